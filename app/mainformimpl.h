@@ -1,0 +1,90 @@
+#pragma once
+
+#include "link/DeviceProtocol.h"
+#include "ui_mainform.h"
+
+#include <QMainWindow>
+
+class AboutForm;
+class ShowMessage;
+class SettingsFormImpl;
+class HelpForm;
+class ExtListView;
+class ExtTable;
+class QTextEdit;
+class QComboBox;
+class QPushButton;
+class SLAWidget;
+class LedFrame;
+class DeviceView;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QAction;
+
+// The main window: one page per subsystem, the menus, tool bars and actions. It routes every
+// action to the subsystem that does the work and keeps the configuration-modified flag.
+class MainformImpl : public QMainWindow, public Ui::MainForm
+{
+    Q_OBJECT
+
+public:
+    explicit MainformImpl(QWidget *parent = nullptr);
+    ~MainformImpl() override;
+
+    bool isModified() const { return modified; }
+    void setModified(bool on); // also sets the caption "TarvikRC" / "TarvikRC *"
+
+    // Opens the configured tester for a foreground exchange (null after reporting).
+    PortOpener portOpener();
+    QString portName() const;
+
+    SettingsFormImpl *settingsForm = nullptr;
+    ShowMessage *showMessage = nullptr;
+    AboutForm *aboutForm = nullptr;
+    HelpForm *helpForm = nullptr;
+    ExtListView *configTree = nullptr;
+    ExtTable *resultTable = nullptr;
+    QComboBox *resultTypeComboBox = nullptr;
+    QTextEdit *measurementText = nullptr;
+    SLAWidget *slaWidget = nullptr;
+    LedFrame *ledFrame = nullptr;
+    DeviceView *deviceView = nullptr;
+    QLabel *screenShotLabel = nullptr;
+
+public slots:
+    void exit();
+    void saveToFile();
+    void loadFromFile();
+    void newFile();
+    void saveScreen();
+    void loadFromDevice();
+    void sendToDevice();
+    void helpFormShow();
+    void aboutFormShow();
+    void settingsFormShow();
+    void connectDevice(bool on);
+    void restoreSettings();
+    void saveSettings();
+    void measLoadJitterDate();
+    void measLoadMTJResults();
+    void measLoadJTFResults();
+    void measLoadEventStat();
+    void measSaveToFile();
+    void loadMesFromDevice();
+    void mtButtonHBoxLoad();
+    void slaLoadTableData();
+    void slaSaveTableData();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Asks whether to save a modified configuration. False when the user cancelled.
+    bool confirmDiscardModified();
+
+    bool modified = false;
+};
+
+extern MainformImpl *mainWindow;

@@ -1,0 +1,2 @@
+#include "config/ParamStore.h"
+ParamStore *paramStore = nullptr;

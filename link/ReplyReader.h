@@ -1,0 +1,57 @@
+#pragma once
+
+#include "link/SerialPort.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+// The ways a reply is read from the tester. Every loop has an explicit bound; readers that wait
+// for a terminator end as soon as it has arrived, after a short quiet interval that picks up any
+// trailing bytes so they cannot shift the next fixed-size reply.
+namespace ReplyReader {
+
+inline constexpr int QuietIntervalMs = 20;
+
+// Writes a whole command in one write; true when every byte went out.
+bool send(SerialPort &port, const QByteArray &bytes);
+
+// One read of exactly count bytes (fewer on a time-out). Empty on an error.
+QByteArray readFixed(SerialPort &port, int count, int timeoutMs);
+
+// Writes "at\n" and reads once; passes when something arrived and it contains "OK".
+bool presenceCheck(SerialPort &port, int count, int timeoutMs);
+
+// Chunks appended until emptyReads reads in a row bring nothing, or a read fails.
+QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads);
+
+// Chunks appended until the condition holds: the last 10 characters contain "OK" and, when
+// alsoRequired is not empty, the text contains it. Ends unfinished after maxReads reads,
+// after maxEmptyReads empty reads in a row, or on an error (0 for "no such bound").
+// onChunk, when set, sees the accumulated text after every read that brought data.
+struct UntilOk
+{
+    int chunk = 10000;
+    int timeoutMs = 1500;
+    int maxReads = 0;
+    int maxEmptyReads = 0;
+    int maxTotalMs = 0;
+    QByteArray alsoRequired;
+    std::function<void(const QByteArray &accumulated)> onChunk;
+};
+struct Reply
+{
+    QByteArray text;
+    bool complete = false; // the terminator condition held
+    bool error = false;    // a read returned -1
+};
+bool endsWithOk(const QByteArray &text); // "OK" within the last 10 characters
+Reply readUntilOk(SerialPort &port, const UntilOk &how);
+
+// Reads until the first empty read, an error, or maxReads reads.
+QByteArray readUntilEmpty(SerialPort &port, int chunk, int timeoutMs, int maxReads);
+
+// Reads and discards whatever is pending (one read of up to count bytes).
+void discard(SerialPort &port, int count, int timeoutMs);
+
+} // namespace ReplyReader

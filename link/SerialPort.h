@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class SerialPortBackend;
+
+// The program's only access to the wire. One object per device operation; the owner calls
+// close() before deleting it (close() is idempotent, and the destructor closes as a safety net).
+class SerialPort
+{
+public:
+    SerialPort();
+    ~SerialPort();
+    SerialPort(const SerialPort &) = delete;
+    SerialPort &operator=(const SerialPort &) = delete;
+
+    void setName(const QString &name);
+    QString name() const;
+    // 0 keeps the line speed the system has configured for the port.
+    void setBaudRate(int baudRate);
+
+    // Opens exclusively with 8 data bits (raw mode on POSIX). False when missing or busy;
+    // errorString() then holds the system's reason.
+    bool open();
+    bool isOpen() const;
+    void close();
+
+    // Waits until count bytes are in or timeoutMs has passed. Returns the bytes placed in buffer,
+    // 0 on a time-out with nothing, -1 on an error (including a hang-up of the device).
+    int read(char *buffer, int count, int timeoutMs);
+    // Writes count bytes within 100 ms in total; returns the bytes written. On failure the port
+    // is closed at once.
+    int write(const char *data, int count);
+    // Wakes a read blocked in another thread; that read returns what it has (or -1 when empty).
+    void cancel();
+
+    QString errorString() const;
+
+private:
+    QString portName;
+    int baud = 0;
+    std::unique_ptr<SerialPortBackend> backend;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/UserDialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// Records every box, file question and popup, and answers from queues the test fills.
+// An empty answer queue gives the box's escape button (or Ok when it has none) and a cancelled
+// file dialog. Installs itself for its lifetime.
+class ScriptedDialogs : public UserDialogs
+{
+public:
+    struct Shown
+    {
+        Kind kind;
+        QString caption;
+        QString text;
+        int buttons;
+    };
+    struct Popup
+    {
+        QString text;
+        int durationMs;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    int message(QWidget *parent, Kind kind, const QString &caption, const QString &text,
+                int buttons, int defaultButton, int escapeButton) override;
+    QString fileName(FileRequest &request) override;
+    void popup(const QString &text, int durationMs) override;
+
+    QQueue<int> answers;         // buttons to press, in order
+    QQueue<QString> fileNames;   // names to give; "" cancels
+    QQueue<QString> fileFilters; // filters to report as chosen (optional)
+
+    QList<Shown> shown;
+    QList<FileRequest> fileRequests;
+    QList<Popup> popups;
+
+    QStringList texts() const;        // texts of every box shown, in order
+    QStringList popupTexts() const;
+    void clear();
+
+private:
+    UserDialogs *previous;
+};
