@@ -15,34 +15,51 @@
 struct SimScenario
 {
     QString serialNumber = QStringLiteral("012345"); // as printed after "s/n: "
-    QString firmware = QStringLiteral("0.3.82");     // printed after "MCU v"
+    QString firmware = QStringLiteral("0.3.82");     // printed after "MCU v." ("MCU v.0.3.82")
     QByteArray configRecord;                         // 75 bytes; empty: a plausible default
     QList<quint16> ledScript;                        // LED words stepped through over time
     int ledStepMs = 2000;
+
+    // Stored measurement data; empty (or negative) means a generated, plausible set.
+    QByteArray resultsText;    // the "atm0" page between its framing, lines ending in CR LF
+    qint64 eventStartTime = -1; // seconds since 1970 UTC of the first minute
+    QByteArray eventBlock;     // 1440 records of 29 bytes
+    QByteArray jitterText;     // "atm3": values separated by single spaces
+    QByteArray mtjText;        // "atm4": frequency and value pairs, separated by single spaces
+    QByteArray jtfText;        // "atm5": as "atm4"
 
     // Replies served verbatim instead of the generated ones, by command ("atm3\n", ...).
     // The echo and framing are then the test's responsibility.
     QHash<QByteArray, QByteArray> replyOverride;
 
-    // Faults
-    int silentAfterCommands = -1;  // stop answering after N commands (-1: never)
+    // Faults. A command is a line ending in "\n"; key bytes and ETX do not count.
+    int silentAfterCommands = -1;  // answer the first N commands, then nothing (-1: never)
     bool noOk = false;             // replies lack "OK"
     bool lowerCaseOk = false;      // "ok" instead of "OK"
     bool noSerialMarker = false;   // identification without "s/n:"
-    int garbageBytes = 0;          // random bytes prepended to each reply
+    int garbageBytes = 0;          // random non-zero bytes prepended to each reply
     int truncateReplies = 0;       // drop this many bytes from the end of each reply
     bool frameOverrun = false;     // a screen frame with runs past the last pixel
-    int hangUpAfterCommands = -1;  // close the line after N commands (-1: never)
+    int hangUpAfterCommands = -1;  // answer N commands, hang up on the next (-1: never)
 };
 
 struct TranscriptEntry
 {
+    enum Kind {
+        Command, // a line up to and including its "\n"
+        Keys,    // key bytes of a key entry (after "atc7\n", up to the ETX)
+        Etx,     // one ETX byte
+        Data,    // the record text after "atn\n"
+        Stray,   // bytes that formed no command (dropped by an ETX or a closed port)
+    };
+
     qint64 msSinceStart;
     QByteArray command; // the command line as received, or raw bytes that were not a command
+    Kind kind = Command;
 };
 
-// The stand-in for the tester: answers on the slave side of a pseudo-terminal from its own
-// thread. Tests run it in-process; tarvik-sim wraps it as a program.
+// The stand-in for the tester: answers on the master side of a pseudo-terminal from its own
+// thread; the program opens the slave. Tests run it in-process; tarvik-sim wraps it as a program.
 class TesterSimulator
 {
 public:
@@ -50,14 +67,15 @@ public:
     ~TesterSimulator();
 
     void setBaudRate(int baud); // 0: unpaced (default); else 10 bits per byte at this rate
-    void setTranscriptFile(const QString &path);
+    void setTranscriptFile(const QString &path); // JSON lines, one per transcript entry
+    void setLinkPath(const QString &path);       // a symbolic link to the port, made by start()
 
     bool start();               // opens the pseudo-terminal and starts answering
-    void stop();
+    void stop();                // quick; safe to call twice
     QString portPath() const;   // the slave device the program opens
 
     QList<TranscriptEntry> transcript() const;
-    QList<QByteArray> commands() const; // received command lines, in order
+    QList<QByteArray> commands() const; // command lines and key entries, in order
     QByteArray configRecord() const;    // current 75-byte record
     void clearTranscript();
 

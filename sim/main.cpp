@@ -1,0 +1,106 @@
+// tarvik-sim: the simulated tester on a pseudo-terminal, for trying the program without a tester.
+// Prints the port path on its first line and answers until SIGINT or SIGTERM.
+
+#include "sim/SimScenarioFile.h"
+#include "sim/TesterSimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+namespace {
+
+bool intOption(const QCommandLineParser &p, const QString &name, int *value)
+{
+    if (!p.isSet(name))
+        return true;
+    bool ok = false;
+    const int v = p.value(name).toInt(&ok);
+    if (!ok || v < 0) {
+        std::fprintf(stderr, "tarvik-sim: --%s needs a number of 0 or more\n", qPrintable(name));
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Signals are taken by sigwait below; block them before any thread exists.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarvik-sim"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Simulated Tarvik-E1 tester on a pseudo-terminal. Prints the port path, then answers "
+        "the program until interrupted."));
+    p.addHelpOption();
+    const QList<QCommandLineOption> options = {
+        {"link", "Also reach the port through a symbolic link at <path>.", "path"},
+        {"baud", "Pace replies at <rate> baud, 10 bits a byte (default: unpaced).", "rate"},
+        {"scenario", "Read values and faults from the JSON <file>.", "file"},
+        {"transcript", "Write every received byte, by command, to <file> (JSON lines).", "file"},
+        {"silent-after", "Stop answering after <n> commands.", "n"},
+        {"no-ok", "Replies lack \"OK\"."},
+        {"lowercase-ok", "Replies carry \"ok\" instead of \"OK\"."},
+        {"old-firmware", "Report firmware 0.3.81."},
+        {"no-serial", "Identify without \"s/n:\"."},
+        {"garbage", "Put <n> random bytes before every reply.", "n"},
+        {"truncate", "Drop the last <n> bytes of every reply.", "n"},
+        {"frame-overrun", "Screen frames run past the last pixel."},
+        {"hangup-after", "Hang up the line on the command after the first <n>.", "n"},
+    };
+    p.addOptions(options);
+    p.process(app);
+
+    SimScenario scenario;
+    if (p.isSet("scenario")) {
+        QString error;
+        if (!loadScenarioFile(p.value("scenario"), &scenario, &error)) {
+            std::fprintf(stderr, "tarvik-sim: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+    int baud = 0;
+    if (!intOption(p, "baud", &baud) || !intOption(p, "silent-after", &scenario.silentAfterCommands)
+        || !intOption(p, "garbage", &scenario.garbageBytes)
+        || !intOption(p, "truncate", &scenario.truncateReplies)
+        || !intOption(p, "hangup-after", &scenario.hangUpAfterCommands))
+        return 2;
+    scenario.noOk = scenario.noOk || p.isSet("no-ok");
+    scenario.lowerCaseOk = scenario.lowerCaseOk || p.isSet("lowercase-ok");
+    scenario.noSerialMarker = scenario.noSerialMarker || p.isSet("no-serial");
+    scenario.frameOverrun = scenario.frameOverrun || p.isSet("frame-overrun");
+    if (p.isSet("old-firmware"))
+        scenario.firmware = QStringLiteral("0.3.81");
+
+    TesterSimulator sim(scenario);
+    sim.setBaudRate(baud);
+    if (p.isSet("transcript"))
+        sim.setTranscriptFile(p.value("transcript"));
+    if (p.isSet("link"))
+        sim.setLinkPath(p.value("link"));
+    if (!sim.start()) {
+        std::fprintf(stderr, "tarvik-sim: cannot open a pseudo-terminal\n");
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(sim.portPath()));
+    std::fflush(stdout);
+
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    sim.stop();
+    return 0;
+}
