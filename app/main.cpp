@@ -1,13 +1,30 @@
+#include "app/Translation.h"
 #include "app/mainformimpl.h"
+#include "common/QtUserDialogs.h"
+#include "app/ShowMessage.h"
+#include "config/ParamStore.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The parameter store comes first: the main window's editors are built over it.
+    paramStore = new ParamStore;
+
     QApplication app(argc, argv);
+    installTranslation(app);
+
+    QtUserDialogs dialogs;
+    UserDialogs::install(&dialogs);
+
     auto *window = new MainformImpl;
+    dialogs.setPopupHandler([window](const QString &text, int durationMs) {
+        window->showMessage->popup(text, quint16(qBound(0, durationMs, 65535)));
+    });
     window->show();
     const int result = app.exec();
+
     delete window;
+    UserDialogs::install(nullptr);
     return result;
 }

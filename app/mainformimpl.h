@@ -11,6 +11,8 @@ class SettingsFormImpl;
 class HelpForm;
 class ExtListView;
 class ExtTable;
+class MeasurementChart;
+class QButtonGroup;
 class QTextEdit;
 class QComboBox;
 class QPushButton;
@@ -24,6 +26,8 @@ class QAction;
 
 // The main window: one page per subsystem, the menus, tool bars and actions. It routes every
 // action to the subsystem that does the work and keeps the configuration-modified flag.
+// The form's widgets (tabWidget, deviceViewFrame, screenShotLabel, connectDevicePushButton,
+// measurementText, resultTypeComboBox, the menus, tool bars and actions) come from Ui::MainForm.
 class MainformImpl : public QMainWindow, public Ui::MainForm
 {
     Q_OBJECT
@@ -38,6 +42,10 @@ public:
     // Opens the configured tester for a foreground exchange (null after reporting).
     PortOpener portOpener();
     QString portName() const;
+    // Where the help pages are: "doc" beside the program.
+    QString documentationFolder() const;
+
+    static QString versionText() { return QStringLiteral("0.1.3"); }
 
     SettingsFormImpl *settingsForm = nullptr;
     ShowMessage *showMessage = nullptr;
@@ -45,12 +53,11 @@ public:
     HelpForm *helpForm = nullptr;
     ExtListView *configTree = nullptr;
     ExtTable *resultTable = nullptr;
-    QComboBox *resultTypeComboBox = nullptr;
-    QTextEdit *measurementText = nullptr;
+    MeasurementChart *resultChart = nullptr;
     SLAWidget *slaWidget = nullptr;
     LedFrame *ledFrame = nullptr;
     DeviceView *deviceView = nullptr;
-    QLabel *screenShotLabel = nullptr;
+    QButtonGroup *keypadButtonGroup = nullptr; // the fourteen keys (ids 0-13) and connect (14)
 
 public slots:
     void exit();
@@ -83,8 +90,13 @@ protected:
 private:
     // Asks whether to save a modified configuration. False when the user cancelled.
     bool confirmDiscardModified();
+    void createMembers();
+    void makeConnections();
+    void setConnectedState(bool connected);
+    void retranslateTexts();
 
     bool modified = false;
+    bool connectButtonOff = false; // the connect button reads "Off"
 };
 
 extern MainformImpl *mainWindow;

@@ -1,0 +1,146 @@
+#include "app/SettingsFormImpl.h"
+
+#include "app/AppSettings.h"
+#include "app/mainformimpl.h"
+#include "common/UserDialogs.h"
+#include "link/DeviceProtocol.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QSettings>
+
+SettingsFormImpl::SettingsFormImpl(QWidget *parent, const QString &name, bool modal)
+    : QDialog(parent)
+{
+    setupUi(this);
+    if (!name.isEmpty())
+        setObjectName(name);
+    setModal(modal);
+    portNameComboBox->setEditText(QStringLiteral("com3"));
+    fillBaudRates();
+
+    connect(okPushButton, &QPushButton::clicked, this, &SettingsFormImpl::okButtonClicked);
+    connect(fileSelectToolButton, &QToolButton::clicked, this,
+            &SettingsFormImpl::fileSelectButtonClicked);
+}
+
+const QList<int> &SettingsFormImpl::standardBaudRates()
+{
+    static const QList<int> rates{1200,  2400,  4800,   9600,   19200,  38400,
+                                  57600, 115200, 230400, 460800, 921600};
+    return rates;
+}
+
+void SettingsFormImpl::fillBaudRates()
+{
+    const int index = baudRateComboBox->currentIndex();
+    baudRateComboBox->clear();
+    baudRateComboBox->addItem(tr("System default"), 0);
+    for (int rate : standardBaudRates())
+        baudRateComboBox->addItem(QString::number(rate), rate);
+    baudRateComboBox->setCurrentIndex(qMax(0, index));
+}
+
+void SettingsFormImpl::setPortName(const QString &name)
+{
+    port = name;
+    portNameComboBox->setEditText(name);
+}
+
+void SettingsFormImpl::setLogFileName(const QString &name)
+{
+    logFile = name;
+    logFileNameLineEdit->setText(name);
+}
+
+void SettingsFormImpl::setLogEnabled(bool on)
+{
+    logOn = on;
+    logEnabledCheckBox->setChecked(on);
+}
+
+void SettingsFormImpl::setBaudRate(int rate)
+{
+    // A rate the list does not offer (a hand-edited store) falls back to the system's speed.
+    const int index = baudRateComboBox->findData(rate);
+    baud = index > 0 ? rate : 0;
+    baudRateComboBox->setCurrentIndex(qMax(0, index));
+}
+
+void SettingsFormImpl::okButtonClicked()
+{
+    port = portNameComboBox->currentText();
+    baud = baudRateComboBox->currentData().toInt();
+    logOn = logEnabledCheckBox->isChecked();
+    logFile.clear();
+    bool close = true;
+    if (logOn) {
+        if (logFileNameLineEdit->text().isEmpty()) {
+            dialogs::warning(mainWindow ? static_cast<QWidget *>(mainWindow) : this, tr("r4id"),
+                             tr("Pleace enter file name"));
+            logEnabledCheckBox->setChecked(false);
+            logOn = false;
+            close = false;
+        } else {
+            logFile = logFileNameLineEdit->text();
+        }
+    }
+    // Kept at once, so a crash later in the session does not lose what the user just entered.
+    QSettings settings = AppSettings::open();
+    writeSettings(settings);
+    if (close)
+        accept();
+}
+
+void SettingsFormImpl::fileSelectButtonClicked()
+{
+    const QString name = dialogs::saveFileName(this, tr("Choose a filename to save under"),
+                                               QStringLiteral("."), tr("All (*)"));
+    if (name.isEmpty())
+        return;
+    logFileNameLineEdit->setText(name);
+    logFile = name;
+}
+
+std::unique_ptr<SerialPort> SettingsFormImpl::openDevicePort()
+{
+    QWidget *dialogParent = mainWindow ? static_cast<QWidget *>(mainWindow) : parentWidget();
+    return ::openDevicePort(PortSettings{port, baud}, &serialNumber, dialogParent);
+}
+
+void SettingsFormImpl::readSettings(QSettings &settings)
+{
+    settings.beginGroup(QStringLiteral("/ComPort"));
+    setPortName(settings.value(QStringLiteral("ComPort")).toString());
+    setBaudRate(settings.value(QStringLiteral("BaudRate"), 0).toInt());
+    settings.endGroup();
+
+    settings.beginGroup(QStringLiteral("/Logging"));
+    setLogFileName(settings.value(QStringLiteral("FileName")).toString());
+    setLogEnabled(settings.value(QStringLiteral("Enabled"), false).toBool());
+    settings.endGroup();
+}
+
+void SettingsFormImpl::writeSettings(QSettings &settings) const
+{
+    settings.beginGroup(QStringLiteral("/ComPort"));
+    settings.setValue(QStringLiteral("ComPort"), port);
+    settings.setValue(QStringLiteral("BaudRate"), baud);
+    settings.endGroup();
+
+    settings.beginGroup(QStringLiteral("/Logging"));
+    settings.setValue(QStringLiteral("FileName"), logFile);
+    settings.setValue(QStringLiteral("Enabled"), logOn);
+    settings.endGroup();
+}
+
+void SettingsFormImpl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString typed = portNameComboBox->currentText();
+        retranslateUi(this);
+        fillBaudRates();
+        portNameComboBox->setEditText(typed);
+    }
+    QDialog::changeEvent(event);
+}
