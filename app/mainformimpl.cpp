@@ -40,7 +40,6 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
     // The entry creates the store before the application object; tests may not.
     if (!paramStore)
         paramStore = new ParamStore;
-    paramStore->setDialogParent([] { return static_cast<QWidget *>(mainWindow); });
 
     setWindowIcon(QIcon(QStringLiteral(":/images/tarvikrc.svg")));
     resize(size().expandedTo(minimumSizeHint()));
