@@ -12,6 +12,10 @@
 namespace ReplyReader {
 
 inline constexpr int QuietIntervalMs = 20;
+// No reply of the tester comes near this; a line that never stops talking is cut off here.
+inline constexpr qsizetype DefaultMaxReplyBytes = 4 * 1024 * 1024;
+// "Until OK" given none of its own bounds ends after this many empty reads in a row.
+inline constexpr int FallbackMaxEmptyReads = 100;
 
 // Writes a whole command in one write; true when every byte went out.
 bool send(SerialPort &port, const QByteArray &bytes);
@@ -22,13 +26,18 @@ QByteArray readFixed(SerialPort &port, int count, int timeoutMs);
 // Writes "at\n" and reads once; passes when something arrived and it contains "OK".
 bool presenceCheck(SerialPort &port, int count, int timeoutMs);
 
-// Chunks appended until emptyReads reads in a row bring nothing, or a read fails.
-QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads);
+// Chunks appended until emptyReads reads in a row bring nothing, a read fails, or maxBytes
+// have arrived.
+QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads,
+                            qsizetype maxBytes = DefaultMaxReplyBytes);
 
 // Chunks appended until the condition holds: the last 10 characters contain "OK" and, when
 // alsoRequired is not empty, the text contains it. Ends unfinished after maxReads reads,
-// after maxEmptyReads empty reads in a row, or on an error (0 for "no such bound").
-// onChunk, when set, sees the accumulated text after every read that brought data.
+// after maxEmptyReads empty reads in a row, after maxTotalMs, at maxBytes, or on an error
+// (0 for "no such bound"). A read here is what the command table calls one: up to chunk bytes
+// within timeoutMs, and it counts as empty when nothing came in that time; it is taken in short
+// slices so the reply ends as soon as the condition holds, followed by a QuietIntervalMs drain.
+// onChunk, when set, sees the accumulated text after every slice that brought data.
 struct UntilOk
 {
     int chunk = 10000;
@@ -38,6 +47,7 @@ struct UntilOk
     int maxTotalMs = 0;
     QByteArray alsoRequired;
     std::function<void(const QByteArray &accumulated)> onChunk;
+    qsizetype maxBytes = DefaultMaxReplyBytes;
 };
 struct Reply
 {

@@ -1,15 +1,140 @@
-// Placeholder until the link issue lands the POSIX and Win32 backends.
 #include "link/SerialPort.h"
-class SerialPortBackend {};
-SerialPort::SerialPort() = default;
-SerialPort::~SerialPort() = default;
-void SerialPort::setName(const QString &name) { portName = name; }
-QString SerialPort::name() const { return portName; }
-void SerialPort::setBaudRate(int b) { baud = b; }
-bool SerialPort::open() { return false; }
-bool SerialPort::isOpen() const { return false; }
-void SerialPort::close() {}
-int SerialPort::read(char *, int, int) { return -1; }
-int SerialPort::write(const char *, int) { return 0; }
-void SerialPort::cancel() {}
-QString SerialPort::errorString() const { return {}; }
+
+#include "common/Logging.h"
+#include "link/SerialPortBackend.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int WriteTimeoutMs = 100;
+
+void logTraffic(const char *direction, const QString &port, const char *bytes, int count)
+{
+    if (!lcTraffic().isDebugEnabled() || count <= 0)
+        return;
+    qCDebug(lcTraffic).noquote() << QDateTime::currentDateTime().toString(u"hh:mm:ss.zzz")
+                                 << port << direction << count
+                                 << QByteArray(bytes, count).toHex(' ');
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SerialPort", text);
+}
+
+} // namespace
+
+SerialPort::SerialPort()
+    : backend(SerialPortBackend::create())
+{}
+
+SerialPort::~SerialPort()
+{
+    close();
+}
+
+void SerialPort::setName(const QString &name)
+{
+    portName = name;
+}
+
+QString SerialPort::name() const
+{
+    return portName;
+}
+
+void SerialPort::setBaudRate(int baudRate)
+{
+    baud = baudRate;
+}
+
+bool SerialPort::open()
+{
+    if (portName.isEmpty()) {
+        backend->close();
+        noName = true;
+        return false;
+    }
+    noName = false;
+    const bool opened = backend->open(portName.toStdString(), baud);
+    if (opened)
+        qCDebug(lcLink) << "opened" << portName << (baud > 0 ? baud : 0);
+    else
+        qCDebug(lcLink) << "cannot open" << portName << errorString();
+    return opened;
+}
+
+bool SerialPort::isOpen() const
+{
+    return backend->isOpen();
+}
+
+void SerialPort::close()
+{
+    if (backend->isOpen())
+        qCDebug(lcLink) << "closing" << portName;
+    backend->close();
+}
+
+int SerialPort::read(char *buffer, int count, int timeoutMs)
+{
+    const int got = backend->read(buffer, count, timeoutMs);
+    logTraffic("<<", portName, buffer, got);
+    return got;
+}
+
+int SerialPort::write(const char *data, int count)
+{
+    if (data == nullptr || count <= 0)
+        return 0;
+    const int written = backend->write(data, count, WriteTimeoutMs);
+    logTraffic(">>", portName, data, written);
+    if (written < count)
+        qCDebug(lcLink) << "write failed, port closed:" << portName << errorString();
+    return written;
+}
+
+void SerialPort::cancel()
+{
+    backend->cancel();
+}
+
+QString SerialPort::errorString() const
+{
+    if (noName)
+        return tr("No port name is configured.");
+    switch (backend->error()) {
+    case SerialPortBackend::Error::None:
+        return {};
+    case SerialPortBackend::Error::System:
+        return qt_error_string(backend->systemError());
+    case SerialPortBackend::Error::Busy:
+        return tr("The port is in use by another program.");
+    case SerialPortBackend::Error::NotASerialPort:
+        return tr("This device is not a serial port.");
+    case SerialPortBackend::Error::UnsupportedSpeed:
+        return tr("The line speed %1 is not supported here.").arg(baud);
+    case SerialPortBackend::Error::HungUp:
+        return tr("The device was disconnected.");
+    case SerialPortBackend::Error::NotOpen:
+        return tr("The port is not open.");
+    case SerialPortBackend::Error::WriteTimeout:
+        return tr("The device does not accept data.");
+    }
+    return {};
+}
+
+bool SerialPort::permissionDenied() const
+{
+    if (backend->error() != SerialPortBackend::Error::System)
+        return false;
+#ifdef Q_OS_WIN
+    return false; // on Windows "access denied" means the port is busy
+#else
+    return backend->systemError() == EACCES || backend->systemError() == EPERM;
+#endif
+}

@@ -34,12 +34,17 @@ public:
     // is closed at once.
     int write(const char *data, int count);
     // Wakes a read blocked in another thread; that read returns what it has (or -1 when empty).
+    // A cancel that finds no read waiting ends the next read at once; open() forgets it.
     void cancel();
 
+    // The reason for the last failure, in the system's words where it gave one.
     QString errorString() const;
+    // The last open() failed because the user may not use the device (a group or ACL matter).
+    bool permissionDenied() const;
 
 private:
     QString portName;
     int baud = 0;
+    bool noName = false;
     std::unique_ptr<SerialPortBackend> backend;
 };

@@ -1,0 +1,1 @@
+tarvik_add_fuzzer(fuzz_identification ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_identification.cpp)

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <QList>
+
+#include <atomic>
+#include <vector>
+
+class SerialPort;
+
+// The background thread that owns the tester's port while the remote view is connected. Each
+// cycle delivers the queued keys, fetches the alarm LED word and one compressed screen frame.
+// It shows nothing itself: a frame is handed to the GUI thread (frameReady) and the thread waits
+// until the GUI gives the buffer back, so the buffer is never written while it is decoded.
+// It stops cooperatively: requestStop() cancels the pending read, so a stop takes milliseconds.
+class PortThread : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxPendingKeys = 6;
+    static constexpr int FrameBufferSize = 150000;
+
+    enum class Failure {
+        None,
+        NoAnswer,  // a presence check or key entry was not acknowledged, or "atm1" got nothing
+        PortError, // the port failed (the device hung up, a write did not go out)
+    };
+
+    explicit PortThread(QObject *parent = nullptr);
+    ~PortThread() override;
+
+    // GUI thread, before start(): the open port of the connection (not owned). Also clears the
+    // stop request and the failure of an earlier connection.
+    void setPort(SerialPort *port);
+
+    // Key queue (first in, first out). False when MaxPendingKeys are already waiting.
+    bool appendKey(char keyByte);
+    int pendingKeys() const;
+
+    quint16 ledStateWord() const { return ledWord.load(std::memory_order_relaxed); }
+    float compression() const { return compressionPercent.load(std::memory_order_relaxed); }
+
+    // Heartbeat: cleared by the thread at each cycle start (and while frame bytes arrive).
+    // Returns the previous value and sets the flag, as the watchdog's tick does.
+    bool testAndSetAlive() { return alive.exchange(true); }
+
+    // Ends the loop: sets the flag, wakes a blocked read and a wait for the GUI. Any thread.
+    void requestStop();
+    bool stopRequested() const { return stopFlag.load(); }
+
+    Failure failure() const { return failureKind.load(); }
+
+    // The frame handshake, GUI thread only. claimFrame() is true when a complete frame waits in
+    // frameBuffer(); the buffer then stays untouched until releaseFrame().
+    bool claimFrame();
+    const char *frameBuffer() const { return buffer.data(); }
+    void releaseFrame();
+
+    quint64 framesRead() const { return framesFetched.load(); }
+
+signals:
+    void frameReady();   // a frame waits for the GUI thread
+    void portFailed();   // the port broke (hang-up): the connection must end now
+
+protected:
+    void run() override;
+
+private:
+    bool cycle();
+    bool keyEntry();
+    bool ledState();
+    bool screenFrame();
+    bool presence();
+    bool send(const QByteArray &bytes);
+    int readReply(char *into, int count, int timeoutMs);
+    bool fail(Failure why);
+    bool handOver();
+
+    SerialPort *port = nullptr;
+
+    mutable QMutex keyMutex; // guards keys; never held across a port operation
+    QList<char> keys;
+
+    std::atomic<quint16> ledWord{0};
+    std::atomic<float> compressionPercent{0.0f};
+    std::atomic<bool> alive{false};
+    std::atomic<bool> stopFlag{false};
+    std::atomic<Failure> failureKind{Failure::None};
+    std::atomic<quint64> framesFetched{0};
+
+    QMutex frameMutex; // guards frameWaiting
+    QWaitCondition frameDone;
+    bool frameWaiting = false;
+    std::vector<char> buffer;
+};

@@ -1,0 +1,158 @@
+#include "link/ReplyReader.h"
+
+#include "common/Logging.h"
+#include "link/Commands.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace ReplyReader {
+
+namespace {
+
+// "Until OK" waits in slices this long, so it notices a finished reply within a few
+// milliseconds instead of waiting out a read sized for a reply that never gets that long.
+constexpr int SliceMs = 10;
+
+// Reads count bytes into the end of text; returns what read() returned.
+int appendRead(SerialPort &port, QByteArray &text, int count, int timeoutMs)
+{
+    const qsizetype before = text.size();
+    text.resize(before + count);
+    const int got = port.read(text.data() + before, count, timeoutMs);
+    text.resize(before + qMax(got, 0));
+    return got;
+}
+
+bool conditionHolds(const QByteArray &text, const QByteArray &alsoRequired)
+{
+    return endsWithOk(text) && (alsoRequired.isEmpty() || text.contains(alsoRequired));
+}
+
+} // namespace
+
+bool send(SerialPort &port, const QByteArray &bytes)
+{
+    return port.write(bytes.constData(), int(bytes.size())) == bytes.size();
+}
+
+QByteArray readFixed(SerialPort &port, int count, int timeoutMs)
+{
+    QByteArray reply;
+    if (count <= 0)
+        return reply;
+    if (appendRead(port, reply, count, timeoutMs) < 0)
+        return {};
+    return reply;
+}
+
+bool presenceCheck(SerialPort &port, int count, int timeoutMs)
+{
+    if (!send(port, Command::Presence))
+        return false;
+    const QByteArray reply = readFixed(port, count, timeoutMs);
+    return !reply.isEmpty() && reply.contains("OK");
+}
+
+QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads,
+                            qsizetype maxBytes)
+{
+    QByteArray text;
+    if (chunk <= 0)
+        return text;
+    int empty = 0;
+    while (empty < qMax(emptyReads, 1) && text.size() < maxBytes) {
+        const int got = appendRead(port, text, int(qMin<qsizetype>(chunk, maxBytes - text.size())),
+                                   timeoutMs);
+        if (got < 0) {
+            qCDebug(lcLink) << "ERROR" << port.errorString();
+            break;
+        }
+        empty = got == 0 ? empty + 1 : 0;
+    }
+    return text;
+}
+
+bool endsWithOk(const QByteArray &text)
+{
+    return text.right(10).contains("OK");
+}
+
+Reply readUntilOk(SerialPort &port, const UntilOk &how)
+{
+    Reply reply;
+    if (how.chunk <= 0)
+        return reply;
+    QElapsedTimer clock;
+    clock.start();
+    const auto outOfTime = [&] { return how.maxTotalMs > 0 && clock.elapsed() >= how.maxTotalMs; };
+    const auto outOfRoom = [&] { return how.maxBytes > 0 && reply.text.size() >= how.maxBytes; };
+    const auto room = [&](int wanted) {
+        return how.maxBytes > 0 ? int(qMin<qsizetype>(wanted, how.maxBytes - reply.text.size()))
+                                : wanted;
+    };
+
+    // A caller that names no bound still gets one: a silent tester must not hold us forever.
+    const int maxEmptyReads = how.maxReads <= 0 && how.maxEmptyReads <= 0 && how.maxTotalMs <= 0
+                                  ? FallbackMaxEmptyReads
+                                  : how.maxEmptyReads;
+    int reads = 0;
+    int emptyInARow = 0;
+    while (!(how.maxReads > 0 && reads >= how.maxReads)
+           && !(maxEmptyReads > 0 && emptyInARow >= maxEmptyReads) && !outOfTime()
+           && !outOfRoom()) {
+        // One read of the table: up to chunk bytes within timeoutMs, taken in short slices.
+        ++reads;
+        const QDeadlineTimer readEnds(qMax(how.timeoutMs, 0));
+        int gotThisRead = 0;
+        do {
+            const int slice = int(qMin<qint64>(SliceMs, readEnds.remainingTime()));
+            const int got = appendRead(port, reply.text, room(how.chunk - gotThisRead), slice);
+            if (got < 0) {
+                reply.error = true;
+                qCDebug(lcLink) << "ERROR" << port.errorString();
+                return reply;
+            }
+            if (got == 0)
+                continue;
+            gotThisRead += got;
+            if (how.onChunk)
+                how.onChunk(reply.text);
+            if (conditionHolds(reply.text, how.alsoRequired)) {
+                reply.complete = true;
+                // Trailing line ends after "OK" belong to this reply, not to the next one.
+                while (!outOfRoom() && appendRead(port, reply.text, room(how.chunk),
+                                                  QuietIntervalMs) > 0) {
+                }
+                return reply;
+            }
+        } while (gotThisRead < how.chunk && !readEnds.hasExpired() && !outOfTime()
+                 && !outOfRoom());
+        emptyInARow = gotThisRead == 0 ? emptyInARow + 1 : 0;
+    }
+    return reply;
+}
+
+QByteArray readUntilEmpty(SerialPort &port, int chunk, int timeoutMs, int maxReads)
+{
+    QByteArray text;
+    if (chunk <= 0)
+        return text;
+    for (int i = 0; i < maxReads; ++i) {
+        if (appendRead(port, text, chunk, timeoutMs) <= 0)
+            break;
+    }
+    return text;
+}
+
+void discard(SerialPort &port, int count, int timeoutMs)
+{
+    if (count <= 0)
+        return;
+    QByteArray sink(count, Qt::Uninitialized);
+    port.read(sink.data(), count, timeoutMs);
+}
+
+} // namespace ReplyReader

@@ -1,0 +1,159 @@
+// Win32 communications backend (kernel32 only, no overlapped I/O).
+#ifdef _WIN32
+
+#include "link/SerialPortBackend.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Reads wait in slices this long so cancel() is noticed without overlapped I/O.
+constexpr DWORD SliceMs = 20;
+
+std::wstring wide(const std::string &utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring out(size_t(length > 0 ? length : 0), L'\0');
+    if (length > 0)
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), out.data(), length);
+    return out;
+}
+
+class Win32Backend final : public SerialPortBackend
+{
+public:
+    ~Win32Backend() override { close(); }
+
+    bool open(const std::string &name, int baudRate) override
+    {
+        close();
+        cancelled = false;
+        setError(Error::None);
+
+        // The name goes to the system unchanged: ports above COM9 need the "\\.\" form.
+        const HANDLE opened = CreateFileW(wide(name).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                          0 /* exclusive */, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (opened == INVALID_HANDLE_VALUE) {
+            const DWORD code = GetLastError();
+            setError(code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ? Error::Busy
+                                                                                   : Error::System,
+                     int(code));
+            return false;
+        }
+
+        // Everything but the byte size (and a speed the user chose) stays as the system has it.
+        DCB dcb {};
+        dcb.DCBlength = sizeof dcb;
+        if (GetCommState(opened, &dcb)) {
+            dcb.ByteSize = 8;
+            if (baudRate > 0)
+                dcb.BaudRate = DWORD(baudRate);
+            if (!SetCommState(opened, &dcb) && baudRate > 0) {
+                setError(Error::UnsupportedSpeed, int(GetLastError()));
+                CloseHandle(opened);
+                return false;
+            }
+        }
+        handle = opened;
+        return true;
+    }
+
+    bool isOpen() const override { return handle != INVALID_HANDLE_VALUE; }
+
+    void close() override
+    {
+        if (handle == INVALID_HANDLE_VALUE)
+            return;
+        CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+    }
+
+    int read(char *buffer, int count, int timeoutMs) override
+    {
+        if (handle == INVALID_HANDLE_VALUE) {
+            setError(Error::NotOpen);
+            return -1;
+        }
+        if (count <= 0 || buffer == nullptr)
+            return 0;
+
+        const auto deadline = Clock::now()
+                              + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
+        int got = 0;
+        for (;;) {
+            if (cancelled.exchange(false))
+                return got > 0 ? got : -1;
+
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            const bool last = left.count() <= 0;
+            COMMTIMEOUTS timeouts {};
+            if (last) {
+                // Interval MAXDWORD with zero totals: return at once with what is there.
+                timeouts.ReadIntervalTimeout = MAXDWORD;
+            } else {
+                timeouts.ReadTotalTimeoutConstant = left.count() < SliceMs ? DWORD(left.count())
+                                                                           : SliceMs;
+            }
+            SetCommTimeouts(handle, &timeouts);
+
+            DWORD n = 0;
+            if (!ReadFile(handle, buffer + got, DWORD(count - got), &n, nullptr)) {
+                const DWORD code = GetLastError();
+                if (code == WAIT_TIMEOUT)
+                    return got;
+                // Any other failure means the device went away (a USB adapter pulled out).
+                setError(Error::System, int(code));
+                close();
+                return got > 0 ? got : -1;
+            }
+            got += int(n);
+            if (got == count || last)
+                return got;
+        }
+    }
+
+    int write(const char *data, int count, int timeoutMs) override
+    {
+        if (handle == INVALID_HANDLE_VALUE) {
+            setError(Error::NotOpen);
+            return 0;
+        }
+        COMMTIMEOUTS timeouts {};
+        timeouts.WriteTotalTimeoutConstant = DWORD(timeoutMs);
+        SetCommTimeouts(handle, &timeouts);
+
+        DWORD written = 0;
+        const BOOL ok = WriteFile(handle, data, DWORD(count), &written, nullptr);
+        if (!ok || int(written) < count) {
+            if (!ok)
+                setError(Error::System, int(GetLastError()));
+            else
+                setError(Error::WriteTimeout);
+            close();
+        }
+        return int(written);
+    }
+
+    void cancel() override { cancelled = true; }
+
+private:
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    std::atomic<bool> cancelled {false};
+};
+
+} // namespace
+
+std::unique_ptr<SerialPortBackend> SerialPortBackend::create()
+{
+    return std::make_unique<Win32Backend>();
+}
+
+#endif // _WIN32

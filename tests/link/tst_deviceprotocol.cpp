@@ -1,0 +1,144 @@
+// Opening a tester: identification, firmware check and the messages the user sees.
+#include "PtyPair.h"
+#include "support/ScriptedDialogs.h"
+#include "ScriptedTester.h"
+#include "link/DeviceProtocol.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray identification(const QByteArray &serial, const QByteArray &firmware)
+{
+    return "ati\r\nTarvik-E1 2 Mbit/s communications tester\r\ns/n: " + serial + "\r\nMCU v."
+           + firmware + "\r\nOK\r\n";
+}
+
+} // namespace
+
+class TestDeviceProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identifiesTheTester_data();
+    void identifiesTheTester();
+    void openFailureNamesThePortAndTheReason_data();
+    void openFailureNamesThePortAndTheReason();
+    void permissionFailureTellsHowToFixIt();
+};
+
+void TestDeviceProtocol::identifiesTheTester_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("serial"); // -1: left as it was
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("0.3.82 accepted") << identification("012345", "0.3.82") << true << 12345
+                                     << QString();
+    QTest::newRow("1.0.0 accepted") << identification("000007", "1.0.0") << true << 7 << QString();
+    QTest::newRow("0.3.81 refused")
+        << identification("000007", "0.3.81") << false << 7
+        << QStringLiteral("MCU version incompatible!\nCurrent  version: v.0.3.81\n"
+                          "Required version: v.0.3.82");
+    QTest::newRow("no s/n: silently nothing")
+        << QByteArray("ati\r\nTarvik-E1\r\nMCU v.0.3.82\r\nOK\r\n") << false << -1 << QString();
+    QTest::newRow("no MCU: silently nothing")
+        << QByteArray("ati\r\ns/n: 000099\r\nOK\r\n") << false << 99 << QString();
+    QTest::newRow("no answer: silently nothing") << QByteArray() << false << -1 << QString();
+}
+
+void TestDeviceProtocol::identifiesTheTester()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, opened);
+    QFETCH(int, serial);
+    QFETCH(QString, message);
+
+    ScriptedDialogs dialogs;
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    std::unique_ptr<SerialPort> port;
+    quint16 serialNumber = 4242;
+    QByteArray sent;
+    {
+        // Output left over from before the reset byte: the opener must drop it before it asks
+        // who is there, or it would read the wrong serial number and version.
+        ScriptedTester tester(pty, {{"\x03", "s/n: 000666\r\nMCU v.0.0.1\r\n"}, {"ati\n", reply}});
+        port = openDevicePort({pty.slavePath(), 0}, &serialNumber, nullptr);
+        sent = tester.received();
+    }
+
+    QCOMPARE(sent, QByteArray("\x03" "ati\n"));
+    QCOMPARE(bool(port), opened);
+    if (port)
+        QVERIFY(port->isOpen());
+    QCOMPARE(int(serialNumber), serial < 0 ? 4242 : serial);
+    if (message.isEmpty()) {
+        QCOMPARE(dialogs.texts(), QStringList());
+    } else {
+        QCOMPARE(dialogs.texts(), QStringList {message});
+        QCOMPARE(dialogs.shown.first().kind, UserDialogs::Kind::Critical);
+        QCOMPARE(dialogs.shown.first().caption, QStringLiteral("r4id"));
+    }
+
+    // A refused tester's port is closed again, free for the next attempt.
+    if (!port) {
+        SerialPort again;
+        again.setName(pty.slavePath());
+        QVERIFY2(again.open(), qPrintable(again.errorString()));
+    }
+}
+
+void TestDeviceProtocol::openFailureNamesThePortAndTheReason_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("missing device") << false;
+    QTest::newRow("busy port") << true;
+}
+
+void TestDeviceProtocol::openFailureNamesThePortAndTheReason()
+{
+    QFETCH(bool, busy);
+
+    ScriptedDialogs dialogs;
+    PtyPair pty;
+    SerialPort holder;
+    QString name = QStringLiteral("/dev/tarvik-no-such-port");
+    if (busy) {
+        name = pty.slavePath();
+        holder.setName(name);
+        QVERIFY(holder.open());
+    }
+
+    quint16 serialNumber = 4242;
+    QVERIFY(!openDevicePort({name, 0}, &serialNumber, nullptr));
+    QCOMPARE(serialNumber, quint16(4242));
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown.first().kind, UserDialogs::Kind::Critical);
+    QCOMPARE(dialogs.shown.first().caption, QStringLiteral("r4id"));
+    const QStringList lines = dialogs.shown.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("Can't open port: ") + name);
+    QVERIFY(!lines.value(1).isEmpty()); // the system's reason
+}
+
+void TestDeviceProtocol::permissionFailureTellsHowToFixIt()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may open any device");
+    ScriptedDialogs dialogs;
+    PtyPair pty;
+    QVERIFY(QFile::setPermissions(pty.slavePath(), {}));
+    QVERIFY(!openDevicePort({pty.slavePath(), 0}, nullptr, nullptr));
+    const QStringList lines = dialogs.texts().value(0).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.value(0), QStringLiteral("Can't open port: ") + pty.slavePath());
+    QVERIFY(lines.value(2).contains(QLatin1String("dialout")));
+}
+
+QTEST_MAIN(TestDeviceProtocol)
+#include "tst_deviceprotocol.moc"

@@ -1,0 +1,193 @@
+// The reading styles against a tester played on a pseudo-terminal.
+#include "PtyPair.h"
+#include "link/Commands.h"
+#include "link/ReplyReader.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int LongReadMs = 6000;
+
+struct Link
+{
+    PtyPair pty;
+    SerialPort port;
+    Link()
+    {
+        port.setName(pty.slavePath());
+        port.open();
+    }
+};
+
+} // namespace
+
+class TestReplyReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void presenceCheck_data();
+    void presenceCheck();
+    void untilOkEndsWhenTheReplyIsComplete_data();
+    void untilOkEndsWhenTheReplyIsComplete();
+    void untilOkGivesUpAtItsBound_data();
+    void untilOkGivesUpAtItsBound();
+    void untilOkStopsAtAnError();
+    void untilSilenceAndUntilEmpty();
+};
+
+void TestReplyReader::presenceCheck_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("echo, line ends, OK") << QByteArray("at\r\nOK\r\n") << true;
+    QTest::newRow("OK alone") << QByteArray("OK") << true;
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("lower-case ok") << QByteArray("at\r\nok\r\n") << false;
+    QTest::newRow("no OK") << QByteArray("at\r\nERROR\r\n") << false;
+}
+
+void TestReplyReader::presenceCheck()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, passes);
+
+    Link link;
+    QVERIFY(link.port.isOpen());
+    QVERIFY(link.pty.send(reply));
+    QCOMPARE(ReplyReader::presenceCheck(link.port, 10, 200), passes);
+    QCOMPARE(link.pty.receive(64, 200), Command::Presence);
+}
+
+void TestReplyReader::untilOkEndsWhenTheReplyIsComplete_data()
+{
+    // Each piece after the first is sent once the reader has taken the one before.
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<QByteArray>("alsoRequired");
+
+    QTest::newRow("whole reply") << QByteArrayList {"atm3\r\n1;0.25;\r\n2;0.5;\r\nOK\r\n"}
+                                 << QByteArray();
+    QTest::newRow("O and K in two writes") << QByteArrayList {"atm4\r\n1;2;\r\nO", "K\r\n"}
+                                           << QByteArray();
+    QTest::newRow("OK early in a long reply goes on") << QByteArrayList {
+        "atm2\r\nOK so far, more rows follow\r\n", "3;4;\r\nOK\r\n"} << QByteArray();
+    QTest::newRow("waits for the required text") << QByteArrayList {
+        "atm0\r\nNear end\r\nES 0\r\nOK\r\n", "Far end\r\nES 1\r\nOK\r\n"} << QByteArray("Far end");
+}
+
+void TestReplyReader::untilOkEndsWhenTheReplyIsComplete()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QByteArray, alsoRequired);
+
+    Link link;
+    QVERIFY(link.pty.send(pieces.first()));
+    qsizetype expectedSoFar = pieces.first().size();
+    int next = 1;
+
+    ReplyReader::UntilOk how;
+    how.chunk = 10000;
+    how.timeoutMs = LongReadMs;
+    how.maxReads = 100;
+    how.alsoRequired = alsoRequired;
+    how.onChunk = [&](const QByteArray &text) {
+        if (next < pieces.size() && text.size() == expectedSoFar) {
+            expectedSoFar += pieces[next].size();
+            link.pty.send(pieces[next++]);
+        }
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    const ReplyReader::Reply reply = ReplyReader::readUntilOk(link.port, how);
+    // Well before one read's time-out: the reader must not wait out a read sized for more.
+    QVERIFY2(clock.elapsed() < LongReadMs / 2, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(reply.complete);
+    QVERIFY(!reply.error);
+    QCOMPARE(reply.text, pieces.join());
+
+    // The line end after "OK" was taken with the reply and cannot shift the next fixed read.
+    QVERIFY(link.pty.send("at\r\nOK\r\n.."));
+    QCOMPARE(ReplyReader::readFixed(link.port, 10, LongReadMs), QByteArray("at\r\nOK\r\n.."));
+}
+
+void TestReplyReader::untilOkGivesUpAtItsBound_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("maxReads");
+    QTest::addColumn<int>("maxEmptyReads");
+    QTest::addColumn<int>("maxTotalMs");
+
+    QTest::newRow("silent, empty reads") << QByteArray() << 0 << 3 << 0;
+    QTest::newRow("lower-case ok, read limit") << QByteArray("atm3\r\n1;2;\r\nok\r\n") << 3 << 0
+                                               << 0;
+    QTest::newRow("silent, time limit") << QByteArray() << 0 << 0 << 300;
+    QTest::newRow("no bound named") << QByteArray("no end") << 0 << 0 << 0;
+}
+
+void TestReplyReader::untilOkGivesUpAtItsBound()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, maxReads);
+    QFETCH(int, maxEmptyReads);
+    QFETCH(int, maxTotalMs);
+
+    Link link;
+    QVERIFY(link.pty.send(reply));
+    ReplyReader::UntilOk how;
+    how.chunk = 1000;
+    how.timeoutMs = 30;
+    how.maxReads = maxReads;
+    how.maxEmptyReads = maxEmptyReads;
+    how.maxTotalMs = maxTotalMs;
+
+    QElapsedTimer clock;
+    clock.start();
+    const ReplyReader::Reply got = ReplyReader::readUntilOk(link.port, how);
+    QVERIFY(clock.elapsed() < 30000);
+    QVERIFY(!got.complete);
+    QVERIFY(!got.error);
+    QCOMPARE(got.text, reply);
+}
+
+void TestReplyReader::untilOkStopsAtAnError()
+{
+    Link link;
+    QVERIFY(link.pty.send("atm2\r\n1;2;"));
+    ReplyReader::UntilOk how;
+    how.timeoutMs = LongReadMs;
+    how.maxReads = 100;
+    how.onChunk = [&](const QByteArray &) { link.pty.closeMaster(); };
+
+    QElapsedTimer clock;
+    clock.start();
+    const ReplyReader::Reply reply = ReplyReader::readUntilOk(link.port, how);
+    QVERIFY(clock.elapsed() < LongReadMs / 2);
+    QVERIFY(reply.error);
+    QVERIFY(!reply.complete);
+    QCOMPARE(reply.text, QByteArray("atm2\r\n1;2;"));
+}
+
+void TestReplyReader::untilSilenceAndUntilEmpty()
+{
+    Link link;
+    QVERIFY(link.pty.send("atm0\r\nresults\r\n"));
+    QCOMPARE(ReplyReader::readUntilSilence(link.port, 4, 50, 3), QByteArray("atm0\r\nresults\r\n"));
+
+    // A line that never falls silent is cut off at the byte bound.
+    QVERIFY(link.pty.send(QByteArray(3000, 'x')));
+    QCOMPARE(ReplyReader::readUntilSilence(link.port, 100, 50, 3, 1000).size(), 1000);
+    ReplyReader::discard(link.port, 4000, 100);
+
+    QVERIFY(link.pty.send("atm9\r\n0011"));
+    QCOMPARE(ReplyReader::readUntilEmpty(link.port, 4, 100, 10), QByteArray("atm9\r\n0011"));
+    QVERIFY(link.pty.send(QByteArray(100, 'y')));
+    QCOMPARE(ReplyReader::readUntilEmpty(link.port, 4, 100, 10).size(), 40);
+}
+
+QTEST_GUILESS_MAIN(TestReplyReader)
+#include "tst_replyreader.moc"
