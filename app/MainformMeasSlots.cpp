@@ -1,10 +1,127 @@
-// The main window's measurement actions (filled in by the measurements work).
+// The main window's measurement actions: downloads into the text page and the result table,
+// and the text page's export.
 #include "app/mainformimpl.h"
 
-void MainformImpl::measLoadJitterDate() {}
-void MainformImpl::measLoadMTJResults() {}
-void MainformImpl::measLoadJTFResults() {}
-void MainformImpl::measLoadEventStat() {}
-void MainformImpl::measSaveToFile() {}
-void MainformImpl::loadMesFromDevice() {}
-void MainformImpl::mtButtonHBoxLoad() {}
+#include "common/UserDialogs.h"
+#include "link/Commands.h"
+#include "meas/CsvWriter.h"
+#include "meas/ExtTable.h"
+#include "meas/Meas.h"
+#include "meas/MeasurementChart.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+// The event statistics fill lets pending events run after every row; a second click on "Get"
+// meanwhile must not start another download into the table being filled.
+bool downloadRunning = false;
+
+class DownloadGuard
+{
+public:
+    DownloadGuard() : acquired(!downloadRunning) { downloadRunning = true; }
+    ~DownloadGuard()
+    {
+        if (acquired)
+            downloadRunning = false;
+    }
+    DownloadGuard(const DownloadGuard &) = delete;
+    DownloadGuard &operator=(const DownloadGuard &) = delete;
+    bool acquired;
+};
+
+enum ResultType { EventStatisticsType, JitterType, MtjType, JtfType };
+constexpr int TextPage = 2;
+constexpr int TablePage = 3;
+
+} // namespace
+
+void MainformImpl::measLoadEventStat()
+{
+    resultTypeComboBox->setCurrentIndex(EventStatisticsType);
+    mtButtonHBoxLoad();
+}
+
+void MainformImpl::measLoadJitterDate()
+{
+    resultTypeComboBox->setCurrentIndex(JitterType);
+    mtButtonHBoxLoad();
+}
+
+void MainformImpl::measLoadMTJResults()
+{
+    resultTypeComboBox->setCurrentIndex(MtjType);
+    mtButtonHBoxLoad();
+}
+
+void MainformImpl::measLoadJTFResults()
+{
+    resultTypeComboBox->setCurrentIndex(JtfType);
+    mtButtonHBoxLoad();
+}
+
+void MainformImpl::loadMesFromDevice()
+{
+    if (portName().isNull())
+        return;
+    DownloadGuard guard;
+    if (!guard.acquired)
+        return;
+    tabWidget->setCurrentIndex(TextPage);
+    measurementText->clear();
+    Meas meas(portOpener(), this);
+    meas.setTextPage(measurementText);
+    meas.loadResults();
+}
+
+void MainformImpl::mtButtonHBoxLoad()
+{
+    if (portName().isNull())
+        return;
+    DownloadGuard guard;
+    if (!guard.acquired)
+        return;
+    Meas meas(portOpener(), this);
+    meas.setTable(resultTable);
+    meas.setChart(findChild<MeasurementChart *>());
+
+    bool done = false;
+    switch (resultTypeComboBox->currentIndex()) {
+    case EventStatisticsType:
+        done = meas.loadEventStatistics() && meas.showEventStatistics();
+        break;
+    case JitterType:
+        done = meas.loadCharacteristic(Command::Jitter) && meas.showJitter();
+        break;
+    case MtjType:
+        done = meas.loadCharacteristic(Command::MaxTolerableJitter) && meas.showMtj();
+        break;
+    case JtfType:
+        done = meas.loadCharacteristic(Command::JitterTransfer) && meas.showJtf();
+        break;
+    default:
+        break;
+    }
+    if (!done)
+        return;
+    resultTable->resizeColumnsToContents();
+    tabWidget->setCurrentIndex(TablePage);
+}
+
+void MainformImpl::measSaveToFile()
+{
+    const QString text = measurementText->toPlainText();
+    if (text.isEmpty()) {
+        dialogs::information(this, QStringLiteral("R4ID"), tr("Nothing to save"));
+        return;
+    }
+    const QString name = dialogs::saveFileName(this, QString(), QStringLiteral("."),
+                                               QStringLiteral("Text (*.txt)"));
+    if (name.isEmpty())
+        return;
+    if (!CsvWriter::writeWholeFile(name, CsvWriter::localEncoded(text)))
+        dialogs::critical(this, QStringLiteral("R4ID"), QStringLiteral("Can't open file"));
+}

@@ -1,11 +1,51 @@
 #pragma once
-// Placeholder: the measurements issue replaces this with the result table.
+
+#include <QList>
+#include <QStringList>
 #include <QTableWidget>
+
+class QMenu;
+class QPushButton;
+
+// The read-only result table of the measurements page. Filled column by column and row by row
+// from ";"-terminated texts; a column menu (from the corner button or any header click) hides
+// and shows columns; saveToFile() exports every column, hidden ones included, as CSV.
 class ExtTable : public QTableWidget
 {
     Q_OBJECT
+
 public:
-    explicit ExtTable(QWidget *parent = nullptr) : QTableWidget(parent) {}
+    static constexpr int MaxColumns = 255;
+    static constexpr int MaxRows = 65535;
+
+    explicit ExtTable(QWidget *parent = nullptr);
+    ~ExtTable() override;
+
+    void clearTable();
+    void addColumn(const QString &label);
+    // Cells are the ";"-separated fields of line; the first empty field ends the row.
+    void addRow(const QString &line);
+
+    QStringList headerLabels() const;
+    QStringList rowTexts(int row) const;
+    QList<QStringList> allRowTexts() const;
+    // Writes the CSV export to path; false when the file cannot be written.
+    bool exportCsv(const QString &path) const;
+
+    QMenu *columnMenu() const { return popupMenu; }
+    QPushButton *cornerButton() const { return menuButton; }
+
 public slots:
-    void saveToFile() {}
+    void execMenu();
+    void doCol(int id);
+    void saveToFile();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeCornerButton();
+
+    QMenu *popupMenu = nullptr;
+    QPushButton *menuButton = nullptr;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The results text of "atm0": the tester frames it with 10 leading and 5 trailing characters.
+namespace ResultsText {
+
+inline constexpr int LeadingFraming = 10;
+inline constexpr int TrailingFraming = 5;
+
+// The text between the framing; empty for a reply of 15 characters or fewer. Bytes are taken
+// one to one as characters.
+QString payload(const QByteArray &reply);
+
+} // namespace ResultsText

@@ -1,0 +1,183 @@
+// The chart beside the result table: masks, marked violations, the summary and the saved files.
+#include "support/ScriptedDialogs.h"
+#include "meas/Characteristic.h"
+#include "meas/EventStatistics.h"
+#include "meas/MeasurementChart.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QFile>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QList<Characteristic::Pair> pairsOf(const char *text)
+{
+    return Characteristic::pairs(Characteristic::tokens(QString::fromLatin1(text)));
+}
+
+template<typename T>
+QList<T *> seriesOf(QChart *chart)
+{
+    QList<T *> found;
+    for (QAbstractSeries *s : chart->series()) {
+        if (auto *t = qobject_cast<T *>(s))
+            found << t;
+    }
+    return found;
+}
+
+QList<QPointF> markedPoints(QChart *chart)
+{
+    QList<QPointF> points;
+    for (QScatterSeries *s : seriesOf<QScatterSeries>(chart))
+        points += s->points();
+    return points;
+}
+
+QByteArray head(const QString &path, int n)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+} // namespace
+
+class TestMeasChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mtjMarksPointsBelowTheMask();
+    void jtfShowsBothMasksAndMarksViolations();
+    void eventStatisticsShadeAlarmMinutes();
+    void jitterValuesAsLine();
+    void saveChartAsPngOrSvg_data();
+    void saveChartAsPngOrSvg();
+    void saveChartCancelledOrEmpty();
+};
+
+void TestMeasChart::mtjMarksPointsBelowTheMask()
+{
+    MeasurementChart chart;
+    // 0.1 UI at 10 Hz and 1.0 at 1000 Hz are below the mask; 2.0 at 3600 Hz is above it.
+    chart.showMtj(pairsOf("hdr 10 0.1 1000 1.0 3600 2.0 xx 5"));
+    QCOMPARE(chart.view(), MeasurementChart::View::Mtj);
+    QVERIFY(qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0)));
+    QCOMPARE(markedPoints(chart.chart()), (QList<QPointF>{{10, 0.1}, {1000, 1.0}}));
+    QCOMPARE(chart.summary(),
+             QStringLiteral("MTJ against the G.823 mask: FAIL (2 of 3 points outside)"));
+
+    chart.showMtj(pairsOf("hdr 100 1.6 10000 0.5"));
+    QVERIFY(markedPoints(chart.chart()).isEmpty());
+    QCOMPARE(chart.summary(), QStringLiteral("MTJ against the G.823 mask: PASS (2 points)"));
+}
+
+void TestMeasChart::jtfShowsBothMasksAndMarksViolations()
+{
+    MeasurementChart chart;
+    // 0 dB at 100 Hz exceeds only the mask with jitter reduction; 1 dB at 1000 Hz both.
+    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    QVERIFY(qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0)));
+    QStringList names;
+    for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart()))
+        names << s->name();
+    QVERIFY(names.contains(QStringLiteral("G.736, jitter reduction")));
+    QVERIFY(names.contains(QStringLiteral("G.736, no jitter reduction")));
+    QCOMPARE(markedPoints(chart.chart()).size(), 2);
+    QCOMPARE(chart.summary(),
+             QStringLiteral("JTF against G.736 with jitter reduction: FAIL (2 of 3 points "
+                            "outside); without jitter reduction: FAIL (1 of 3 points outside)"));
+}
+
+void TestMeasChart::eventStatisticsShadeAlarmMinutes()
+{
+    QList<EventRecord> minutes(90);
+    minutes[3].bit = 12;
+    minutes[4].code = 5;
+    minutes[10].los = 1;
+    minutes[11].rdi = 1;
+    MeasurementChart chart;
+    chart.showEventStatistics(0, minutes);
+    QCOMPARE(chart.summary(), QStringLiteral("Event statistics from 01.01.70 00:00 UTC, 90 "
+                                             "minutes: 2 with errors, 2 in alarm"));
+    const QList<QAreaSeries *> bands = seriesOf<QAreaSeries>(chart.chart());
+    QCOMPARE(bands.size(), 1);
+    int raised = 0;
+    for (const QPointF &p : bands[0]->upperSeries()->points())
+        raised += p.y() > 0 ? 1 : 0;
+    QCOMPARE(raised, 4); // two alarm minutes, two points each
+    QCOMPARE(seriesOf<QLineSeries>(chart.chart()).size(), 6);
+
+    chart.showEventStatistics(0, {});
+    QCOMPARE(chart.summary(), QStringLiteral("Event statistics: no recorded minutes"));
+}
+
+void TestMeasChart::jitterValuesAsLine()
+{
+    MeasurementChart chart;
+    chart.showJitter(Characteristic::jitterValues(
+        Characteristic::tokens(QStringLiteral("hdr 0.1 0.35 bad 0.2\r\nOK"))));
+    const QList<QLineSeries *> lines = seriesOf<QLineSeries>(chart.chart());
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0]->points(), (QList<QPointF>{{1, 0.1}, {2, 0.35}}));
+    QCOMPARE(chart.summary(), QStringLiteral("Jitter: 2 values, peak 0.350 UI"));
+}
+
+void TestMeasChart::saveChartAsPngOrSvg_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter"); // 0 PNG, 1 SVG
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("png by filter") << "mtj" << 0 << "mtj.png" << QByteArray("\x89PNG");
+    QTest::newRow("svg by filter") << "mtj" << 1 << "mtj.svg" << QByteArray("<?xml");
+    QTest::newRow("suffix wins") << "mtj.svg" << 0 << "mtj.svg" << QByteArray("<?xml");
+}
+
+void TestMeasChart::saveChartAsPngOrSvg()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MeasurementChart chart;
+    chart.showMtj(pairsOf("hdr 10 0.1 1000 1.6"));
+    dialogs.fileNames.enqueue(dir.filePath(typed));
+    dialogs.fileFilters.enqueue(filter == 0 ? QStringLiteral("PNG image (*.png)")
+                                            : QStringLiteral("SVG image (*.svg)"));
+    chart.saveChart();
+    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(head(dir.filePath(written), start.size()), start);
+    QVERIFY(QFile(dir.filePath(written)).size() > 1000);
+}
+
+void TestMeasChart::saveChartCancelledOrEmpty()
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    MeasurementChart chart;
+    chart.saveChart();
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nothing to save")});
+    QVERIFY(dialogs.fileRequests.isEmpty());
+
+    chart.showJitter(Characteristic::jitterValues({"h", "0.1"}));
+    dialogs.clear();
+    chart.saveChart(); // the dialog is cancelled
+    QCOMPARE(dialogs.fileRequests.size(), 1);
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+
+    dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("no/such/dir/c.png")));
+    chart.saveChart();
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Can't save chart")});
+}
+
+QTEST_MAIN(TestMeasChart)
+#include "tst_measchart.moc"
