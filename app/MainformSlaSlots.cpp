@@ -1,5 +1,22 @@
-// The main window's SLA actions (filled in by the SLA work).
+// The main window's SLA actions: they forward to the SLA page.
 #include "app/mainformimpl.h"
 
-void MainformImpl::slaLoadTableData() {}
-void MainformImpl::slaSaveTableData() {}
+#include "sla/SLAWidget.h"
+
+namespace {
+constexpr int SlaPage = 4;
+}
+
+void MainformImpl::slaLoadTableData()
+{
+    if (!slaWidget)
+        return;
+    tabWidget->setCurrentIndex(SlaPage);
+    slaWidget->loadTableData();
+}
+
+void MainformImpl::slaSaveTableData()
+{
+    if (slaWidget)
+        slaWidget->saveTableData();
+}

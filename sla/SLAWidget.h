@@ -1,21 +1,90 @@
 #pragma once
-// Placeholder: the SLA issue replaces this with the SLA page.
+
 #include "link/DeviceProtocol.h"
+#include "sla/SlaReport.h"
+#include "sla/SlaTypes.h"
+
+#include <QStringList>
 #include <QWidget>
+
 #include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class SLA;
+
+// The Service Level Agreement page: the network under test as a table of parts, the norm and
+// its choices, the check against the tester's G.821 figures, the structure files and reports.
 class SLAWidget : public QWidget
 {
     Q_OBJECT
+
 public:
-    SLAWidget(PortOpener opener, std::function<quint16()> serialNumber, QWidget *parent = nullptr)
-        : QWidget(parent), opener(std::move(opener)), serialNumber(std::move(serialNumber)) {}
+    enum PartColumn { TypeColumn, InternationalColumn, RrsColumn, StsColumn, LengthColumn };
+
+    SLAWidget(PortOpener opener, std::function<quint16()> serialNumber, QWidget *parent = nullptr);
+    ~SLAWidget() override;
+
+    Sla::Selections readSelections() const;
+    Sla::PartRow readPartRow(int row) const;
+    // Fills the results table from a result text and shows it.
+    void showResults(const QString &text);
+    // What a report written now would show.
+    SlaReportData reportData() const;
+
+    SLA *slaObject() const { return sla.get(); }
+    const QStringList &lengthChoiceList() const { return lengthChoices; }
+    const QStringList &networkTypeList() const { return networkTypes; }
+
+    // Sets the part count box as a user choice would, adjusting the rows.
+    void setPartCount(int count);
+
 public slots:
-    void check() {}
-    void saveReport() {}
-    void savePdfReport() {}
-    void loadTableData() {}
-    void saveTableData() {}
+    bool validate();
+    void displayParts();
+    void saveTableData();
+    void loadTableData();
+    void check();
+    void saveReport();
+    void savePdfReport();
+    void partTableResize();
+    void hideOperativWidgets(int index);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void buildChoiceLists();
+    void retranslate();
+    QStringList partHeaderLabels() const;
+    StructureFile::Line partLine(int row) const;
+    void appendRows(int from, int to);
+    bool resultsShown() const;
+    // Asks for a file name with the SLA filter; empty when cancelled.
+    QString askFileName(bool save, const QString &filter);
+
+    QTableWidget *partsTable = nullptr;
+    QComboBox *normBox = nullptr;
+    QComboBox *partCountBox = nullptr;
+    QComboBox *checkTypeBox = nullptr;
+    QComboBox *measTimeBox = nullptr;
+    QPushButton *checkButton = nullptr;
+    QTableWidget *resultsTable = nullptr;
+    QWidget *buttonRow = nullptr;
+    QPushButton *openButton = nullptr;
+    QPushButton *saveButton = nullptr;
+    QPushButton *reportButton = nullptr;
+    QPushButton *pdfReportButton = nullptr;
+    std::unique_ptr<SLA> sla;
+    QStringList networkTypes;
+    QStringList lengthChoices;
+    QStringList checkTypes;
+    QStringList measurementTimes;
+
     PortOpener opener;
     std::function<quint16()> serialNumber;
+    QList<QLabel *> labels; // Norm, Part number, Check type, Measurmets time
 };

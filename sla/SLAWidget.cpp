@@ -1,0 +1,518 @@
+#include "sla/SLAWidget.h"
+
+#include "common/Logging.h"
+#include "common/UserDialogs.h"
+#include "sla/PartsTableDelegate.h"
+#include "sla/SLA.h"
+#include "sla/SlaPdfReport.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Larger files cannot be a structure of at most 499 parts with sensible lines.
+constexpr qint64 MaxStructureFileBytes = 1 << 20;
+
+const char *const NormTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Operativ"),
+                                 QT_TRANSLATE_NOOP("SLAWidget", "Permanent")};
+const char *const NetworkTypeTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "PIN"),
+                                        QT_TRANSLATE_NOOP("SLAWidget", "PBN")};
+const char *const CheckTypeTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Bringing into servise"),
+                                      QT_TRANSLATE_NOOP("SLAWidget", "After repair"),
+                                      QT_TRANSLATE_NOOP("SLAWidget", "Low quality")};
+const char *const MeasTimeTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "15min"),
+                                     QT_TRANSLATE_NOOP("SLAWidget", "1hrs"),
+                                     QT_TRANSLATE_NOOP("SLAWidget", "2hrs"),
+                                     QT_TRANSLATE_NOOP("SLAWidget", "24hrs")};
+const char *const LabelTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Norm"),
+                                  QT_TRANSLATE_NOOP("SLAWidget", "Part number"),
+                                  QT_TRANSLATE_NOOP("SLAWidget", "Check type"),
+                                  QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time")};
+const char *const PartHeaderTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Network type"),
+                                       QT_TRANSLATE_NOOP("SLAWidget", "Internationl part"),
+                                       QT_TRANSLATE_NOOP("SLAWidget", "RRS"),
+                                       QT_TRANSLATE_NOOP("SLAWidget", "STS"),
+                                       QT_TRANSLATE_NOOP("SLAWidget", "Length, km ( <= )")};
+
+template<std::size_t N>
+QStringList translated(const char *const (&texts)[N])
+{
+    QStringList list;
+    for (const char *text : texts)
+        list << QCoreApplication::translate("SLAWidget", text);
+    return list;
+}
+
+QTableWidgetItem *checkItem()
+{
+    auto *item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    return item;
+}
+
+bool isChecked(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item && item->checkState() == Qt::Checked;
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+SLAWidget::SLAWidget(PortOpener opener, std::function<quint16()> serialNumber, QWidget *parent)
+    : QWidget(parent), opener(std::move(opener)), serialNumber(std::move(serialNumber))
+{
+    buildChoiceLists();
+
+    partsTable = new QTableWidget(0, 5, this);
+    partsTable->setObjectName(QStringLiteral("partsTable"));
+    partsTable->setItemDelegate(new PartsTableDelegate(&networkTypes, &lengthChoices, partsTable));
+    partsTable->setSelectionMode(QAbstractItemView::NoSelection);
+    partsTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    QFont bold = partsTable->horizontalHeader()->font();
+    bold.setBold(true);
+    partsTable->horizontalHeader()->setFont(bold);
+    partsTable->horizontalHeader()->setSectionsClickable(false);
+    partsTable->verticalHeader()->setSectionsClickable(false);
+    partsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    normBox = new QComboBox(this);
+    normBox->setObjectName(QStringLiteral("normBox"));
+    normBox->addItems(translated(NormTexts));
+
+    partCountBox = new QComboBox(this);
+    partCountBox->setObjectName(QStringLiteral("partCountBox"));
+    QStringList counts;
+    for (int i = 0; i <= Sla::MaxParts; ++i)
+        counts << QString::number(i);
+    partCountBox->addItems(counts);
+    partCountBox->setMaxVisibleItems(20);
+
+    checkTypeBox = new QComboBox(this);
+    checkTypeBox->setObjectName(QStringLiteral("checkTypeBox"));
+    checkTypeBox->addItems(checkTypes);
+
+    measTimeBox = new QComboBox(this);
+    measTimeBox->setObjectName(QStringLiteral("measTimeBox"));
+    measTimeBox->addItems(measurementTimes);
+
+    resultsTable = new QTableWidget(this);
+    resultsTable->setObjectName(QStringLiteral("resultsTable"));
+    resultsTable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    resultsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultsTable->horizontalHeader()->setSectionsClickable(false);
+    resultsTable->verticalHeader()->setSectionsClickable(false);
+    resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    resultsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    resultsTable->hide();
+
+    buttonRow = new QWidget(this);
+    buttonRow->setObjectName(QStringLiteral("buttonRow"));
+    auto *buttons = new QHBoxLayout(buttonRow);
+    buttons->setSpacing(5);
+    buttons->setContentsMargins(5, 5, 5, 5);
+    openButton = new QPushButton(buttonRow);
+    openButton->setObjectName(QStringLiteral("openButton"));
+    saveButton = new QPushButton(buttonRow);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    checkButton = new QPushButton(buttonRow);
+    checkButton->setObjectName(QStringLiteral("checkButton"));
+    reportButton = new QPushButton(buttonRow);
+    reportButton->setObjectName(QStringLiteral("reportButton"));
+    pdfReportButton = new QPushButton(buttonRow);
+    pdfReportButton->setObjectName(QStringLiteral("pdfReportButton"));
+    for (QPushButton *button : {openButton, saveButton, checkButton, reportButton, pdfReportButton})
+        buttons->addWidget(button);
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(5, 5, 5, 5);
+    grid->setSpacing(5);
+    for (int i = 0; i < 4; ++i)
+        labels << new QLabel(this);
+    grid->addWidget(labels[0], 0, 0);
+    grid->addWidget(normBox, 0, 1);
+    grid->addWidget(labels[1], 0, 2);
+    grid->addWidget(partCountBox, 0, 3);
+    grid->addWidget(labels[2], 1, 0);
+    grid->addWidget(checkTypeBox, 1, 1);
+    grid->addWidget(labels[3], 1, 2);
+    grid->addWidget(measTimeBox, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(grid);
+    column->addWidget(partsTable, 2);
+    column->addWidget(resultsTable, 1);
+    column->addWidget(buttonRow);
+
+    sla = std::make_unique<SLA>(this, this->opener);
+    retranslate();
+
+    connect(partCountBox, &QComboBox::activated, this, &SLAWidget::displayParts);
+    connect(checkButton, &QPushButton::clicked, this, &SLAWidget::check);
+    connect(openButton, &QPushButton::clicked, this, &SLAWidget::loadTableData);
+    connect(saveButton, &QPushButton::clicked, this, &SLAWidget::saveTableData);
+    connect(reportButton, &QPushButton::clicked, this, &SLAWidget::saveReport);
+    connect(pdfReportButton, &QPushButton::clicked, this, &SLAWidget::savePdfReport);
+    connect(normBox, &QComboBox::activated, this, &SLAWidget::hideOperativWidgets);
+}
+
+SLAWidget::~SLAWidget() = default;
+
+void SLAWidget::buildChoiceLists()
+{
+    networkTypes = translated(NetworkTypeTexts);
+    lengthChoices = QStringList{QStringLiteral("50"),   QStringLiteral("100"),
+                                QStringLiteral("150"),  QStringLiteral("200"),
+                                QStringLiteral("250"),  QStringLiteral("300"),
+                                QStringLiteral("500"),  QStringLiteral("600"),
+                                QStringLiteral("750"),  QStringLiteral("1000"),
+                                QStringLiteral("1500"), QStringLiteral("2000"),
+                                QStringLiteral("2500"), QStringLiteral("5000"),
+                                QStringLiteral("7500")};
+    checkTypes = translated(CheckTypeTexts);
+    measurementTimes = translated(MeasTimeTexts);
+}
+
+void SLAWidget::retranslate()
+{
+    const QStringList labelTexts = translated(LabelTexts);
+    for (int i = 0; i < labels.size(); ++i)
+        labels[i]->setText(labelTexts.value(i));
+    partsTable->setHorizontalHeaderLabels(translated(PartHeaderTexts));
+    partTableResize();
+    openButton->setText(tr("Open network struct"));
+    saveButton->setText(tr("Save network struct"));
+    checkButton->setText(tr("Check"));
+    reportButton->setText(tr("Create Report"));
+    pdfReportButton->setText(tr("Create PDF report"));
+    const QStringList norms = translated(NormTexts);
+    for (int i = 0; i < norms.size(); ++i)
+        normBox->setItemText(i, norms[i]);
+    checkTypes = translated(CheckTypeTexts);
+    for (int i = 0; i < checkTypes.size(); ++i)
+        checkTypeBox->setItemText(i, checkTypes[i]);
+    measurementTimes = translated(MeasTimeTexts);
+    for (int i = 0; i < measurementTimes.size(); ++i)
+        measTimeBox->setItemText(i, measurementTimes[i]);
+}
+
+void SLAWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+bool SLAWidget::validate()
+{
+    return true;
+}
+
+void SLAWidget::setPartCount(int count)
+{
+    partCountBox->setCurrentIndex(std::clamp(count, 0, Sla::MaxParts));
+    displayParts();
+}
+
+void SLAWidget::appendRows(int from, int to)
+{
+    // Rows are plain items drawn by the delegate: hundreds of rows stay cheap to make.
+    const QString firstType = networkTypes.value(0);
+    const QString firstLength = lengthChoices.value(0);
+    const int choiceCount = int(lengthChoices.size());
+    partsTable->setRowCount(to);
+    for (int row = from; row < to; ++row) {
+        partsTable->setItem(row, TypeColumn, new QTableWidgetItem(firstType));
+        partsTable->setItem(row, InternationalColumn, checkItem());
+        partsTable->setItem(row, RrsColumn, checkItem());
+        partsTable->setItem(row, StsColumn, checkItem());
+        auto *length = new QTableWidgetItem(firstLength);
+        length->setData(PartsTableDelegate::ChoiceCountRole, choiceCount);
+        partsTable->setItem(row, LengthColumn, length);
+    }
+}
+
+void SLAWidget::displayParts()
+{
+    const int n = partsTable->rowCount();
+    const int m = partCountBox->currentIndex();
+    if (n == m)
+        return;
+    const bool signalsWereBlocked = partsTable->blockSignals(true);
+    partsTable->setUpdatesEnabled(false);
+    if (n < m)
+        appendRows(n, m);
+    else
+        partsTable->setRowCount(m);
+    partsTable->setUpdatesEnabled(true);
+    partsTable->blockSignals(signalsWereBlocked);
+}
+
+void SLAWidget::partTableResize()
+{
+    QHeaderView *header = partsTable->horizontalHeader();
+    for (int column = TypeColumn; column <= StsColumn; ++column)
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    header->setSectionResizeMode(LengthColumn, QHeaderView::Fixed);
+    const QString label = partsTable->horizontalHeaderItem(LengthColumn)
+                              ? partsTable->horizontalHeaderItem(LengthColumn)->text()
+                              : QString();
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->resizeSection(LengthColumn,
+                          std::max(QFontMetrics(bold).horizontalAdvance(label) + 24, 120));
+}
+
+void SLAWidget::hideOperativWidgets(int index)
+{
+    const bool operational = index == Sla::Operational;
+    checkTypeBox->setEnabled(operational);
+    measTimeBox->setEnabled(operational);
+}
+
+Sla::Selections SLAWidget::readSelections() const
+{
+    return {normBox->currentIndex(), checkTypeBox->currentIndex(), measTimeBox->currentIndex(),
+            partCountBox->currentIndex()};
+}
+
+Sla::PartRow SLAWidget::readPartRow(int row) const
+{
+    Sla::PartRow part;
+    const qsizetype type = networkTypes.indexOf(cellText(partsTable, row, TypeColumn));
+    part.networkType = type > 0 ? int(type) : 0;
+    part.international = isChecked(partsTable, row, InternationalColumn);
+    part.rrs = isChecked(partsTable, row, RrsColumn);
+    part.sts = isChecked(partsTable, row, StsColumn);
+    part.length = cellText(partsTable, row, LengthColumn).toUInt(); // not a number: 0 km
+    return part;
+}
+
+StructureFile::Line SLAWidget::partLine(int row) const
+{
+    const Sla::PartRow part = readPartRow(row);
+    return {part.networkType, part.international, part.rrs, part.sts,
+            cellText(partsTable, row, LengthColumn)};
+}
+
+QStringList SLAWidget::partHeaderLabels() const
+{
+    QStringList headers;
+    for (int column = 0; column < partsTable->columnCount(); ++column) {
+        const QTableWidgetItem *item = partsTable->horizontalHeaderItem(column);
+        headers << (item ? item->text() : QString());
+    }
+    return headers;
+}
+
+void SLAWidget::check()
+{
+    if (partCountBox->currentIndex() == 0) {
+        dialogs::information(window(), QStringLiteral("R4id"), tr("Parts number = 0"));
+        return;
+    }
+    const QString text = sla->evaluate();
+    if (text.isEmpty())
+        return;
+    dialogs::popup(tr("Data was sucsessfully load"), 1500);
+    showResults(text);
+}
+
+void SLAWidget::showResults(const QString &text)
+{
+    resultsTable->setUpdatesEnabled(false);
+    resultsTable->setRowCount(0);
+    resultsTable->setColumnCount(0);
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    qsizetype lastFieldCount = 0;
+    for (int r = 0; r < lines.size(); ++r) {
+        resultsTable->setRowCount(r);
+        const QStringList fields = lines.at(r).split(u';');
+        lastFieldCount = fields.size();
+        for (int j = 0; j < fields.size(); ++j) {
+            if (resultsTable->columnCount() < j)
+                resultsTable->setColumnCount(j);
+            if (r >= 1 && j == 0)
+                resultsTable->setVerticalHeaderItem(r - 1, new QTableWidgetItem(fields.at(j)));
+            else if (r == 0 && j >= 1)
+                resultsTable->setHorizontalHeaderItem(j - 1, new QTableWidgetItem(fields.at(j)));
+            else if (r >= 1 && j >= 1)
+                resultsTable->setItem(r - 1, j - 1, new QTableWidgetItem(fields.at(j)));
+        }
+    }
+    for (int column = 0; column + 1 < lastFieldCount; ++column)
+        resultsTable->resizeColumnToContents(column);
+    resultsTable->setUpdatesEnabled(true);
+    resultsTable->show();
+}
+
+bool SLAWidget::resultsShown() const
+{
+    return !resultsTable->isHidden();
+}
+
+QString SLAWidget::askFileName(bool save, const QString &filter)
+{
+    return save ? dialogs::saveFileName(this, QString(), QString(), filter)
+                : dialogs::openFileName(this, QString(), QString(), filter);
+}
+
+void SLAWidget::saveTableData()
+{
+    const QString fileName = askFileName(true, tr("csv format (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    QList<StructureFile::Line> parts;
+    for (int row = 0; row < partsTable->rowCount(); ++row)
+        parts << partLine(row);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        return;
+    }
+    file.write(StructureFile::write(partHeaderLabels(), parts, networkTypes));
+    if (!file.commit()) {
+        qCWarning(lcSla) << "structure file not written:" << file.errorString();
+        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+    }
+}
+
+void SLAWidget::loadTableData()
+{
+    const QString fileName = askFileName(false, tr("csv format (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        return;
+    }
+    QByteArray bytes = file.read(MaxStructureFileBytes + 1);
+    const bool truncated = bytes.size() > MaxStructureFileBytes;
+    if (truncated)
+        bytes.truncate(MaxStructureFileBytes);
+    file.close();
+    const StructureFile::Parsed parsed
+        = StructureFile::parse(bytes, networkTypes, Sla::MaxParts, truncated);
+
+    const bool signalsWereBlocked = partsTable->blockSignals(true);
+    partsTable->setUpdatesEnabled(false);
+    partCountBox->setCurrentIndex(0);
+    partsTable->setRowCount(0);
+    for (const StructureFile::Line &line : parsed.parts)
+        lengthChoices.append(line.lengthText);
+    appendRows(0, int(parsed.parts.size()));
+    partCountBox->setCurrentIndex(int(parsed.parts.size()));
+    for (int row = 0; row < parsed.parts.size(); ++row) {
+        const StructureFile::Line &line = parsed.parts.at(row);
+        partsTable->item(row, TypeColumn)->setText(networkTypes.value(line.networkType));
+        partsTable->item(row, InternationalColumn)
+            ->setCheckState(line.international ? Qt::Checked : Qt::Unchecked);
+        partsTable->item(row, RrsColumn)->setCheckState(line.rrs ? Qt::Checked : Qt::Unchecked);
+        partsTable->item(row, StsColumn)->setCheckState(line.sts ? Qt::Checked : Qt::Unchecked);
+        QTableWidgetItem *length = partsTable->item(row, LengthColumn);
+        length->setText(line.lengthText);
+        // Each row offers the choices known when it was made, its own length included.
+        length->setData(PartsTableDelegate::ChoiceCountRole,
+                        int(lengthChoices.size() - parsed.parts.size() + row + 1));
+    }
+    partsTable->setUpdatesEnabled(true);
+    partsTable->blockSignals(signalsWereBlocked);
+
+    if (parsed.incorrect)
+        dialogs::warning(this, QStringLiteral("R4ID"), tr("File is incorrect"));
+}
+
+SlaReportData SLAWidget::reportData() const
+{
+    SlaReportData data;
+    data.when = QDateTime::currentDateTime();
+    data.serialNumber = serialNumber ? serialNumber() : 0;
+    data.operational = normBox->currentIndex() == Sla::Operational;
+    data.normText = normBox->currentText();
+    data.checkTypeText = checkTypeBox->currentText();
+    data.measTimeText = measTimeBox->currentText();
+    data.networkTypes = networkTypes;
+    data.partHeaders = partHeaderLabels();
+    for (int row = 0; row < partsTable->rowCount(); ++row)
+        data.parts << partLine(row);
+    for (int column = 0; column < resultsTable->columnCount(); ++column) {
+        const QTableWidgetItem *item = resultsTable->horizontalHeaderItem(column);
+        data.resultHeaders << (item ? item->text() : QString());
+    }
+    for (int row = 0; row < resultsTable->rowCount(); ++row) {
+        SlaReportData::ResultRow result;
+        const QTableWidgetItem *label = resultsTable->verticalHeaderItem(row);
+        result.label = label ? label->text() : QString();
+        for (int column = 0; column < resultsTable->columnCount(); ++column)
+            result.cells << cellText(resultsTable, row, column);
+        data.resultRows << result;
+    }
+    return data;
+}
+
+void SLAWidget::saveReport()
+{
+    if (!resultsShown()) {
+        dialogs::information(this, QStringLiteral("R4ID"), tr("Press check before"));
+        return;
+    }
+    const QString fileName = askFileName(true, tr("csv format (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        return;
+    }
+    file.write(SlaReport::text(reportData()).toUtf8());
+    if (!file.commit()) {
+        qCWarning(lcSla) << "report not written:" << file.errorString();
+        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+    }
+}
+
+void SLAWidget::savePdfReport()
+{
+    if (!resultsShown()) {
+        dialogs::information(this, QStringLiteral("R4ID"), tr("Press check before"));
+        return;
+    }
+    QString fileName = askFileName(true, tr("PDF document (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        return;
+    }
+    const bool written = SlaPdfReport::write(file, reportData());
+    if (!written || !file.commit()) {
+        qCWarning(lcSla) << "PDF report not written:" << file.errorString();
+        file.cancelWriting();
+        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+    }
+}

@@ -1,0 +1,193 @@
+#include "sla/SlaEvaluation.h"
+
+#include "sla/ShareTables.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace SlaEvaluation {
+namespace {
+
+constexpr double EsObjective = 0.02;
+constexpr double SesObjective = 0.001;
+constexpr double EsrFactor = 0.04;
+constexpr double SesrFactor = 0.001;
+constexpr double BberFactor = 1e-4 * 3;
+constexpr double StsAllowance = 1.01;
+constexpr double RrsAllowance = 1.05;
+constexpr uint RrsMinimumKm = 2500; // the RRS allowance counts only for longer parts
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SLA", text);
+}
+
+QString num(double value)
+{
+    return QString::number(value, 'e', 1);
+}
+
+// Fields joined by ";", ended by a line feed.
+QString line(const QStringList &fields)
+{
+    return fields.join(u';') + u'\n';
+}
+
+QString passed() { return tr("Passed"); }
+QString notPassed() { return tr("Not passed"); }
+QString conditional() { return tr("Passed conditionally"); }
+
+struct Bounds
+{
+    double s1;
+    double s2;
+};
+
+// Operational bounds in seconds: the expected count x with a margin of two standard deviations.
+Bounds operationalBounds(double n, double objective, double k)
+{
+    const double x = n * objective * k;
+    const double d = 2 * std::sqrt(x);
+    return {std::max(0.0, x - d), x + d};
+}
+
+QString operationalVerdict(double v, const Bounds &b)
+{
+    // Later tests replace earlier ones: a figure equal to S2 ends as "Not passed".
+    QString verdict;
+    if (v <= b.s1)
+        verdict = passed();
+    if (b.s1 < v && v < b.s2)
+        verdict = conditional();
+    if (v >= b.s2)
+        verdict = notPassed();
+    return verdict;
+}
+
+} // namespace
+
+std::optional<Sla::PartAllocation> allocate(int norm, const Sla::PartRow &row)
+{
+    Sla::PartAllocation allocation;
+    if (norm == Sla::Permanent) {
+        const auto table = row.networkType == Sla::Pbn ? ShareTables::permanentPbn()
+                                                       : ShareTables::permanentPin();
+        const auto share = ShareTables::lookup(table, row.length);
+        if (!share)
+            return std::nullopt;
+        allocation.permanentShare = *share;
+        allocation.sts = row.sts;
+        allocation.rrs = row.rrs && row.length > RrsMinimumKm;
+        return allocation;
+    }
+    const auto table = row.international        ? ShareTables::operationalInternational()
+                       : row.networkType == Sla::Pbn ? ShareTables::operationalPbn()
+                                                     : ShareTables::operationalPin();
+    const auto share = ShareTables::lookup(table, row.length);
+    if (!share)
+        return std::nullopt;
+    allocation.operationalShare = *share;
+    return allocation;
+}
+
+Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &rows,
+                 const Sla::Figures &f)
+{
+    Outcome outcome;
+    const double k = Sla::checkTypeFactor(selections.checkType);
+    const double t = Sla::measurementSeconds(selections.measTime);
+
+    double a = 0;
+    double b = 0;
+    bool sts = false;
+    bool rrs = false;
+    const int count = std::min<qsizetype>(selections.partCount, rows.size());
+    for (int i = 0; i < count; ++i) {
+        const auto allocation = allocate(selections.norm, rows.at(i));
+        if (!allocation) {
+            outcome.failedRow = i;
+            return outcome;
+        }
+        a += allocation->operationalShare;
+        b += allocation->permanentShare;
+        sts = sts || allocation->sts;
+        rrs = rrs || allocation->rrs;
+    }
+
+    Limits &l = outcome.limits;
+    if (selections.norm == Sla::Permanent) {
+        l.esrNorm = EsrFactor * b;
+        l.sesrNorm = SesrFactor * b;
+        l.bberNorm = BberFactor * b;
+        if (sts)
+            l.sesrNorm *= StsAllowance;
+        if (rrs)
+            l.sesrNorm *= RrsAllowance;
+        const QString esVerdict = f.es > l.esrNorm ? notPassed() : passed();
+        const QString sesVerdict = f.ses > l.sesrNorm ? notPassed() : passed();
+        const QString bbeVerdict = f.bbe > l.bberNorm ? notPassed() : passed();
+        const bool all = f.es <= l.esrNorm && f.ses <= l.sesrNorm && f.bbe <= l.bberNorm;
+        const QString overall = all ? tr("Test passed") : tr("Test not passed");
+        outcome.text = line({QString(), tr("Current Vals"), tr("Norm"), tr("Result")});
+        outcome.text += line({QStringLiteral("ESR:"), num(f.es), num(l.esrNorm), esVerdict});
+        outcome.text += line({QStringLiteral("SESR:"), num(f.ses), num(l.sesrNorm), sesVerdict});
+        outcome.text += line({QStringLiteral("BBER:"), num(f.bbe), num(l.bberNorm), bbeVerdict});
+        outcome.text += line({tr("Total:"), QString(), QString(), overall});
+        return outcome;
+    }
+
+    const double n = t * a;
+    const Bounds esBounds = operationalBounds(n, EsObjective, k);
+    const Bounds sesBounds = operationalBounds(n, SesObjective, k);
+    l.s1Es = esBounds.s1;
+    l.s2Es = esBounds.s2;
+    l.s1Ses = sesBounds.s1;
+    l.s2Ses = sesBounds.s2;
+    QString overall;
+    if (f.es <= esBounds.s1 && f.ses <= sesBounds.s1)
+        overall = tr("Test passed");
+    else if (f.es > esBounds.s2 || f.ses > sesBounds.s2)
+        overall = tr("Test not passed");
+    else
+        overall = tr("Test passed conditionally");
+    outcome.text = line({QString(), tr("Current Vals"), QStringLiteral("S1"),
+                         QStringLiteral("S2"), tr("Result")});
+    outcome.text += line({QStringLiteral("ESR:"), num(f.es), num(esBounds.s1), num(esBounds.s2),
+                          operationalVerdict(f.es, esBounds)});
+    outcome.text += line({QStringLiteral("SESR:"), num(f.ses), num(sesBounds.s1),
+                          num(sesBounds.s2), operationalVerdict(f.ses, sesBounds)});
+    // The operational text has no line feed after its last line.
+    outcome.text += line({tr("Total:"), QString(), QString(), QString(), overall}).chopped(1);
+    return outcome;
+}
+
+Verdict verdictOf(const QString &word)
+{
+    if (word == passed() || word == tr("Test passed"))
+        return Verdict::Passed;
+    if (word == conditional() || word == tr("Test passed conditionally"))
+        return Verdict::Conditional;
+    if (word == notPassed() || word == tr("Test not passed"))
+        return Verdict::NotPassed;
+    return Verdict::None;
+}
+
+} // namespace SlaEvaluation
+
+namespace Sla {
+
+double measurementSeconds(int measTimeIndex)
+{
+    static constexpr double Seconds[] = {900, 3600, 7200, 86400};
+    return measTimeIndex >= 0 && measTimeIndex < 4 ? Seconds[measTimeIndex] : 0;
+}
+
+double checkTypeFactor(int checkTypeIndex)
+{
+    // "After repair" takes 0.75 rather than 0, which would make every bound 0.
+    static constexpr double Factors[] = {0.5, 0.75, 0.5};
+    return checkTypeIndex >= 0 && checkTypeIndex < 3 ? Factors[checkTypeIndex] : 0.5;
+}
+
+} // namespace Sla

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sla/SlaTypes.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Judges the tester's G.821 figures against the objectives allocated to the parts of a network.
+// Pure rules: the SLA page reads the rows and figures, this turns them into the result text
+// (lines of ";"-separated fields, the first line the column headings).
+namespace SlaEvaluation {
+
+// The share of one part under a norm; empty when the part is longer than its table allows.
+std::optional<Sla::PartAllocation> allocate(int norm, const Sla::PartRow &row);
+
+struct Limits
+{
+    double esrNorm = 0; // permanent norm
+    double sesrNorm = 0;
+    double bberNorm = 0;
+    double s1Es = 0; // operational norm, in seconds
+    double s2Es = 0;
+    double s1Ses = 0;
+    double s2Ses = 0;
+};
+
+struct Outcome
+{
+    QString text;       // empty when there is no result
+    int failedRow = -1; // the first part whose length is beyond its share table
+    Limits limits;
+};
+
+// Only the first selections.partCount rows are used.
+Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &rows,
+                 const Sla::Figures &figures);
+
+enum class Verdict { None, Passed, Conditional, NotPassed };
+// Recognises the (translated) verdict and overall words of a result text.
+Verdict verdictOf(const QString &word);
+
+} // namespace SlaEvaluation

@@ -1,0 +1,86 @@
+#include "sla/StructureFile.h"
+
+namespace StructureFile {
+namespace {
+
+const QString Mark = QStringLiteral("X");
+
+bool validMark(const QString &field)
+{
+    return field.isEmpty() || field == Mark;
+}
+
+} // namespace
+
+QString partLine(const Line &line, const QStringList &networkTypes)
+{
+    QString text = networkTypes.value(line.networkType) + u';';
+    text += (line.international ? Mark : QString()) + u';';
+    text += (line.rrs ? Mark : QString()) + u';';
+    text += (line.sts ? Mark : QString()) + u';';
+    text += line.lengthText + u';';
+    return text;
+}
+
+QByteArray write(const QStringList &headerLabels, const QList<Line> &parts,
+                 const QStringList &networkTypes)
+{
+    QString text;
+    for (const QString &label : headerLabels)
+        text += label + u';';
+    text += u'\n';
+    for (const Line &line : parts)
+        text += partLine(line, networkTypes) + u'\n';
+    return text.toUtf8();
+}
+
+Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxParts,
+             bool truncated)
+{
+    Parsed parsed;
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    // A final line feed ends the last line rather than starting an empty one; a cut-off file's
+    // last piece is unusable.
+    if (truncated || lines.last().isEmpty())
+        lines.removeLast();
+    if (truncated) {
+        if (lines.isEmpty()) { // not even the header line ended
+            parsed.incorrect = true;
+            return parsed;
+        }
+        lines.append(QString()); // stands for the unread rest: always invalid
+    }
+    if (lines.isEmpty())
+        return parsed;
+
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QString text = lines.at(i);
+        if (text.endsWith(u'\r')) // written on a system with CR LF line ends
+            text.chop(1);
+        const QStringList fields = text.split(u';');
+        bool valid = fields.size() >= 5 && networkTypes.size() >= 2
+                     && (fields.at(0) == networkTypes.at(0) || fields.at(0) == networkTypes.at(1))
+                     && validMark(fields.at(1)) && validMark(fields.at(2))
+                     && validMark(fields.at(3));
+        uint length = 0;
+        if (valid) {
+            bool ok = false;
+            length = fields.at(4).toUInt(&ok, 10);
+            valid = ok && length > 0;
+        }
+        if (!valid || parsed.parts.size() >= maxParts) {
+            parsed.incorrect = true;
+            return parsed;
+        }
+        Line line;
+        line.networkType = fields.at(0) == networkTypes.at(0) ? 0 : 1;
+        line.international = fields.at(1) == Mark;
+        line.rrs = fields.at(2) == Mark;
+        line.sts = fields.at(3) == Mark;
+        line.lengthText = fields.at(4);
+        parsed.parts.append(line);
+    }
+    return parsed;
+}
+
+} // namespace StructureFile

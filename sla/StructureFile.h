@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The network structure file: a header line of the five column labels, then one line per part,
+// "type;international;RRS;STS;length;" with "X" for a set mark. Every field ends with ";" and
+// every line with a line feed; texts are those shown in the table, in the user's language.
+namespace StructureFile {
+
+struct Line
+{
+    int networkType = 0; // index into the network type list
+    bool international = false;
+    bool rrs = false;
+    bool sts = false;
+    QString lengthText;
+};
+
+struct Parsed
+{
+    QList<Line> parts;      // the valid lines before the first fault, at most maxParts
+    bool incorrect = false; // an invalid line, or more parts than the table can hold
+};
+
+// "type;mark;mark;mark;length;" with the network type written from networkTypes.
+QString partLine(const Line &line, const QStringList &networkTypes);
+QByteArray write(const QStringList &headerLabels, const QList<Line> &parts,
+                 const QStringList &networkTypes);
+
+// Reads a file's bytes. The header line is skipped unexamined; a line is valid when its type is
+// one of the first two networkTypes, each mark field is empty or exactly "X" and its length is
+// a decimal number above 0. truncated says the bytes are only the start of a longer file.
+Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxParts,
+             bool truncated = false);
+
+} // namespace StructureFile

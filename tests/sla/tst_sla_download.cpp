@@ -1,0 +1,176 @@
+// A whole check against the simulated tester on a pseudo-terminal: the "atm0" exchange, the
+// near-end figures, the failures the user is told about, and the results table.
+#include "support/ScriptedDialogs.h"
+#include "link/DeviceProtocol.h"
+#include "sim/TesterSimulator.h"
+#include "sla/SLA.h"
+#include "sla/SLAWidget.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QByteArray page(const QByteArray &body)
+{
+    return "atm0\r\n" + body + "\r\nOK\r\n";
+}
+
+const QString ErrorWhileLoading = QStringLiteral("Error while loading");
+
+} // namespace
+
+class TestSlaDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkReadsNearEndFigures_data();
+    void checkReadsNearEndFigures();
+    void failedDownloadTellsWhy_data();
+    void failedDownloadTellsWhy();
+    void checkUnderBothNormsFillsResults_data();
+    void checkUnderBothNormsFillsResults();
+};
+
+void TestSlaDownload::checkReadsNearEndFigures_data()
+{
+    QTest::addColumn<QByteArray>("reply"); // empty: the simulator's own page
+    QTest::addColumn<double>("es");
+    QTest::addColumn<double>("ses");
+    QTest::addColumn<double>("bbe");
+
+    QTest::newRow("simulator page") << QByteArray() << 0.204 << 0.175 << 0.0243;
+    // More than one 2000-byte read: "Far end" arrives at once, "OK" only in a later read.
+    QTest::newRow("late OK") << "atm0\r\nG.821\r\n%ES: 1\r\n%SES: 2\r\n%BBE: 3\r\nFar end\r\n"
+                                    + QByteArray(4500, '.') + "\r\nOK\r\n"
+                             << 1.0 << 2.0 << 3.0;
+    QTest::newRow("%SES before %ES")
+        << page("G.821\r\n%SES : 0.5\r\n%ES : 0.25\r\n%BBE : 0.75\r\nFar end") << 0.25 << 0.5
+        << 0.75;
+    QTest::newRow("blanks before colon") << page("G.821\n%ES   : 0.125\n%SES: 0\n%BBE: 0\nFar end")
+                                         << 0.125 << 0.0 << 0.0;
+}
+
+void TestSlaDownload::checkReadsNearEndFigures()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(double, es);
+    QFETCH(double, ses);
+    QFETCH(double, bbe);
+
+    SimScenario scenario;
+    if (!reply.isEmpty())
+        scenario.replyOverride.insert("atm0\n", reply);
+    TesterSimulator sim(scenario);
+    QVERIFY(sim.start());
+    ScriptedDialogs dialogs;
+    SLAWidget widget(
+        [&] { return openDevicePort({sim.portPath(), 0}, nullptr, nullptr); }, [] { return 1; });
+
+    QVERIFY(widget.slaObject()->downloadResults());
+    QCOMPARE(widget.slaObject()->es, es);
+    QCOMPARE(widget.slaObject()->ses, ses);
+    QCOMPARE(widget.slaObject()->bbe, bbe);
+    QVERIFY(dialogs.shown.isEmpty());
+    const QList<QByteArray> commands = sim.commands();
+    QCOMPARE(commands.mid(commands.size() - 2),
+             (QList<QByteArray>{"at\n", "atm0\n"}));
+}
+
+void TestSlaDownload::failedDownloadTellsWhy_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("noOk");
+    QTest::addColumn<int>("silentAfter");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("figures only after far end")
+        << page("G.821 Near end\r\nFar end\r\n%ES: 1\r\n%SES: 1\r\n%BBE: 1") << false << -1
+        << ErrorWhileLoading;
+    QTest::newRow("no G.821") << page("%ES: 1\r\n%SES: 1\r\n%BBE: 1\r\nFar end") << false << -1
+                              << ErrorWhileLoading;
+    QTest::newRow("tag missing") << page("G.821\r\n%ES: 1\r\n%BBE: 1\r\nFar end") << false << -1
+                                 << ErrorWhileLoading;
+    QTest::newRow("page never ends with OK")
+        << QByteArray("atm0\r\nG.821\r\n%ES: 1\r\n%SES: 1\r\n%BBE: 1\r\nFar end\r\n") << false
+        << -1 << ErrorWhileLoading;
+    QTest::newRow("silent after at") << QByteArray() << false << 2 << ErrorWhileLoading;
+    QTest::newRow("no OK to at") << QByteArray() << true << -1 << "Not response for AT";
+}
+
+void TestSlaDownload::failedDownloadTellsWhy()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, noOk);
+    QFETCH(int, silentAfter);
+    QFETCH(QString, message);
+
+    SimScenario scenario;
+    if (!reply.isEmpty())
+        scenario.replyOverride.insert("atm0\n", reply);
+    scenario.noOk = noOk;
+    scenario.silentAfterCommands = silentAfter;
+    TesterSimulator sim(scenario);
+    QVERIFY(sim.start());
+    ScriptedDialogs dialogs;
+    SLAWidget widget(
+        [&] { return openDevicePort({sim.portPath(), 0}, nullptr, nullptr); }, [] { return 1; });
+    widget.setPartCount(1);
+
+    QElapsedTimer clock;
+    clock.start();
+    widget.check();
+    // A tester that stops sending is given up after about 2 s of silence, well before 30 s.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(dialogs.texts(), QStringList{message});
+    QCOMPARE(dialogs.shown.at(0).kind, UserDialogs::Kind::Critical);
+    QCOMPARE(dialogs.shown.at(0).caption, QStringLiteral("r4id"));
+    QVERIFY(dialogs.popups.isEmpty());
+    QVERIFY(widget.findChild<QTableWidget *>("resultsTable")->isHidden());
+}
+
+void TestSlaDownload::checkUnderBothNormsFillsResults_data()
+{
+    QTest::addColumn<int>("norm");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("overall");
+    // The simulator's figures are far above the limits of one short part.
+    QTest::newRow("operational") << int(Sla::Operational) << 3 << 4 << "Test passed conditionally";
+    QTest::newRow("permanent") << int(Sla::Permanent) << 4 << 3 << "Test not passed";
+}
+
+void TestSlaDownload::checkUnderBothNormsFillsResults()
+{
+    QFETCH(int, norm);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(QString, overall);
+
+    TesterSimulator sim;
+    QVERIFY(sim.start());
+    ScriptedDialogs dialogs;
+    quint16 serial = 0;
+    SLAWidget widget([&] { return openDevicePort({sim.portPath(), 0}, &serial, nullptr); },
+                     [&] { return serial; });
+    widget.findChild<QComboBox *>("normBox")->setCurrentIndex(norm);
+    widget.setPartCount(2);
+
+    widget.check();
+    QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(u'|')));
+    QCOMPARE(dialogs.popupTexts(), QStringList{"Data was sucsessfully load"});
+    QCOMPARE(dialogs.popups.at(0).durationMs, 1500);
+    const auto *results = widget.findChild<QTableWidget *>("resultsTable");
+    QVERIFY(!results->isHidden());
+    QCOMPARE(results->rowCount(), rows);
+    QCOMPARE(results->columnCount(), columns);
+    QCOMPARE(results->item(0, 0)->text(), QStringLiteral("2.0e-01")); // %ES 0.204
+    QCOMPARE(results->item(rows - 1, columns - 1)->text(), overall);
+    QCOMPARE(serial, quint16(12345));
+}
+
+QTEST_MAIN(TestSlaDownload)
+#include "tst_sla_download.moc"

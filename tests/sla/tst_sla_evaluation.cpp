@@ -1,0 +1,283 @@
+// Share tables, part allocation and the judgement of the G.821 figures under both norms.
+#include "sla/ShareTables.h"
+#include "sla/SlaEvaluation.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using Sla::PartRow;
+
+Q_DECLARE_METATYPE(std::span<const ShareTables::Step>)
+Q_DECLARE_METATYPE(Sla::PartRow)
+
+namespace {
+
+PartRow part(int type, uint length, bool international = false, bool rrs = false,
+             bool sts = false)
+{
+    return PartRow{type, international, rrs, sts, length};
+}
+
+Sla::Selections selections(int norm, int partCount, int checkType = 0, int measTime = 0)
+{
+    return {norm, checkType, measTime, partCount};
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split(u'\n');
+}
+
+} // namespace
+
+class TestSlaEvaluation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookupTakesFirstStepAtOrAboveLength_data();
+    void lookupTakesFirstStepAtOrAboveLength();
+    void allocation_data();
+    void allocation();
+    void permanentExampleGivesLimitsAndPasses();
+    void permanentAllowancesForStsAndLongRrs_data();
+    void permanentAllowancesForStsAndLongRrs();
+    void permanentFigureEqualToLimitPasses();
+    void operational_data();
+    void operational();
+    void tooLongPartGivesNoResult();
+};
+
+void TestSlaEvaluation::lookupTakesFirstStepAtOrAboveLength_data()
+{
+    QTest::addColumn<std::span<const ShareTables::Step>>("table");
+    QTest::addColumn<uint>("length");
+    QTest::addColumn<double>("share"); // -1: beyond the table
+
+    QTest::newRow("PBN perm 0 km") << ShareTables::permanentPbn() << 0u << 0.004;
+    QTest::newRow("PBN perm 2500 at bound") << ShareTables::permanentPbn() << 2500u << 0.04;
+    QTest::newRow("PBN perm 2501 next step") << ShareTables::permanentPbn() << 2501u << 0.08;
+    QTest::newRow("PBN perm 12500 last") << ShareTables::permanentPbn() << 12500u << 0.2;
+    QTest::newRow("PBN perm 12501 beyond") << ShareTables::permanentPbn() << 12501u << -1.0;
+    QTest::newRow("PIN perm 50 first") << ShareTables::permanentPin() << 50u << 0.062;
+    QTest::newRow("PIN perm 51") << ShareTables::permanentPin() << 51u << 0.03;
+    QTest::newRow("PIN perm 450") << ShareTables::permanentPin() << 450u << 0.063;
+    QTest::newRow("PIN perm 600") << ShareTables::permanentPin() << 600u << 0.075;
+    QTest::newRow("PIN perm 601") << ShareTables::permanentPin() << 601u << -1.0;
+    QTest::newRow("PIN oper 50") << ShareTables::operationalPin() << 50u << 0.023;
+    QTest::newRow("PIN oper 500") << ShareTables::operationalPin() << 500u << 0.063;
+    QTest::newRow("PBN oper 2500") << ShareTables::operationalPbn() << 2500u << 0.05;
+    QTest::newRow("intl 30000") << ShareTables::operationalInternational() << 30000u << 0.01;
+    QTest::newRow("intl 30001") << ShareTables::operationalInternational() << 30001u << -1.0;
+}
+
+void TestSlaEvaluation::lookupTakesFirstStepAtOrAboveLength()
+{
+    QFETCH(std::span<const ShareTables::Step>, table);
+    QFETCH(uint, length);
+    QFETCH(double, share);
+    const auto found = ShareTables::lookup(table, length);
+    if (share < 0) {
+        QVERIFY(!found);
+    } else {
+        QVERIFY(found);
+        QCOMPARE(*found, share);
+    }
+}
+
+void TestSlaEvaluation::allocation_data()
+{
+    QTest::addColumn<int>("norm");
+    QTest::addColumn<PartRow>("row");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("share"); // of the chosen norm
+    QTest::addColumn<bool>("sts");
+    QTest::addColumn<bool>("rrs");
+
+    using namespace Sla;
+    QTest::newRow("perm PIN 601 fails") << int(Permanent) << part(Pin, 601) << false << 0.0
+                                        << false << false;
+    QTest::newRow("perm PIN 601 intl still fails")
+        << int(Permanent) << part(Pin, 601, true) << false << 0.0 << false << false;
+    QTest::newRow("oper PIN 601 fails") << int(Operational) << part(Pin, 601) << false << 0.0
+                                        << false << false;
+    QTest::newRow("oper PIN 601 intl") << int(Operational) << part(Pin, 601, true) << true << 0.03
+                                       << false << false;
+    QTest::newRow("oper PIN 30000 intl") << int(Operational) << part(Pin, 30000, true) << true
+                                         << 0.01 << false << false;
+    QTest::newRow("perm intl ignored") << int(Permanent) << part(Pbn, 10000, true) << true << 0.16
+                                       << false << false;
+    QTest::newRow("perm RRS 2500 no effect")
+        << int(Permanent) << part(Pbn, 2500, false, true) << true << 0.04 << false << false;
+    QTest::newRow("perm RRS 2501 counts")
+        << int(Permanent) << part(Pbn, 2501, false, true) << true << 0.08 << false << true;
+    QTest::newRow("perm STS") << int(Permanent) << part(Pin, 100, false, false, true) << true
+                              << 0.03 << true << false;
+    QTest::newRow("oper marks unused") << int(Operational) << part(Pbn, 5000, false, true, true)
+                                       << true << 0.08 << false << false;
+    QTest::newRow("0 km first step") << int(Operational) << part(Pbn, 0) << true << 0.015 << false
+                                     << false;
+}
+
+void TestSlaEvaluation::allocation()
+{
+    QFETCH(int, norm);
+    QFETCH(PartRow, row);
+    QFETCH(bool, ok);
+    QFETCH(double, share);
+    QFETCH(bool, sts);
+    QFETCH(bool, rrs);
+    const auto allocation = SlaEvaluation::allocate(norm, row);
+    QCOMPARE(bool(allocation), ok);
+    if (!ok)
+        return;
+    QCOMPARE(norm == Sla::Permanent ? allocation->permanentShare : allocation->operationalShare,
+             share);
+    QCOMPARE(allocation->sts, sts);
+    QCOMPARE(allocation->rrs, rrs);
+}
+
+void TestSlaEvaluation::permanentExampleGivesLimitsAndPasses()
+{
+    const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, 1),
+                                                 {part(Sla::Pbn, 1000)}, {0, 0, 0});
+    QCOMPARE(outcome.failedRow, -1);
+    QCOMPARE(outcome.limits.esrNorm, 0.04 * 0.016);
+    QCOMPARE(outcome.limits.sesrNorm, 0.001 * 0.016);
+    QCOMPARE(outcome.limits.bberNorm, 1e-4 * 0.016 * 3);
+    QCOMPARE(lines(outcome.text),
+             QStringList({";Current Vals;Norm;Result", "ESR:;0.0e+00;6.4e-04;Passed",
+                          "SESR:;0.0e+00;1.6e-05;Passed", "BBER:;0.0e+00;4.8e-06;Passed",
+                          "Total:;;;Test passed", ""}));
+}
+
+void TestSlaEvaluation::permanentAllowancesForStsAndLongRrs_data()
+{
+    QTest::addColumn<QList<PartRow>>("rows");
+    QTest::addColumn<double>("sesrNorm");
+
+    using namespace Sla;
+    QTest::newRow("STS and RRS over 2500 km")
+        << QList<PartRow>{part(Pbn, 1000, false, false, true), part(Pbn, 5000, false, true)}
+        << 0.001 * 0.096 * 1.01 * 1.05;
+    QTest::newRow("RRS at 2500 km ignored")
+        << QList<PartRow>{part(Pbn, 1000, false, false, true), part(Pbn, 2500, false, true)}
+        << 0.001 * 0.056 * 1.01;
+    QTest::newRow("RRS alone") << QList<PartRow>{part(Pbn, 7500, false, true)}
+                               << 0.001 * 0.12 * 1.05;
+}
+
+void TestSlaEvaluation::permanentAllowancesForStsAndLongRrs()
+{
+    QFETCH(QList<PartRow>, rows);
+    QFETCH(double, sesrNorm);
+    const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, int(rows.size())),
+                                                 rows, {0, 0, 0});
+    QVERIFY(std::abs(outcome.limits.sesrNorm - sesrNorm) < 1e-15);
+}
+
+void TestSlaEvaluation::permanentFigureEqualToLimitPasses()
+{
+    const double b = 0.016;
+    // A figure at its limit passes; one just above fails and fails the whole test.
+    auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, 1), {part(Sla::Pbn, 1000)},
+                                           {0.04 * b, 0.001 * b, 1e-4 * b * 3});
+    QCOMPARE(lines(outcome.text).at(4), QStringLiteral("Total:;;;Test passed"));
+    outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, 1), {part(Sla::Pbn, 1000)},
+                                      {0, std::nextafter(0.001 * b, 1.0), 0});
+    QCOMPARE(lines(outcome.text).at(1), QStringLiteral("ESR:;0.0e+00;6.4e-04;Passed"));
+    QCOMPARE(lines(outcome.text).at(2), QStringLiteral("SESR:;1.6e-05;1.6e-05;Not passed"));
+    QCOMPARE(lines(outcome.text).at(4), QStringLiteral("Total:;;;Test not passed"));
+}
+
+void TestSlaEvaluation::operational_data()
+{
+    QTest::addColumn<int>("checkType");
+    QTest::addColumn<int>("measTime");
+    QTest::addColumn<QList<PartRow>>("rows");
+    QTest::addColumn<double>("es");
+    QTest::addColumn<double>("ses");
+    QTest::addColumn<double>("s1Es");
+    QTest::addColumn<double>("s2Es");
+    QTest::addColumn<double>("s2Ses");
+    QTest::addColumn<QString>("esVerdict");
+    QTest::addColumn<QString>("sesVerdict");
+    QTest::addColumn<QString>("overall");
+
+    using namespace Sla;
+    const QList<PartRow> a005{part(Pbn, 2500)}; // A = 0.05
+    // T = 900 s, k = 0.5: x(ES) = 0.45, x(SES) = 0.0225
+    const double s2Es = 0.45 + 2 * std::sqrt(0.45);
+    QTest::newRow("zero figures pass") << 0 << 0 << a005 << 0.0 << 0.0 << 0.0 << s2Es << 0.3225
+                                       << "Passed" << "Passed" << "Test passed";
+    QTest::newRow("ES between S1 and S2") << 0 << 0 << a005 << 1.0 << 0.0 << 0.0 << s2Es << 0.3225
+                                          << "Passed conditionally" << "Passed"
+                                          << "Test passed conditionally";
+    QTest::newRow("small totals: any figure conditional")
+        << 2 << 0 << a005 << 0.0 << 0.01 << 0.0 << s2Es << 0.3225 << "Passed"
+        << "Passed conditionally" << "Test passed conditionally";
+    QTest::newRow("SES above S2 fails") << 0 << 0 << a005 << 0.0 << 0.4 << 0.0 << s2Es << 0.3225
+                                        << "Passed" << "Not passed" << "Test not passed";
+    QTest::newRow("ES equal to S2: row fails, total conditional")
+        << 0 << 0 << a005 << s2Es << 0.0 << 0.0 << s2Es << 0.3225 << "Not passed" << "Passed"
+        << "Test passed conditionally";
+    // "After repair", k = 0.75: x(ES) = 0.675, x(SES) = 0.03375
+    QTest::newRow("after repair k 0.75")
+        << 1 << 0 << a005 << 0.0 << 0.0 << 0.0 << 0.675 + 2 * std::sqrt(0.675)
+        << 0.03375 + 2 * std::sqrt(0.03375) << "Passed" << "Passed" << "Test passed";
+    // 24 h over PBN 12500 km: x(ES) = 146.88, S1 well above 0
+    const double x = 86400 * 0.17 * 0.02 * 0.5;
+    const double xs = 86400 * 0.17 * 0.001 * 0.5;
+    QTest::newRow("24 h long part, S1 above 0")
+        << 0 << 3 << QList<PartRow>{part(Pbn, 12500)} << 100.0 << 1.0 << x - 2 * std::sqrt(x)
+        << x + 2 * std::sqrt(x) << xs + 2 * std::sqrt(xs) << "Passed" << "Passed"
+        << "Test passed";
+}
+
+void TestSlaEvaluation::operational()
+{
+    QFETCH(int, checkType);
+    QFETCH(int, measTime);
+    QFETCH(QList<PartRow>, rows);
+    QFETCH(double, es);
+    QFETCH(double, ses);
+    QFETCH(double, s1Es);
+    QFETCH(double, s2Es);
+    QFETCH(double, s2Ses);
+    QFETCH(QString, esVerdict);
+    QFETCH(QString, sesVerdict);
+    QFETCH(QString, overall);
+
+    const auto outcome = SlaEvaluation::evaluate(
+        selections(Sla::Operational, int(rows.size()), checkType, measTime), rows, {es, ses, 7});
+    QVERIFY(std::abs(outcome.limits.s1Es - s1Es) < 1e-9);
+    QVERIFY(std::abs(outcome.limits.s2Es - s2Es) < 1e-9);
+    QVERIFY(std::abs(outcome.limits.s2Ses - s2Ses) < 1e-9);
+    const QStringList text = lines(outcome.text);
+    QCOMPARE(text.size(), 4); // no line feed after the last line
+    QCOMPARE(text.at(0), QStringLiteral(";Current Vals;S1;S2;Result"));
+    const auto row = [](const QString &label, double v, double s1, double s2, const QString &w) {
+        return label + u';' + QString::number(v, 'e', 1) + u';' + QString::number(s1, 'e', 1)
+               + u';' + QString::number(s2, 'e', 1) + u';' + w;
+    };
+    QCOMPARE(text.at(1), row("ESR:", es, s1Es, s2Es, esVerdict));
+    QCOMPARE(text.at(2).section(u';', 4), sesVerdict);
+    QCOMPARE(text.at(3), QStringLiteral("Total:;;;;") + overall);
+}
+
+void TestSlaEvaluation::tooLongPartGivesNoResult()
+{
+    using namespace Sla;
+    const QList<PartRow> rows{part(Pbn, 100), part(Pin, 601), part(Pbn, 99999)};
+    for (int norm : {int(Operational), int(Permanent)}) {
+        const auto outcome = SlaEvaluation::evaluate(selections(norm, 3), rows, {0, 0, 0});
+        QCOMPARE(outcome.failedRow, 1);
+        QVERIFY(outcome.text.isEmpty());
+    }
+    // Rows beyond the part count are not looked at.
+    QVERIFY(!SlaEvaluation::evaluate(selections(Permanent, 1), rows, {}).text.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSlaEvaluation)
+#include "tst_sla_evaluation.moc"
