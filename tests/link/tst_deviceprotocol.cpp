@@ -3,6 +3,8 @@
 #include "support/ScriptedDialogs.h"
 #include "ScriptedTester.h"
 #include "link/DeviceProtocol.h"
+#include "link/ReplyReader.h"
+#include "sim/TesterSimulator.h"
 
 #include <QFile>
 #include <QTest>
@@ -26,6 +28,8 @@ class TestDeviceProtocol : public QObject
 private slots:
     void identifiesTheTester_data();
     void identifiesTheTester();
+    void opensTheSimulatedTester_data();
+    void opensTheSimulatedTester();
     void openFailureNamesThePortAndTheReason_data();
     void openFailureNamesThePortAndTheReason();
     void permissionFailureTellsHowToFixIt();
@@ -92,6 +96,70 @@ void TestDeviceProtocol::identifiesTheTester()
         again.setName(pty.slavePath());
         QVERIFY2(again.open(), qPrintable(again.errorString()));
     }
+}
+
+void TestDeviceProtocol::opensTheSimulatedTester_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("noSerialMarker");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("storedSerial"); // -1: left as it was
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("0.3.82 accepted") << "012345" << "0.3.82" << false << true << 12345
+                                     << QString();
+    QTest::newRow("1.0.0 accepted") << "065535" << "1.0.0" << false << true << 65535 << QString();
+    QTest::newRow("serial above 65535") << "065536" << "0.3.82" << false << true << 0
+                                        << QString();
+    QTest::newRow("0.3.81 refused")
+        << "000001" << "0.3.81" << false << false << 1
+        << QStringLiteral("MCU version incompatible!\nCurrent  version: v.0.3.81\n"
+                          "Required version: v.0.3.82");
+    QTest::newRow("no s/n") << "012345" << "0.3.82" << true << false << -1 << QString();
+}
+
+void TestDeviceProtocol::opensTheSimulatedTester()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, firmware);
+    QFETCH(bool, noSerialMarker);
+    QFETCH(bool, opened);
+    QFETCH(int, storedSerial);
+    QFETCH(QString, message);
+
+    ScriptedDialogs dialogs;
+    SimScenario scenario;
+    scenario.serialNumber = serial;
+    scenario.firmware = firmware;
+    scenario.noSerialMarker = noSerialMarker;
+    TesterSimulator tester(scenario);
+    QVERIFY(tester.start());
+
+    quint16 serialNumber = 4242;
+    const std::unique_ptr<SerialPort> port = openDevicePort({tester.portPath(), 115200},
+                                                            &serialNumber, nullptr);
+    QCOMPARE(bool(port), opened);
+    QCOMPARE(int(serialNumber), storedSerial < 0 ? 4242 : storedSerial);
+    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList {message});
+    if (!port)
+        return;
+
+    // The port is the tester's and usable: it answers the presence check.
+    const char etx = 0x03;
+    port->write(&etx, 1);
+    QVERIFY(ReplyReader::presenceCheck(*port, 10, 4000));
+    port->close();
+    QVERIFY(tester.commands().contains("ati\n"));
+
+    // While one operation holds the tester, a second one is told the port is busy.
+    const std::unique_ptr<SerialPort> first = openDevicePort({tester.portPath(), 0}, nullptr,
+                                                             nullptr);
+    QVERIFY(first);
+    QVERIFY(!openDevicePort({tester.portPath(), 0}, nullptr, nullptr));
+    QCOMPARE(dialogs.texts().size(), 1);
+    QVERIFY(dialogs.texts().first().startsWith(QStringLiteral("Can't open port: ")
+                                               + tester.portPath() + QLatin1Char('\n')));
 }
 
 void TestDeviceProtocol::openFailureNamesThePortAndTheReason_data()

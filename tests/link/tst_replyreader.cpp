@@ -73,6 +73,8 @@ void TestReplyReader::untilOkEndsWhenTheReplyIsComplete_data()
                                  << QByteArray();
     QTest::newRow("O and K in two writes") << QByteArrayList {"atm4\r\n1;2;\r\nO", "K\r\n"}
                                            << QByteArray();
+    QTest::newRow("line end after OK comes late") << QByteArrayList {"atm5\r\n1;2;\r\nOK", "\r\n"}
+                                                  << QByteArray();
     QTest::newRow("OK early in a long reply goes on") << QByteArrayList {
         "atm2\r\nOK so far, more rows follow\r\n", "3;4;\r\nOK\r\n"} << QByteArray();
     QTest::newRow("waits for the required text") << QByteArrayList {
