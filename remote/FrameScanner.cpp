@@ -1,5 +1,7 @@
 #include "remote/FrameScanner.h"
 
+#include <algorithm>
+
 void FrameScanner::reset()
 {
     searched = 0;
@@ -35,4 +37,13 @@ bool FrameScanner::feed(const char *buffer, int size)
         }
     }
     return false;
+}
+
+int FrameScanner::needed(int size) const
+{
+    if (done)
+        return 0;
+    if (next < 0)
+        return std::max(1, 9 - size); // echo and at least one run
+    return std::max(1, next + 2 - size);
 }

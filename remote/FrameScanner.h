@@ -13,6 +13,8 @@ public:
     // buffer holds the bytes received so far (size grows between calls, earlier bytes stay).
     // True once the end marker is in.
     bool feed(const char *buffer, int size);
+    // The fewest further bytes that could complete the frame, given size bytes so far.
+    int needed(int size) const;
     bool complete() const { return done; }
     int endOffset() const { return done ? next : -1; } // one past the end marker
 

@@ -1,0 +1,97 @@
+#include "remote/LedFrame.h"
+
+#include "common/Logging.h"
+#include "common/UserDialogs.h"
+#include "remote/Led.h"
+#include "remote/LedWord.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHBoxLayout>
+
+LedFrame::LedFrame(QWidget *parent) : QFrame(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(0);
+    for (int i = 0; i < LedWord::LedCount; ++i) {
+        leds[size_t(i)] = new Led(this);
+        leds[size_t(i)]->setObjectName(LedWord::name(i) + QStringLiteral("Led"));
+        leds[size_t(i)]->setLabelText(LedWord::name(i));
+        layout->addWidget(leds[size_t(i)]);
+    }
+    connect(&timer, &QTimer::timeout, this, &LedFrame::displayLedState);
+}
+
+void LedFrame::setStateSource(std::function<quint16()> source)
+{
+    stateSource = std::move(source);
+}
+
+void LedFrame::setConnectionEnd(std::function<void()> end)
+{
+    connectionEnd = std::move(end);
+}
+
+void LedFrame::setLogSettings(std::function<LedLogSettings()> settings)
+{
+    logSettings = std::move(settings);
+}
+
+Led *LedFrame::led(int index) const
+{
+    return index >= 0 && index < LedWord::LedCount ? leds[size_t(index)] : nullptr;
+}
+
+void LedFrame::startLedRefresh()
+{
+    timer.start(100);
+}
+
+void LedFrame::stopLedRefresh()
+{
+    timer.stop();
+    for (Led *l : leds)
+        l->setState(0);
+    ledState = 0;
+}
+
+void LedFrame::displayLedState()
+{
+    const quint16 word = stateSource ? stateSource() : 0;
+    if (word == ledState)
+        return;
+    // From LSS up to LOS, so the log lines of one refresh come in that order.
+    for (int i = 0; i < LedWord::LedCount; ++i) {
+        const int index = LedWord::LedCount - 1 - i;
+        const uchar now = LedWord::code(word, index);
+        const uchar before = LedWord::code(ledState, index);
+        leds[size_t(index)]->setState(now);
+        if ((before == LedWord::Alarm) != (now == LedWord::Alarm) && !writeLog(now, uchar(index)))
+            return; // the connection has ended; this refresh is abandoned
+    }
+    ledState = word;
+}
+
+bool LedFrame::writeLog(uchar state, uchar index)
+{
+    const LedLogSettings settings = logSettings ? logSettings() : LedLogSettings{};
+    if (!settings.enabled)
+        return true;
+    const QByteArray line = LedWord::logLine(QDateTime::currentDateTime(), index, state);
+    QFile file(settings.fileName);
+    if (settings.fileName.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qCWarning(lcRemote) << "cannot open the alarm log" << settings.fileName
+                            << file.errorString();
+        timer.stop();
+        dialogs::critical(window(), tr("r4id"), tr("Can't open log file"));
+        if (connectionEnd)
+            connectionEnd();
+        stopLedRefresh();
+        return false;
+    }
+    if (file.write(line) != line.size())
+        qCWarning(lcRemote) << "alarm log line not written" << file.errorString();
+    return true;
+}

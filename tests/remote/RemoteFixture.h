@@ -1,0 +1,82 @@
+#pragma once
+
+#include "link/DeviceProtocol.h"
+#include "remote/DeviceView.h"
+#include "remote/Keypad.h"
+#include "remote/LedFrame.h"
+#include "sim/TesterSimulator.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+
+// A small window with the widgets the main window gives the remote view, wired the way the
+// main window wires them, and a simulated tester on a pseudo-terminal.
+struct RemoteFixture
+{
+    explicit RemoteFixture(SimScenario scenario = {}, int baud = 0)
+        : sim(std::move(scenario))
+    {
+        sim.setBaudRate(baud);
+        started = sim.start();
+        auto *layout = new QVBoxLayout(&window);
+        leds = new LedFrame(&window);
+        screen = new QLabel(&window);
+        screen->setObjectName(QStringLiteral("screenShotLabel"));
+        box = new QGroupBox(&window);
+        box->setFixedSize(322, 205);
+        connectButton = new QPushButton(QStringLiteral("On"), &window);
+        connectButton->setCheckable(true);
+        status = new QStatusBar(&window);
+        tabs = new QTabWidget(&window);
+        for (QWidget *w : {static_cast<QWidget *>(leds), static_cast<QWidget *>(screen),
+                           static_cast<QWidget *>(box), static_cast<QWidget *>(connectButton),
+                           static_cast<QWidget *>(status), static_cast<QWidget *>(tabs)})
+            layout->addWidget(w);
+        group = new QButtonGroup(&window);
+        createKeypad(box, group);
+        group->addButton(connectButton, Keypad::ConnectButtonId);
+
+        DeviceViewWidgets widgets{&window, screen, connectButton, group, status, tabs, leds};
+        view = std::make_unique<DeviceView>(widgets, [this] {
+            ++opens;
+            return openDevicePort(PortSettings{sim.portPath(), 0}, nullptr, &window);
+        });
+        QObject::connect(group, &QButtonGroup::idClicked, view.get(), &DeviceView::sendKey);
+        // What the main window's connectDevice(bool) does with the view.
+        QObject::connect(connectButton, &QAbstractButton::toggled, view.get(), [this](bool on) {
+            if (on) {
+                view->portThreadStart(QString());
+            } else {
+                view->requestStop();
+                view->portThreadStop();
+            }
+        });
+    }
+
+    ~RemoteFixture()
+    {
+        view.reset();
+        sim.stop();
+    }
+
+    TesterSimulator sim;
+    bool started = false;
+    QWidget window;
+    LedFrame *leds;
+    QLabel *screen;
+    QGroupBox *box;
+    QPushButton *connectButton;
+    QStatusBar *status;
+    QTabWidget *tabs;
+    QButtonGroup *group;
+    std::unique_ptr<DeviceView> view;
+    int opens = 0;
+};
