@@ -75,10 +75,9 @@ QByteArray blockFromEvents(int recordedMinutes, const QList<Event> &events)
     for (int m = 0; m < minutes; ++m)
         setStatus(block, m, StatusData);
     for (const Event &e : events) {
-        for (int m = e.minute; m < e.minute + qMax(1, e.length); ++m) {
-            if (m >= 0 && m < minutes)
-                setCounts(block, m, e.counts);
-        }
+        const qint64 end = qMin<qint64>(qint64(e.minute) + qMax(1, e.length), minutes);
+        for (qint64 m = qMax(0, e.minute); m < end; ++m)
+            setCounts(block, int(m), e.counts);
     }
     return block;
 }

@@ -100,6 +100,7 @@ struct TesterSimulator::Impl
     void enqueue(const QByteArray &bytes);
     void writeOutput();
     void endSession();
+    void abortOutput();
     void hangUp();
     void note(TranscriptEntry::Kind kind, const QByteArray &bytes, qint64 ms);
     void flushPending(TranscriptEntry::Kind kind);
@@ -374,8 +375,24 @@ void TesterSimulator::Impl::endSession()
                      : mode == Mode::Record ? TranscriptEntry::Data
                                             : TranscriptEntry::Stray);
     mode = Mode::Idle;
+    abortOutput();
+    // A pseudo-terminal keeps what the program left unread for its next open, where a real
+    // port loses it: empty the slave's input while nobody has it open.
+    const int slave = ::open(QFile::encodeName(slaveName).constData(),
+                             O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave >= 0) {
+        tcflush(slave, TCIFLUSH);
+        ::close(slave);
+    }
+}
+
+// Stops the reply in progress, including what waits in the kernel for the slave's line
+// discipline.
+void TesterSimulator::Impl::abortOutput()
+{
     out.clear();
     outPos = 0;
+    tcflush(master, TCOFLUSH);
 }
 
 void TesterSimulator::Impl::hangUp()
@@ -419,6 +436,8 @@ void TesterSimulator::Impl::handleByte(char b)
     switch (mode) {
     case Mode::Idle:
         if (b == Etx) {
+            // ETX resets the tester: a reply still being sent is abandoned.
+            abortOutput();
             flushPending(TranscriptEntry::Stray);
             note(TranscriptEntry::Etx, QByteArray(1, Etx), nowMs());
             return;
