@@ -86,7 +86,7 @@ void MainformImpl::mtButtonHBoxLoad()
         return;
     Meas meas(portOpener(), this);
     meas.setTable(resultTable);
-    meas.setChart(findChild<MeasurementChart *>());
+    meas.setChart(resultChart);
 
     bool done = false;
     switch (resultTypeComboBox->currentIndex()) {
