@@ -1,17 +1,57 @@
 #pragma once
-// Placeholder: the configuration issue replaces this with the tree editor.
+
 #include <QTreeWidget>
+
 class ParamStore;
+class ExtListViewItem;
+class TimeSlotFormImpl;
+class QComboBox;
+class QSpinBox;
+class QLineEdit;
+class QPushButton;
+
+// The configuration page: the parameters as a two-column tree (caption, value). Clicking a row
+// lays that row's editor over its value cell; every change made there goes into the store at
+// once and is reported through edited(). The five editors are created once and reused.
 class ExtListView : public QTreeWidget
 {
     Q_OBJECT
+
 public:
-    ExtListView(ParamStore *store, QWidget *parent = nullptr) : QTreeWidget(parent), store(store) {}
-    void refreshValues() {}
-    void selectFirstItem() {}
-    void hideEditors() {}
+    explicit ExtListView(ParamStore *store, QWidget *parent = nullptr);
+    ~ExtListView() override;
+
+    void refreshValues();   // column 1 from the store
+    void selectFirstItem(); // makes the first row current, which closes any open editor
+    void hideEditors();
+
+    ExtListViewItem *openedItem() const { return currentEdit; } // row whose editor opened last
+    ExtListViewItem *itemForKey(const QString &key) const;
+    TimeSlotFormImpl *timeSlotForm() const { return timeSlotPicker; }
+
+public slots:
+    void item_clicked(QTreeWidgetItem *item);
+    void itemChanged();
+    void timeSlotsFormShow();
+    void columnResize();
+
 signals:
     void edited(); // a committed edit: the main window marks the configuration modified
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void buildTree();
+    void openEditor(ExtListViewItem *item);
+    QRect valueCell(QTreeWidgetItem *item);
+    void commitEdit();
+
     ParamStore *store;
+    ExtListViewItem *currentEdit = nullptr;
+    QComboBox *listEditor;
+    QSpinBox *numberEditor;
+    QLineEdit *textEditor;
+    TimeSlotFormImpl *timeSlotPicker; // a window of its own, owned here
+    QPushButton *timeSlotButton;
 };

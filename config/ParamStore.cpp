@@ -1,2 +1,166 @@
 #include "config/ParamStore.h"
+
+#include "common/UserDialogs.h"
+#include "config/ParamCatalogue.h"
+#include "config/TextNumbers.h"
+
 ParamStore *paramStore = nullptr;
+
+namespace {
+
+const QString StructCycleKey = QStringLiteral("lineInterface_StructCycle");
+const QString UserPatternKey = QStringLiteral("testPattern_User");
+
+struct FrameStructure
+{
+    const char *excludedMask;
+    QStringList voiceSlots;
+};
+
+QStringList slotNumbers(int skipped)
+{
+    QStringList list;
+    for (int n = 0; n < 32; ++n) {
+        if (n != skipped)
+            list << QString::number(n);
+    }
+    return list;
+}
+
+// Slot 0 carries the frame alignment, so no test uses it; PCM30 also gives slot 16 to
+// signalling, and voice cannot go there. An unstructured line has no time slots at all.
+FrameStructure frameStructure(int structCycle)
+{
+    switch (structCycle) {
+    case 0:
+        return {"10001", slotNumbers(16)};
+    case 1:
+        return {"1", slotNumbers(-1)};
+    default:
+        return {"FFFFFFFF", {}};
+    }
+}
+
+} // namespace
+
+ParamStore::ParamStore(QObject *parent) : QObject(parent)
+{
+    reset();
+}
+
+ParamStore::~ParamStore() = default;
+
+QString ParamStore::value(const QString &key) const
+{
+    const auto it = params.constFind(key);
+    return it == params.cend() ? QString() : it->value;
+}
+
+int ParamStore::index(const QString &key) const
+{
+    const auto it = params.constFind(key);
+    return it == params.cend() ? -1 : it->index;
+}
+
+bool ParamStore::setValue(const QString &key, const QString &text)
+{
+    const auto it = params.find(key);
+    if (it == params.end())
+        return false;
+    if (!it->isListed()) {
+        it->value = text;
+        return true;
+    }
+    const qsizetype position = it->values.indexOf(text);
+    if (position < 0)
+        return false;
+    it->index = int(position);
+    it->value = text;
+    return true;
+}
+
+bool ParamStore::setIndex(const QString &key, int i)
+{
+    const auto it = params.find(key);
+    if (it == params.end() || !it->isListed() || i < 0 || i >= it->values.size())
+        return false;
+    it->index = i;
+    it->value = it->values.at(i);
+    return true;
+}
+
+quint32 ParamStore::selectedMask(const QString &key) const
+{
+    return TextNumbers::firstWordHex(value(key));
+}
+
+quint32 ParamStore::hexValue(const QString &key) const
+{
+    return TextNumbers::readHex(value(key));
+}
+
+void ParamStore::setValueList(const QString &key, const QStringList &values)
+{
+    const auto it = params.find(key);
+    if (it != params.end())
+        it->values = values;
+}
+
+const Param *ParamStore::param(const QString &key) const
+{
+    const auto it = params.constFind(key);
+    return it == params.cend() ? nullptr : &*it;
+}
+
+QStringList ParamStore::keys() const
+{
+    return params.keys();
+}
+
+bool ParamStore::isHexPattern(const QString &text)
+{
+    bool ok = false;
+    TextNumbers::readHex(text, &ok);
+    return ok;
+}
+
+bool ParamStore::applyRules()
+{
+    applyFrameStructure();
+
+    const QString pattern = value(UserPatternKey);
+    if (isHexPattern(pattern))
+        return true;
+    UserDialogs::instance().message(dialogParent ? dialogParent() : nullptr,
+                                    UserDialogs::Kind::Warning, tr("r4id"),
+                                    tr("'") + pattern + tr("' is not a valid heximal number."),
+                                    UserDialogs::Ok, UserDialogs::Ok, UserDialogs::Ok);
+    return false;
+}
+
+void ParamStore::applyFrameStructure()
+{
+    const FrameStructure frame = frameStructure(index(StructCycleKey));
+    for (const char *key : {"lineInterface_TestSpeed_Transmit", "lineInterface_TestSpeed_Receive"}) {
+        const QString name = QLatin1StringView(key);
+        // Selected slots that the new structure excludes stay selected: the tester decides.
+        const QString selected = value(name).section(u' ', 0, 0);
+        setValue(name, selected + u' ' + QLatin1StringView(frame.excludedMask));
+    }
+    // An entry that is no longer offered stays the value until the user picks another.
+    setValueList(QStringLiteral("voiceFunction_Ts_Send"), frame.voiceSlots);
+    setValueList(QStringLiteral("voiceFunction_Ts_Recv"), frame.voiceSlots);
+}
+
+void ParamStore::reset()
+{
+    params.clear();
+    for (const CatalogueEntry &entry : ParamCatalogue::entries())
+        params.insert(QString::fromLatin1(entry.key), ParamCatalogue::defaultParam(entry));
+    applyRules();
+}
+
+void ParamStore::setDialogParent(std::function<QWidget *()> provider)
+{
+    dialogParent = std::move(provider);
+}

@@ -1,11 +1,57 @@
 #pragma once
-// Placeholder: the configuration issue replaces this with the parameter store and catalogue.
+
+#include "config/Param.h"
+
+#include <QMap>
+#include <QObject>
 #include <QString>
-class ParamStore
+
+#include <functional>
+
+class QWidget;
+
+// The single store of the tester's configuration: every catalogue parameter by key, iterated in
+// ascending key order. The tree, the record exchange with the tester and configuration files all
+// read and write it.
+class ParamStore : public QObject
 {
+    Q_OBJECT
+
 public:
-    void reset() {}
-    void applyRules() {}
+    explicit ParamStore(QObject *parent = nullptr); // filled with the defaults
+    ~ParamStore() override;
+
+    QString value(const QString &key) const;
+    int index(const QString &key) const; // -1 for a free-valued (or unknown) parameter
+    // Free-valued: takes any text. Listed: only an entry of its list (exact case), else false.
+    bool setValue(const QString &key, const QString &text);
+    // Listed only: false for a position outside the list.
+    bool setIndex(const QString &key, int i);
+    quint32 selectedMask(const QString &key) const; // first word of the value, hexadecimal
+    quint32 hexValue(const QString &key) const;     // the whole value, hexadecimal
+    // Replaces the allowed entries without touching index or value (frame-structure rule).
+    void setValueList(const QString &key, const QStringList &values);
+
+    const Param *param(const QString &key) const; // null for a key outside the catalogue
+    QStringList keys() const;                     // ascending key order
+
+    // The frame-structure rule and the user-pattern check. Returns false when the user pattern
+    // is not hexadecimal; the warning has then been shown.
+    bool applyRules();
+    // The frame-structure rule alone: excluded time slots and the voice time-slot lists.
+    void applyFrameStructure();
+    // Back to the catalogue defaults, then applyRules().
+    void reset();
+
+    static bool isHexPattern(const QString &text);
+
+    // Where the user-pattern warning is parented (the main window); null when unset.
+    void setDialogParent(std::function<QWidget *()> provider);
+
+private:
+    QMap<QString, Param> params;
+    std::function<QWidget *()> dialogParent;
 };
+
 // The process-wide store, created by the entry before the application object.
 extern ParamStore *paramStore;

@@ -1,0 +1,288 @@
+#include "config/ExtListView.h"
+
+#include "config/ExtListViewItem.h"
+#include "config/ParamCatalogue.h"
+#include "config/ParamStore.h"
+#include "config/TextNumbers.h"
+#include "config/TimeSlotFormImpl.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+const QString UserPatternKey = QStringLiteral("testPattern_User");
+}
+
+ExtListView::ExtListView(ParamStore *store, QWidget *parent)
+    : QTreeWidget(parent),
+      store(store),
+      listEditor(new QComboBox(viewport())),
+      numberEditor(new QSpinBox(viewport())),
+      textEditor(new QLineEdit(viewport())),
+      timeSlotPicker(new TimeSlotFormImpl(nullptr, false)),
+      timeSlotButton(new QPushButton(tr("(*)"), viewport()))
+{
+    setObjectName(QStringLiteral("configListView"));
+    listEditor->setObjectName(QStringLiteral("valueComboBox"));
+    numberEditor->setObjectName(QStringLiteral("valueSpinBox"));
+    textEditor->setObjectName(QStringLiteral("valueLineEdit"));
+    timeSlotButton->setObjectName(QStringLiteral("timeSlotsPushButton"));
+    listEditor->setEditable(false);
+
+    QFont font = this->font();
+    font.setPointSize(12);
+    setFont(font);
+    setColumnCount(2);
+    setHeaderLabels({QString(), QString()});
+    setColumnWidth(0, 250);
+    setColumnWidth(1, 130);
+    setSortingEnabled(false);
+    setRootIsDecorated(true);
+    header()->setSectionsClickable(false);
+    header()->setStretchLastSection(false);
+
+    buildTree();
+    hideEditors();
+
+    connect(this, &QTreeWidget::itemExpanded, this, &ExtListView::item_clicked);
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { item_clicked(current); });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { item_clicked(item); });
+    connect(listEditor, &QComboBox::activated, this, &ExtListView::itemChanged);
+    connect(numberEditor, &QSpinBox::valueChanged, this, &ExtListView::itemChanged);
+    connect(textEditor, &QLineEdit::textChanged, this, &ExtListView::itemChanged);
+    // The picker's own handler (hide) is connected first, so it runs before the commit.
+    connect(timeSlotPicker->OkpushButton, &QPushButton::clicked, this, &ExtListView::itemChanged);
+    connect(timeSlotButton, &QPushButton::clicked, this, &ExtListView::timeSlotsFormShow);
+    connect(header(), &QHeaderView::sectionResized, this, &ExtListView::columnResize);
+
+    if (store)
+        store->setDialogParent([this] { return window(); });
+    refreshValues();
+}
+
+ExtListView::~ExtListView()
+{
+    if (store)
+        store->setDialogParent({});
+    delete timeSlotPicker;
+}
+
+void ExtListView::buildTree()
+{
+    ExtListViewItem *group = nullptr;
+    ExtListViewItem *subGroup = nullptr;
+    const char *groupCaption = nullptr;
+    const char *subGroupCaption = nullptr;
+    for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
+        if (!entry.caption)
+            continue;
+        if (!groupCaption || qstrcmp(groupCaption, entry.group) != 0) {
+            group = new ExtListViewItem(this, entry.group);
+            groupCaption = entry.group;
+            subGroup = nullptr;
+            subGroupCaption = nullptr;
+        }
+        if (entry.subGroup
+            && (!subGroupCaption || qstrcmp(subGroupCaption, entry.subGroup) != 0)) {
+            subGroup = new ExtListViewItem(group, entry.subGroup);
+            subGroupCaption = entry.subGroup;
+        }
+        new ExtListViewItem(entry.subGroup ? subGroup : group, QString::fromLatin1(entry.key),
+                            entry.caption, entry.kind);
+    }
+}
+
+ExtListViewItem *ExtListView::itemForKey(const QString &key) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<ExtListView *>(this)); *it; ++it) {
+        auto *item = static_cast<ExtListViewItem *>(*it);
+        if (item->key == key)
+            return item;
+    }
+    return nullptr;
+}
+
+void ExtListView::refreshValues()
+{
+    if (!store)
+        return;
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        auto *item = static_cast<ExtListViewItem *>(*it);
+        const QString value = store->value(item->key);
+        if (item->kind == KindTimeSlots) {
+            item->setText(1, TimeSlotFormImpl::slotListText(value));
+            timeSlotButton->hide();
+        } else {
+            item->setText(1, value);
+        }
+    }
+}
+
+void ExtListView::selectFirstItem()
+{
+    QTreeWidgetItem *first = topLevelItem(0);
+    setCurrentItem(first);
+    // Already current: no change signal, but the open editor must close all the same.
+    item_clicked(first);
+}
+
+void ExtListView::hideEditors()
+{
+    listEditor->hide();
+    numberEditor->hide();
+    textEditor->hide();
+    timeSlotPicker->hide();
+    timeSlotButton->hide();
+}
+
+void ExtListView::item_clicked(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    hideEditors();
+    refreshValues();
+    currentEdit = static_cast<ExtListViewItem *>(item);
+    openEditor(currentEdit);
+}
+
+QRect ExtListView::valueCell(QTreeWidgetItem *item)
+{
+    QRect row = visualItemRect(item);
+    if (!row.isValid() || !viewport()->rect().contains(row)) {
+        scrollToItem(item);
+        row = visualItemRect(item);
+    }
+    return QRect(columnViewportPosition(1), row.top(), columnWidth(1) - 1, row.height());
+}
+
+void ExtListView::openEditor(ExtListViewItem *item)
+{
+    if (item->kind == KindGroup || !store)
+        return;
+    const Param *param = store->param(item->key);
+    if (!param)
+        return;
+    const QRect cell = valueCell(item);
+
+    // Filling an editor is not an edit: its change signals must not reach itemChanged().
+    switch (item->kind) {
+    case KindList: {
+        const QSignalBlocker blocker(listEditor);
+        listEditor->setGeometry(cell);
+        listEditor->clear();
+        listEditor->addItems(param->values);
+        listEditor->setCurrentIndex(listEditor->findText(param->value, Qt::MatchExactly));
+        listEditor->show();
+        break;
+    }
+    case KindNumber: {
+        const QSignalBlocker blocker(numberEditor);
+        numberEditor->setGeometry(cell);
+        numberEditor->setRange(TextNumbers::readDecimal(param->values.value(0)),
+                               TextNumbers::readDecimal(param->values.value(1)));
+        numberEditor->setValue(TextNumbers::readDecimal(param->value));
+        numberEditor->show();
+        break;
+    }
+    case KindText: {
+        const QSignalBlocker blocker(textEditor);
+        textEditor->setGeometry(cell);
+        textEditor->setInputMask(param->values.value(0));
+        textEditor->setText(param->value);
+        textEditor->show();
+        textEditor->setFocus();
+        break;
+    }
+    case KindTimeSlots: {
+        timeSlotPicker->adjustSize();
+        const QScreen *screen = this->screen();
+        if (screen) {
+            QRect frame = timeSlotPicker->frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            timeSlotPicker->move(frame.topLeft());
+        }
+        timeSlotPicker->setSlots(param->value);
+        timeSlotButton->setGeometry(cell);
+        timeSlotButton->setText(item->text(1));
+        timeSlotButton->show();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ExtListView::commitEdit()
+{
+    if (!currentEdit || !store)
+        return;
+    QString text;
+    switch (currentEdit->kind) {
+    case KindList:
+        text = listEditor->currentText();
+        break;
+    case KindNumber:
+        text = numberEditor->text();
+        break;
+    case KindText:
+        text = textEditor->text();
+        break;
+    case KindTimeSlots:
+        text = timeSlotPicker->slotsValue();
+        break;
+    default:
+        break;
+    }
+    if (text.isEmpty())
+        return;
+
+    emit edited();
+    const QString previous = store->value(currentEdit->key);
+    store->setValue(currentEdit->key, text);
+    const bool patternValid = store->applyRules();
+    // Take back the keystroke that made the pattern unreadable; putting the old text back is an
+    // edit of its own and commits it again.
+    if (!patternValid && currentEdit->key == UserPatternKey && textEditor->isVisible()
+        && previous != text) {
+        const int cursor = qMax(0, textEditor->cursorPosition() - 1);
+        textEditor->setText(previous);
+        textEditor->setCursorPosition(cursor);
+    }
+}
+
+void ExtListView::itemChanged()
+{
+    commitEdit();
+    refreshValues();
+}
+
+void ExtListView::timeSlotsFormShow()
+{
+    timeSlotPicker->show();
+    timeSlotPicker->raise();
+    timeSlotPicker->activateWindow();
+}
+
+void ExtListView::columnResize()
+{
+    hideEditors();
+}
+
+void ExtListView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (QTreeWidgetItemIterator it(this); *it; ++it)
+            static_cast<ExtListViewItem *>(*it)->retranslate();
+        timeSlotButton->setText(tr("(*)"));
+    }
+    QTreeWidget::changeEvent(event);
+}

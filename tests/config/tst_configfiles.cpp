@@ -1,0 +1,219 @@
+#include "support/ScriptedDialogs.h"
+#include "config/ConfigTransfer.h"
+#include "config/ParamStore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QMap<QString, QString> snapshot(const ParamStore &store)
+{
+    QMap<QString, QString> values;
+    for (const QString &key : store.keys())
+        values.insert(key, store.value(key));
+    return values;
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+} // namespace
+
+class TestConfigFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void saveThenOpenReproducesEveryValue();
+    void savedFileHoldsEveryKeyInOneGroup();
+    void saveReplacesEarlierFile();
+    void openTakesListedTextsExactly();
+    void missingKeysEmptyFreeValuesAndKeepListed();
+    void openDoesNotApplyRules();
+    void unreadableOrForeignFileChangesNothing_data();
+    void unreadableOrForeignFileChangesNothing();
+    void failedSaveReportsAndKeepsOldFile();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestConfigFiles::init()
+{
+    QVERIFY(dir.isValid());
+}
+
+void TestConfigFiles::saveThenOpenReproducesEveryValue()
+{
+    ScriptedDialogs dialogs;
+    for (const bool defaults : {true, false}) {
+        ParamStore saved;
+        if (!defaults) {
+            saved.setValue("lineInterface_Mode", "Monit");
+            saved.setValue("c_lineInterface_Coding", QString::fromUtf8("\xc2\xb5-law"));
+            saved.setValue("testPattern_User", "A5");
+            saved.setValue("lineInterface_TestSpeed_Receive", "fffe 10001");
+            saved.setValue("c_basicSettings_MeasTime", "12:34");
+            saved.setValue("voiceFunction_CAS", "a,b = \"c\" ; #d @e");
+            saved.setValue("lineInterface_Deviation", "-6000");
+        }
+        const QString path = dir.filePath(defaults ? "defaults.cfg" : "edited.cfg");
+        QVERIFY(ConfigTransfer(saved, nullptr).writeFile(path));
+
+        ParamStore opened;
+        for (const QString &key : opened.keys()) {
+            if (opened.index(key) < 0)
+                opened.setValue(key, "junk");
+        }
+        opened.setValue("lineInterface_Mode", "Tranz");
+        QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+        QCOMPARE(snapshot(opened), snapshot(saved));
+    }
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void TestConfigFiles::savedFileHoldsEveryKeyInOneGroup()
+{
+    ParamStore store;
+    const QString path = dir.filePath("layout.cfg");
+    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    QSettings file(path, QSettings::IniFormat);
+    QCOMPARE(file.childGroups(), QStringList{"q4config"});
+    file.beginGroup("q4config");
+    QCOMPARE(file.childKeys().size(), 44);
+    QCOMPARE(file.value("lineInterface_TestSpeed_Receive").toString(), QStringLiteral("0 10001"));
+    QCOMPARE(file.value("testPattern_Type").toString(), QStringLiteral("user"));
+    QVERIFY(!QFile::exists(path + ".lock"));
+}
+
+void TestConfigFiles::saveReplacesEarlierFile()
+{
+    ParamStore store;
+    const QString path = dir.filePath("again.cfg");
+    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    store.setValue("lineInterface_Mode", "Monit");
+    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    ParamStore opened;
+    QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+    QCOMPARE(opened.value("lineInterface_Mode"), QStringLiteral("Monit"));
+}
+
+void TestConfigFiles::openTakesListedTextsExactly()
+{
+    const QString path = dir.filePath("mode.cfg");
+    writeText(path, "[q4config]\nlineInterface_Mode=Monit\nlineInterface_LineCode=ami\n"
+                    "unknownKey=whatever\n");
+    ParamStore store;
+    QVERIFY(ConfigTransfer(store, nullptr).readFile(path));
+    QCOMPARE(store.value("lineInterface_Mode"), QStringLiteral("Monit"));
+    QCOMPARE(store.index("lineInterface_Mode"), 2);
+    QCOMPARE(store.value("lineInterface_LineCode"), QStringLiteral("HDB3")); // lower case: kept
+}
+
+void TestConfigFiles::missingKeysEmptyFreeValuesAndKeepListed()
+{
+    const QString path = dir.filePath("partial.cfg");
+    writeText(path, "[q4config]\nlineInterface_Mode=Tranz\n");
+    ParamStore store;
+    store.setValue("insertErrors_Count", "500");
+    ScriptedDialogs dialogs;
+    QVERIFY(ConfigTransfer(store, nullptr).readFile(path));
+    QCOMPARE(store.value("lineInterface_Mode"), QStringLiteral("Tranz"));
+    QCOMPARE(store.value("insertErrors_Count"), QStringLiteral("500"));
+    QCOMPARE(store.value("testPattern_User"), QString());
+    QCOMPARE(store.value("contextMenu_Backlight"), QString());
+    QVERIFY(dialogs.shown.isEmpty());
+    // The next rule run (any edit in the tree) warns about the empty pattern.
+    QVERIFY(!store.applyRules());
+    QCOMPARE(dialogs.texts(), QStringList{"'' is not a valid heximal number."});
+}
+
+void TestConfigFiles::openDoesNotApplyRules()
+{
+    ParamStore saved;
+    saved.setValue("lineInterface_StructCycle", "unstr");
+    saved.setValue("lineInterface_TestSpeed_Receive", "6");
+    saved.applyRules();
+    const QString path = dir.filePath("unstr.cfg");
+    QVERIFY(ConfigTransfer(saved, nullptr).writeFile(path));
+
+    ParamStore opened; // PCM30 lists in force
+    QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+    QCOMPARE(opened.value("lineInterface_TestSpeed_Receive"), QStringLiteral("6 FFFFFFFF"));
+    QCOMPARE(opened.param("voiceFunction_Ts_Send")->values.size(), 31);
+}
+
+void TestConfigFiles::unreadableOrForeignFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: do not create
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing.cfg" << QByteArray() << "Can't open file";
+    QTest::newRow("directory") << "adir" << QByteArray() << "Can't open file";
+    QTest::newRow("other group") << "other.cfg" << QByteArray("[general]\nlineInterface_Mode=Monit\n")
+                                 << "File is incorrect";
+    QTest::newRow("no group") << "nogroup.cfg" << QByteArray("lineInterface_Mode=Monit\n")
+                              << "File is incorrect";
+    QTest::newRow("empty file") << "empty.cfg" << QByteArray("") << "File is incorrect";
+    QTest::newRow("binary") << "binary.cfg" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                            << "File is incorrect";
+}
+
+void TestConfigFiles::unreadableOrForeignFileChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = dir.filePath(name);
+    if (name == "adir")
+        QVERIFY(QDir(dir.path()).mkpath(name));
+    else if (!content.isNull())
+        writeText(path, content);
+
+    ParamStore store;
+    store.setValue("lineInterface_Mode", "Tranz");
+    const auto before = snapshot(store);
+    ScriptedDialogs dialogs;
+    QVERIFY(!ConfigTransfer(store, nullptr).readFile(path));
+    QCOMPARE(snapshot(store), before);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
+    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("r4id"));
+    QCOMPARE(dialogs.shown[0].text, message);
+}
+
+void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
+{
+    ParamStore store;
+    const QString subdir = dir.filePath("locked");
+    QVERIFY(QDir(dir.path()).mkpath("locked"));
+    const QString path = subdir + "/kept.cfg";
+    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+
+    ScriptedDialogs dialogs;
+    store.setValue("lineInterface_Mode", "Monit");
+    // A path under a plain file, and a directory that refuses new files: neither may report
+    // success, and the earlier file must survive whole.
+    QVERIFY(!ConfigTransfer(store, nullptr).writeFile(path + "/x.cfg"));
+    QVERIFY(QFile::setPermissions(subdir, QFile::ReadOwner | QFile::ExeOwner));
+    const bool refused = !QFileInfo(subdir).isWritable();
+    if (refused)
+        QVERIFY(!ConfigTransfer(store, nullptr).writeFile(path));
+    QFile::setPermissions(subdir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(dialogs.texts(), QStringList(refused ? 2 : 1, "Can't open file"));
+    QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), good);
+}
+
+QTEST_GUILESS_MAIN(TestConfigFiles)
+#include "tst_configfiles.moc"
