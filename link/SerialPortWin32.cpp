@@ -14,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Reads wait in slices this long so cancel() is noticed without overlapped I/O.
-constexpr DWORD SliceMs = 20;
+constexpr int SliceMs = 20;
 
 std::wstring wide(const std::string &utf8)
 {
@@ -99,8 +99,8 @@ public:
                 // Interval MAXDWORD with zero totals: return at once with what is there.
                 timeouts.ReadIntervalTimeout = MAXDWORD;
             } else {
-                timeouts.ReadTotalTimeoutConstant = left.count() < SliceMs ? DWORD(left.count())
-                                                                           : SliceMs;
+                timeouts.ReadTotalTimeoutConstant = DWORD(left.count() < SliceMs ? left.count()
+                                                                                  : SliceMs);
             }
             SetCommTimeouts(handle, &timeouts);
 
