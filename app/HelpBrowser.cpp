@@ -2,7 +2,6 @@
 
 #include "common/Logging.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -23,17 +22,11 @@ QString HelpBrowser::decodeKoi8r(const QByteArray &bytes)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
-        const QString path = name.toLocalFile();
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
-            QFile file(path);
-            // Help pages are small; a bound keeps a stray huge file from freezing the window.
-            constexpr qint64 MaxPageBytes = 4 * 1024 * 1024;
-            if (!file.open(QIODevice::ReadOnly))
-                return {};
-            return decodeKoi8r(file.read(MaxPageBytes));
-        }
-    }
-    return QTextBrowser::loadResource(type, name);
+    // The browser finds the file (search paths, relative links); only the decoding is ours.
+    const QVariant data = QTextBrowser::loadResource(type, name);
+    const QString suffix = QFileInfo(name.path()).suffix().toLower();
+    if (type == QTextDocument::HtmlResource && data.userType() == QMetaType::QByteArray
+        && (suffix == QLatin1String("html") || suffix == QLatin1String("htm")))
+        return decodeKoi8r(data.toByteArray());
+    return data;
 }

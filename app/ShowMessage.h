@@ -25,6 +25,7 @@ public:
 
     QString text() const;
     bool isTimerActive() const { return timer.isActive(); }
+    int remainingTime() const { return timer.remainingTime(); }
 
 private:
     QLabel *label = nullptr;

@@ -1,0 +1,354 @@
+// The main window: its pages, menus and accelerators, the connected and disconnected states,
+// the modified-configuration prompt and "Save screen".
+#include "PrivateSettings.h"
+#include "support/ScriptedDialogs.h"
+#include "app/AboutForm.h"
+#include "app/AppSettings.h"
+#include "app/HelpForm.h"
+#include "app/SettingsFormImpl.h"
+#include "app/mainformimpl.h"
+#include "config/ExtListView.h"
+#include "meas/ExtTable.h"
+#include "meas/MeasurementChart.h"
+#include "remote/DeviceView.h"
+#include "remote/LedFrame.h"
+#include "sla/SLAWidget.h"
+#include "sim/TesterSimulator.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pagesInOrder();
+    void menusAndToolBars();
+    void actionsHaveTheirAccelerators_data();
+    void actionsHaveTheirAccelerators();
+    void menuActionsOpenTheDialogs();
+    void captionFollowsModifiedFlag();
+
+    void connectWithoutPortOnlyTogglesTheButton();
+    void connectWithPortLocksEverythingButTheRemoteView();
+    void connectToMissingPortReleasesTheButton();
+
+    void modifiedPrompt_data();
+    void modifiedPrompt();
+    void unmodifiedOpenGoesStraightToTheFileDialog();
+
+    void saveScreenWithoutFrameFails();
+    void saveScreenCancelledDoesNothing();
+
+private:
+    void verifyConnectedState(bool connected);
+    bool isMenuEnabled(QMenu *menu) { return menu->menuAction()->isEnabled(); }
+
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<MainformImpl> window;
+    QTemporaryDir dir;
+};
+
+void TestMainWindow::init()
+{
+    AppSettings::open().clear();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    window = std::make_unique<MainformImpl>();
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+    dialogs.reset();
+}
+
+void TestMainWindow::pagesInOrder()
+{
+    const QStringList names{"tab_2", "tab_0", "tab_1", "tab_3", "tab_4"};
+    const QStringList labels{"Device view", "Configuration", "Measurement", "Measurements table",
+                             "Service Level Agreement"};
+    QTabWidget *tabs = window->tabWidget;
+    QCOMPARE(tabs->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(tabs->widget(i)->objectName(), names[i]);
+        QCOMPARE(tabs->tabText(i), labels[i]);
+    }
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+    QCOMPARE(window->resultTypeComboBox->count(), 4);
+    QCOMPARE(window->resultTypeComboBox->currentIndex(), 0);
+    QCOMPARE(window->resultTypeComboBox->itemText(3), QStringLiteral("Jitter Transfer Function"));
+    QVERIFY(window->measurementText->isReadOnly());
+    QCOMPARE(window->screenShotLabel->minimumSize(), QSize(322, 242));
+    QVERIFY(window->tab_0->isAncestorOf(window->configTree));
+    QVERIFY(window->tab_3->isAncestorOf(window->resultTable));
+    QVERIFY(window->tab_3->isAncestorOf(window->resultChart));
+    QVERIFY(window->tab_4->isAncestorOf(window->slaWidget));
+    QVERIFY(window->deviceViewFrame->isAncestorOf(window->ledFrame));
+    QCOMPARE(window->keypadButtonGroup->button(14), window->connectDevicePushButton);
+    QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
+    QVERIFY(window->connectDevicePushButton->isCheckable());
+}
+
+void TestMainWindow::menusAndToolBars()
+{
+    QStringList titles;
+    for (QAction *action : window->menuBar()->actions())
+        titles << action->text();
+    QCOMPARE(titles, QStringList({"&File", "Device &view", "&Configuration", "&Measurements",
+                                  "S&LA", "&Settings", "&Help"}));
+
+    QStringList sla;
+    for (QAction *action : window->slaMenu->actions())
+        sla << action->text();
+    QCOMPARE(sla, QStringList({"Load Network Struct", "Save Network Struct", "Check",
+                               "Create Report", "Create PDF report"}));
+    QCOMPARE(window->measurementsMenu->actions().at(1), window->saveChartAction);
+
+    QStringList bars;
+    for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+        bars << bar->windowTitle();
+        QVERIFY2(bar->isHidden(), qPrintable(bar->windowTitle()));
+    }
+    QCOMPARE(bars, QStringList({"config", "Measurements", "Deice view", "Settings", "Help"}));
+    QVERIFY(window->statusBar()->isHidden());
+}
+
+void TestMainWindow::actionsHaveTheirAccelerators_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("exit") << "exitAction" << "Exit" << "Ctrl+Q";
+    QTest::newRow("new") << "newConfigurationAction" << "New Configuration" << "Ctrl+N";
+    QTest::newRow("open") << "openConfigurationAction" << "Open Configuration" << "Ctrl+O";
+    QTest::newRow("save") << "saveConfigurationAction" << "Save Configuration" << "Ctrl+S";
+    QTest::newRow("load") << "loadConfigurationAction" << "Load configuration" << "Ctrl+L";
+    QTest::newRow("send") << "sendConfigurationAction" << "Send configuration" << "Ctrl+K";
+    QTest::newRow("save screen") << "saveScreenAction" << "Save screen" << "";
+    QTest::newRow("about") << "aboutAction" << "About" << "";
+}
+
+void TestMainWindow::actionsHaveTheirAccelerators()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    auto *a = window->findChild<QAction *>(action);
+    QVERIFY(a);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+}
+
+void TestMainWindow::menuActionsOpenTheDialogs()
+{
+    window->settingsAction->trigger();
+    QVERIFY(window->settingsForm->isVisible());
+    QVERIFY(window->settingsForm->isModal());
+    QCOMPARE(window->settingsForm->objectName(), QStringLiteral("settingsForm"));
+    window->settingsForm->hide();
+
+    window->aboutAction->trigger();
+    QVERIFY(window->aboutForm->isVisible());
+    QCOMPARE(window->aboutForm->version->text(), QStringLiteral("0.1.3"));
+    window->aboutForm->hide();
+
+    window->helpAction->trigger();
+    QVERIFY(window->helpForm->isVisible());
+    QVERIFY(window->helpForm->parentWidget() == nullptr);
+    window->helpForm->hide();
+}
+
+void TestMainWindow::captionFollowsModifiedFlag()
+{
+    window->setModified(true);
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC *"));
+    QVERIFY(window->isModified());
+    window->setModified(false);
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+}
+
+void TestMainWindow::verifyConnectedState(bool connected)
+{
+    for (int id = 0; id < 14; ++id) {
+        if (QAbstractButton *key = window->keypadButtonGroup->button(id))
+            QCOMPARE(key->isEnabled(), connected);
+    }
+    QVERIFY(window->connectDevicePushButton->isEnabled());
+    QVERIFY(window->tabWidget->isTabEnabled(0));
+    for (int page = 1; page < 5; ++page)
+        QCOMPARE(window->tabWidget->isTabEnabled(page), !connected);
+    for (QMenu *menu : {window->configurationMenu, window->settingsMenu,
+                        window->measurementsMenu, window->slaMenu})
+        QCOMPARE(isMenuEnabled(menu), !connected);
+    for (QMenu *menu : {window->fileMenu, window->deviceViewMenu, window->helpMenu})
+        QVERIFY(isMenuEnabled(menu));
+    // The accelerators go with their menus: Ctrl+L must not reach the port while connected.
+    QCOMPARE(window->loadConfigurationAction->isEnabled(), !connected);
+    QCOMPARE(window->settingsAction->isEnabled(), !connected);
+    QCOMPARE(window->configToolBar->isEnabled(), !connected);
+    QCOMPARE(window->settingsToolBar->isEnabled(), !connected);
+    QCOMPARE(window->measurementsToolBar->isEnabled(), !connected);
+    QVERIFY(window->helpAction->isEnabled());
+    QVERIFY(window->saveScreenAction->isEnabled());
+}
+
+void TestMainWindow::connectWithoutPortOnlyTogglesTheButton()
+{
+    verifyConnectedState(false);
+    QVERIFY(window->portName().isEmpty());
+    window->connectDevicePushButton->click();
+    QVERIFY(window->connectDevicePushButton->isChecked());
+    QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
+    verifyConnectedState(false);
+    QVERIFY(dialogs->shown.isEmpty());
+    window->connectDevicePushButton->click();
+    QVERIFY(!window->connectDevicePushButton->isChecked());
+    verifyConnectedState(false);
+}
+
+void TestMainWindow::connectWithPortLocksEverythingButTheRemoteView()
+{
+    TesterSimulator simulator;
+    QVERIFY(simulator.start());
+    window->settingsForm->setPortName(simulator.portPath());
+
+    window->connectDevicePushButton->click();
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+    QVERIFY(window->connectDevicePushButton->isChecked());
+    QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("Off"));
+    verifyConnectedState(true);
+
+    window->connectDevicePushButton->click();
+    QVERIFY(!window->connectDevicePushButton->isChecked());
+    QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
+    verifyConnectedState(false);
+    simulator.stop();
+}
+
+void TestMainWindow::connectToMissingPortReleasesTheButton()
+{
+    window->settingsForm->setPortName(dir.filePath(QStringLiteral("no-such-tty")));
+    window->connectDevicePushButton->click();
+    QVERIFY(!dialogs->shown.isEmpty());
+    QVERIFY(dialogs->shown[0].text.startsWith(QStringLiteral("Can't open port: ")));
+    QVERIFY(!window->connectDevicePushButton->isChecked());
+    QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
+    verifyConnectedState(false);
+}
+
+void TestMainWindow::modifiedPrompt_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("answer");
+    for (const char *operation : {"open", "new", "close"}) {
+        QTest::addRow("%s, Yes", operation) << QString::fromLatin1(operation) << int(UserDialogs::Yes);
+        QTest::addRow("%s, No", operation) << QString::fromLatin1(operation) << int(UserDialogs::No);
+        QTest::addRow("%s, Cancel", operation)
+            << QString::fromLatin1(operation) << int(UserDialogs::Cancel);
+    }
+}
+
+void TestMainWindow::modifiedPrompt()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, answer);
+    window->show();
+    window->setModified(true);
+    const QString saved = dir.filePath(QStringLiteral("saved-%1.cfg").arg(QTest::currentDataTag()));
+    dialogs->answers.enqueue(answer);
+    dialogs->fileNames.enqueue(answer == UserDialogs::Yes ? saved : QString());
+
+    if (operation == QLatin1String("open"))
+        window->loadFromFile();
+    else if (operation == QLatin1String("new"))
+        window->newFile();
+    else
+        window->close();
+
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Warning);
+    QCOMPARE(dialogs->shown[0].caption, QStringLiteral("Warning"));
+    QCOMPARE(dialogs->shown[0].text,
+             QStringLiteral("The configuration has been modified\nDo you whant to save changes?"));
+    QCOMPARE(dialogs->shown[0].buttons, UserDialogs::Yes | UserDialogs::No | UserDialogs::Cancel);
+
+    QStringList asked;
+    for (const UserDialogs::FileRequest &request : dialogs->fileRequests)
+        asked << request.caption;
+
+    if (answer == UserDialogs::Cancel) {
+        // Everything stays as it was.
+        QVERIFY(asked.isEmpty());
+        QVERIFY(window->isModified());
+        QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC *"));
+        QVERIFY(window->isVisible());
+        return;
+    }
+
+    QStringList expected;
+    if (answer == UserDialogs::Yes)
+        expected << QStringLiteral("Choose a filename to save under");
+    if (operation == QLatin1String("open"))
+        expected << QStringLiteral("Choose a filename to open");
+    QCOMPARE(asked, expected);
+    QCOMPARE(QFile::exists(saved), answer == UserDialogs::Yes);
+    if (operation == QLatin1String("close"))
+        QVERIFY(!window->isVisible());
+    else if (operation == QLatin1String("new") || answer == UserDialogs::Yes)
+        QVERIFY(!window->isModified());
+}
+
+void TestMainWindow::unmodifiedOpenGoesStraightToTheFileDialog()
+{
+    window->loadFromFile();
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(dialogs->fileRequests.size(), 1);
+    QCOMPARE(dialogs->fileRequests[0].caption, QStringLiteral("Choose a filename to open"));
+
+    window->show();
+    window->close();
+    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::saveScreenWithoutFrameFails()
+{
+    const QString shot = dir.filePath(QStringLiteral("shot"));
+    dialogs->fileNames.enqueue(shot);
+    dialogs->fileFilters.enqueue(QStringLiteral("*.png"));
+    window->saveScreen();
+
+    QCOMPARE(dialogs->fileRequests.size(), 1);
+    const UserDialogs::FileRequest &request = dialogs->fileRequests[0];
+    QCOMPARE(request.caption, QStringLiteral("Save screen as..."));
+    QVERIFY(request.save);
+    const QStringList filters = request.filter.split(QStringLiteral(";;"));
+    QVERIFY(filters.contains(QStringLiteral("*.png")));
+    QVERIFY(filters.contains(QStringLiteral("*.bmp")));
+    for (const QString &filter : filters)
+        QVERIFY2(filter.startsWith(QStringLiteral("*.")), qPrintable(filter));
+
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);
+    QCOMPARE(dialogs->shown[0].caption, QStringLiteral("r4id"));
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Can't save screenshot."));
+    QVERIFY(!QFile::exists(shot));
+}
+
+void TestMainWindow::saveScreenCancelledDoesNothing()
+{
+    window->saveScreen();
+    QCOMPARE(dialogs->fileRequests.size(), 1);
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestMainWindow)
+#include "tst_main_window.moc"
