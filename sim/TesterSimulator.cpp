@@ -243,10 +243,21 @@ QString TesterSimulator::portPath() const
     return d->slaveName;
 }
 
+// The accessors hand out deep copies: the simulator thread goes on changing its own, and
+// implicitly shared byte arrays would tie the two threads together.
+static QByteArray detached(const QByteArray &bytes)
+{
+    return QByteArray(bytes.constData(), bytes.size());
+}
+
 QList<TranscriptEntry> TesterSimulator::transcript() const
 {
     QMutexLocker lock(&d->mutex);
-    return d->entries;
+    QList<TranscriptEntry> list;
+    list.reserve(d->entries.size());
+    for (const TranscriptEntry &e : d->entries)
+        list.append(TranscriptEntry{e.msSinceStart, detached(e.command), e.kind});
+    return list;
 }
 
 QList<QByteArray> TesterSimulator::commands() const
@@ -255,7 +266,7 @@ QList<QByteArray> TesterSimulator::commands() const
     QList<QByteArray> list;
     for (const TranscriptEntry &e : d->entries) {
         if (e.kind == TranscriptEntry::Command || e.kind == TranscriptEntry::Keys)
-            list.append(e.command);
+            list.append(detached(e.command));
     }
     return list;
 }
@@ -263,7 +274,7 @@ QList<QByteArray> TesterSimulator::commands() const
 QByteArray TesterSimulator::configRecord() const
 {
     QMutexLocker lock(&d->mutex);
-    return d->record;
+    return detached(d->record);
 }
 
 void TesterSimulator::clearTranscript()
