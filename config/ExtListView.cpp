@@ -146,12 +146,15 @@ void ExtListView::hideEditors()
 
 void ExtListView::item_clicked(QTreeWidgetItem *item)
 {
-    if (!item)
+    // Bringing a row into view opens its closed groups, which comes back here: ignore that.
+    if (!item || openingEditor)
         return;
     hideEditors();
     refreshValues();
     currentEdit = static_cast<ExtListViewItem *>(item);
+    openingEditor = true;
     openEditor(currentEdit);
+    openingEditor = false;
 }
 
 QRect ExtListView::valueCell(QTreeWidgetItem *item)

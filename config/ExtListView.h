@@ -49,6 +49,7 @@ private:
 
     ParamStore *store;
     ExtListViewItem *currentEdit = nullptr;
+    bool openingEditor = false;
     QComboBox *listEditor;
     QSpinBox *numberEditor;
     QLineEdit *textEditor;

@@ -31,6 +31,7 @@ private slots:
     void unstructuredLeavesVoiceListEmpty();
     void timeSlotButtonAndPicker();
     void selectFirstItemClosesEditor();
+    void rowInClosedGroupOpensItsEditor();
 
 private:
     void click(const QString &key);
@@ -314,6 +315,24 @@ void TestExtListView::selectFirstItemClosesEditor()
         tree->setCurrentItem(tree->topLevelItem(0));
     }
     QCOMPARE(edits->count(), 0);
+}
+
+void TestExtListView::rowInClosedGroupOpensItsEditor()
+{
+    // The main window opens rows directly; the row's groups open on the way, which must not
+    // take the edit away from the row.
+    ExtListViewItem *item = tree->itemForKey("c_lineInterface_Gen_AAIS");
+    QVERIFY(!item->parent()->parent()->isExpanded());
+    tree->item_clicked(item);
+    QVERIFY(item->parent()->isExpanded());
+    QCOMPARE(tree->openedItem(), item);
+    auto *combo = editor<QComboBox>("valueComboBox");
+    QVERIFY(combo->isVisible());
+    QCOMPARE(combo->geometry().top(), tree->visualItemRect(item).top());
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    QCOMPARE(store->value("c_lineInterface_Gen_AAIS"), QStringLiteral("On"));
+    QCOMPARE(edits->count(), 1);
 }
 
 QTEST_MAIN(TestExtListView)

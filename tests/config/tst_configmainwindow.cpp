@@ -1,0 +1,233 @@
+// The main window's configuration actions: files with the modified prompt, defaults, and the
+// exchange with the simulated tester.
+#include "support/ScriptedDialogs.h"
+#include "app/SettingsFormImpl.h"
+#include "app/mainformimpl.h"
+#include "config/ConfigRecord.h"
+#include "config/ExtListView.h"
+#include "config/ExtListViewItem.h"
+#include "config/ParamStore.h"
+#include "sim/TesterSimulator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestConfigMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void treeEditMarksModified();
+    void saveClearsModifiedFailedSaveKeepsIt();
+    void openAfterPromptNoThenCancelChangesNothing();
+    void openCancelledAtPromptAsksNoFile();
+    void openReplacesValuesAndClearsModified();
+    void newFileRestoresDefaults();
+    void loadAndSendWithTester();
+    void noPortNameDoesNothing();
+
+private:
+    void editCrc4();
+
+    QTemporaryDir dir;
+    ScriptedDialogs *dialogs = nullptr;
+    MainformImpl *window = nullptr;
+};
+
+void TestConfigMainWindow::init()
+{
+    paramStore->reset();
+    dialogs = new ScriptedDialogs;
+    window = new MainformImpl;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->tabWidget->setCurrentIndex(0);
+}
+
+void TestConfigMainWindow::cleanup()
+{
+    delete window;
+    delete dialogs;
+}
+
+// Picks "Off" for CRC-4 in the tree, as the user would.
+void TestConfigMainWindow::editCrc4()
+{
+    window->tabWidget->setCurrentIndex(1);
+    ExtListViewItem *item = window->configTree->itemForKey("lineInterface_CRC4");
+    window->configTree->item_clicked(item);
+    auto *combo = window->configTree->findChild<QComboBox *>("valueComboBox");
+    QVERIFY(combo->isVisible());
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+}
+
+void TestConfigMainWindow::treeEditMarksModified()
+{
+    QVERIFY(!window->isModified());
+    editCrc4();
+    QVERIFY(window->isModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC *"));
+}
+
+void TestConfigMainWindow::saveClearsModifiedFailedSaveKeepsIt()
+{
+    editCrc4();
+    dialogs->fileNames.enqueue(dir.filePath("missing-dir-is-a-file"));
+    QFile blocker(dir.filePath("missing-dir-is-a-file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    dialogs->fileNames.dequeue();
+    dialogs->fileNames.enqueue(blocker.fileName() + "/cannot.cfg");
+    window->saveToFile();
+    QCOMPARE(dialogs->texts(), QStringList{"Can't open file"});
+    QVERIFY(window->isModified());
+
+    dialogs->fileNames.enqueue(dir.filePath("saved.cfg"));
+    window->saveToFile();
+    QVERIFY(!window->isModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+    const UserDialogs::FileRequest &request = dialogs->fileRequests.last();
+    QVERIFY(request.save);
+    QCOMPARE(request.caption, QStringLiteral("Choose a filename to save under"));
+    QCOMPARE(request.directory, QStringLiteral("."));
+    QCOMPARE(request.filter, QStringLiteral("All (*)"));
+    QVERIFY(QFile::exists(dir.filePath("saved.cfg")));
+}
+
+void TestConfigMainWindow::openAfterPromptNoThenCancelChangesNothing()
+{
+    editCrc4();
+    dialogs->answers.enqueue(UserDialogs::No);
+    dialogs->fileNames.enqueue(QString()); // open dialog cancelled
+    window->loadFromFile();
+    QCOMPARE(dialogs->texts(),
+             QStringList{"The configuration has been modified\nDo you whant to save changes?"});
+    QCOMPARE(dialogs->fileRequests.size(), 1);
+    QVERIFY(!dialogs->fileRequests[0].save);
+    QCOMPARE(dialogs->fileRequests[0].caption, QStringLiteral("Choose a filename to open"));
+    QVERIFY(window->isModified());
+    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+}
+
+void TestConfigMainWindow::openCancelledAtPromptAsksNoFile()
+{
+    editCrc4();
+    dialogs->answers.enqueue(UserDialogs::Cancel);
+    window->loadFromFile();
+    window->newFile();
+    QVERIFY(dialogs->fileRequests.isEmpty());
+    QVERIFY(window->isModified());
+    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+}
+
+void TestConfigMainWindow::openReplacesValuesAndClearsModified()
+{
+    const QString path = dir.filePath("open.cfg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[q4config]\nlineInterface_Mode=Monit\ntestPattern_User=00ABCD\n");
+    file.close();
+
+    window->tabWidget->setCurrentIndex(1);
+    window->configTree->item_clicked(window->configTree->itemForKey("contextMenu_Backlight"));
+    auto *spin = window->configTree->findChild<QSpinBox *>("valueSpinBox");
+    QVERIFY(spin->isVisible());
+    dialogs->fileNames.enqueue(path);
+    window->loadFromFile();
+    QVERIFY(!spin->isVisible()); // the open editor closed before the store changed
+    QCOMPARE(paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+    QCOMPARE(window->configTree->itemForKey("testPattern_User")->text(1),
+             QStringLiteral("00ABCD"));
+    QCOMPARE(window->configTree->itemForKey("contextMenu_Backlight")->text(1), QString());
+    QVERIFY(!window->isModified());
+
+    // A foreign file changes nothing, modified flag included.
+    editCrc4();
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[other]\nx=1\n");
+    file.close();
+    dialogs->answers.enqueue(UserDialogs::No);
+    dialogs->fileNames.enqueue(path);
+    window->loadFromFile();
+    QCOMPARE(dialogs->texts().last(), QStringLiteral("File is incorrect"));
+    QVERIFY(window->isModified());
+    QCOMPARE(paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+}
+
+void TestConfigMainWindow::newFileRestoresDefaults()
+{
+    editCrc4();
+    paramStore->setValue("contextMenu_Backlight", "3");
+    dialogs->answers.enqueue(UserDialogs::No);
+    window->newFile();
+    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("On"));
+    QCOMPARE(paramStore->value("contextMenu_Backlight"), QStringLiteral("100"));
+    QCOMPARE(window->configTree->itemForKey("lineInterface_CRC4")->text(1), QStringLiteral("On"));
+    QVERIFY(!window->isModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+}
+
+void TestConfigMainWindow::loadAndSendWithTester()
+{
+    SimScenario scenario;
+    QByteArray record(75, '\0');
+    record[0] = 3;                      // Mon-tr
+    record[6] = char(0x06);             // slots 1 and 2
+    record[69] = char(255);             // backlight 100
+    scenario.configRecord = record;
+    TesterSimulator sim(scenario);
+    QVERIFY(sim.start());
+    window->settingsForm->setPortName(sim.portPath());
+
+    editCrc4(); // modified, with the list editor open
+    window->tabWidget->setCurrentIndex(0);
+    window->loadFromDevice();
+    QCOMPARE(window->tabWidget->currentIndex(), 1);
+    QVERIFY(window->isModified()); // a load from the tester leaves the flag alone
+    QCOMPARE(paramStore->value("lineInterface_Mode"), QStringLiteral("Mon-tr"));
+    QCOMPARE(paramStore->value("lineInterface_TestSpeed_Receive"), QStringLiteral("6 10001"));
+    QCOMPARE(window->configTree->itemForKey("lineInterface_TestSpeed_Receive")->text(1),
+             QStringLiteral("01, 02"));
+    QVERIFY(!window->configTree->findChild<QComboBox *>("valueComboBox")->isVisible());
+    QCOMPARE(dialogs->popupTexts(), QStringList{"Configuration was \nsucsessfully load"});
+
+    paramStore->setValue("lineInterface_Mode", "Term");
+    window->sendToDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(sim.configRecord(), ConfigRecord::encode(*paramStore), 10000);
+    QCOMPARE(quint8(sim.configRecord()[0]), quint8(0));
+    QCOMPARE(dialogs->popupTexts().last(), QStringLiteral("Configuration was \nsucsessfully send"));
+}
+
+void TestConfigMainWindow::noPortNameDoesNothing()
+{
+    window->settingsForm->setPortName(QString());
+    const QString before = paramStore->value("lineInterface_Mode");
+    window->loadFromDevice();
+    window->sendToDevice();
+    QCOMPARE(window->tabWidget->currentIndex(), 0);
+    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(dialogs->popups.isEmpty());
+    QCOMPARE(paramStore->value("lineInterface_Mode"), before);
+}
+
+int main(int argc, char *argv[])
+{
+    // A settings folder of our own: the window restores and saves its settings.
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    paramStore = new ParamStore;
+    QApplication app(argc, argv);
+    TestConfigMainWindow test;
+    const int result = QTest::qExec(&test, argc, argv);
+    delete paramStore;
+    return result;
+}
+
+#include "tst_configmainwindow.moc"
