@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace Characteristic {
 
 QStringList tokens(const QString &text)
@@ -15,6 +17,8 @@ double numberOf(const QString &token, bool *ok)
 {
     bool converted = false;
     const double value = token.toDouble(&converted); // C locale: "." whatever the user's
+    // "nan" and "inf" are no measured values; their limits are those of 0 Hz either way.
+    converted = converted && std::isfinite(value);
     if (ok)
         *ok = converted;
     return converted ? value : 0;

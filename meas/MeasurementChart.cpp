@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -303,7 +304,7 @@ void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
     y->setBase(10);
     y->setTitleText(tr("Tolerable jitter, UI"));
     y->setLabelFormat(QStringLiteral("%g"));
-    y->setRange(bottom / 2, top * 2);
+    y->setRange(bottom / 2, qMin(top * 2, std::numeric_limits<double>::max() / 4));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 

@@ -310,6 +310,9 @@ void TestMeasFormats::pairRowsWithLimitsAndBounds()
     QCOMPARE(bounded.size(), 65);
     QCOMPARE(bounded.last().frequencyToken, QStringLiteral("138"));
     QVERIFY(pairs({QStringLiteral("hdr")}).isEmpty());
+    const QList<Pair> odd = pairs(tokens(QStringLiteral("hdr nan 1 1e3 inf")));
+    QCOMPARE(mtjRowLines(odd), (QStringList{"nan;1;0.200;", "1e3;inf;1.500;"}));
+    QVERIFY(!judgeable(odd[0]) && !judgeable(odd[1]));
 }
 
 void TestMeasFormats::maskVerdicts()
