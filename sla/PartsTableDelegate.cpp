@@ -87,7 +87,19 @@ void PartsTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     box.frame = true;
     box.currentText = index.data(Qt::DisplayRole).toString();
     style->drawComplexControl(QStyle::CC_ComboBox, &box, painter, widget);
-    style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, widget);
+    if (!box.editable) {
+        style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, widget);
+        return;
+    }
+    // An editable combo box leaves its text to its line edit: draw it here.
+    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &box,
+                                              QStyle::SC_ComboBoxEditField, widget);
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      option.fontMetrics.elidedText(box.currentText, Qt::ElideRight,
+                                                    field.width() - 4));
+    painter->restore();
 }
 
 QSize PartsTableDelegate::sizeHint(const QStyleOptionViewItem &option,

@@ -5,6 +5,7 @@
 #include "sla/PartsTableDelegate.h"
 #include "sla/SLA.h"
 #include "sla/SlaPdfReport.h"
+#include "sla/VerdictColours.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -363,8 +364,30 @@ void SLAWidget::showResults(const QString &text)
     }
     for (int column = 0; column + 1 < lastFieldCount; ++column)
         resultsTable->resizeColumnToContents(column);
+    colourVerdicts();
+    // As tall as its rows, so the parts table keeps the rest of the page.
+    int height = resultsTable->horizontalHeader()->height() + 2 * resultsTable->frameWidth();
+    for (int row = 0; row < resultsTable->rowCount(); ++row)
+        height += resultsTable->rowHeight(row);
+    resultsTable->setMaximumHeight(height + 2);
     resultsTable->setUpdatesEnabled(true);
     resultsTable->show();
+}
+
+void SLAWidget::colourVerdicts()
+{
+    for (int row = 0; row < resultsTable->rowCount(); ++row) {
+        for (int column = 0; column < resultsTable->columnCount(); ++column) {
+            QTableWidgetItem *item = resultsTable->item(row, column);
+            if (!item)
+                continue;
+            const VerdictColours colours = VerdictColours::of(item->text());
+            if (colours.isVerdict()) {
+                item->setForeground(colours.text);
+                item->setBackground(colours.fill);
+            }
+        }
+    }
 }
 
 bool SLAWidget::resultsShown() const

@@ -63,6 +63,7 @@ private:
     StructureFile::Line partLine(int row) const;
     void appendRows(int from, int to);
     bool resultsShown() const;
+    void colourVerdicts(); // green, amber and red verdict cells
     // Asks for a file name with the SLA filter; empty when cancelled.
     QString askFileName(bool save, const QString &filter);
 

@@ -1,12 +1,14 @@
 #include "sla/SlaPdfReport.h"
 
-#include "sla/SlaEvaluation.h"
+#include "sla/VerdictColours.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <numeric>
 
 namespace SlaPdfReport {
 namespace {
@@ -16,57 +18,51 @@ QString tr(const char *text, int n = -1)
     return QCoreApplication::translate("SLAWidget", text, nullptr, n);
 }
 
-struct Palette
-{
-    QColor fill;
-    QColor text;
-};
-
-Palette verdictColours(const QString &cell)
-{
-    switch (SlaEvaluation::verdictOf(cell)) {
-    case SlaEvaluation::Verdict::Passed:
-        return {QColor(0xc8, 0xe6, 0xc9), QColor(0x1b, 0x5e, 0x20)};
-    case SlaEvaluation::Verdict::Conditional:
-        return {QColor(0xff, 0xe0, 0xb2), QColor(0x8a, 0x4b, 0x00)};
-    case SlaEvaluation::Verdict::NotPassed:
-        return {QColor(0xff, 0xcd, 0xd2), QColor(0xb7, 0x1c, 0x1c)};
-    case SlaEvaluation::Verdict::None:
-        break;
-    }
-    return {Qt::transparent, Qt::black};
-}
-
-// Draws rows of cells over the full width; the first row is the heading.
+// Draws rows of cells over the full width, each column as wide as its longest text needs
+// (shared out in proportion when the page is too narrow or wider than needed).
 class TablePainter
 {
 public:
-    TablePainter(QPainter &painter, int left, int width, int rowHeight)
-        : p(painter), left(left), width(width), rowHeight(rowHeight)
-    {}
+    TablePainter(QPainter &painter, int left, int width, int rowHeight,
+                 const QList<QStringList> &rows)
+        : p(painter), left(left), rowHeight(rowHeight), pad(rowHeight / 5)
+    {
+        QFont bold = p.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (const QStringList &cells : rows) {
+            if (widths.size() < cells.size())
+                widths.resize(cells.size());
+            for (int c = 0; c < cells.size(); ++c)
+                widths[c] = std::max(widths[c], metrics.horizontalAdvance(cells.at(c)) + 3 * pad);
+        }
+        const qint64 needed = std::accumulate(widths.begin(), widths.end(), qint64(0));
+        for (int &w : widths)
+            w = needed > 0 ? int(qint64(w) * width / needed) : width;
+    }
 
     int row(int top, const QStringList &cells, bool heading, bool colourVerdicts) const
     {
-        const int columns = std::max<int>(1, int(cells.size()));
-        const int cellWidth = width / columns;
         QFont font = p.font();
         font.setBold(heading);
         p.setFont(font);
-        for (int c = 0; c < cells.size(); ++c) {
-            const QRect rect(left + c * cellWidth, top, cellWidth, rowHeight);
-            const Palette colours = colourVerdicts ? verdictColours(cells.at(c))
-                                                   : Palette{Qt::transparent, Qt::black};
+        int x = left;
+        for (int c = 0; c < cells.size() && c < widths.size(); ++c) {
+            const QRect rect(x, top, widths.at(c), rowHeight);
+            x += widths.at(c);
+            const VerdictColours colours = colourVerdicts ? VerdictColours::of(cells.at(c))
+                                                          : VerdictColours();
             if (heading)
                 p.fillRect(rect, QColor(0xe8, 0xea, 0xf0));
-            else if (colours.fill != Qt::transparent)
+            else if (colours.isVerdict())
                 p.fillRect(rect, colours.fill);
             p.setPen(QPen(QColor(0x90, 0x90, 0x90), 0));
             p.drawRect(rect);
             p.setPen(colours.text);
-            p.drawText(rect.adjusted(rowHeight / 5, 0, -rowHeight / 5, 0),
+            p.drawText(rect.adjusted(pad, 0, -pad, 0),
                        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                        p.fontMetrics().elidedText(cells.at(c), Qt::ElideRight,
-                                                  rect.width() - 2 * (rowHeight / 5)));
+                                                  rect.width() - 2 * pad));
         }
         font.setBold(false);
         p.setFont(font);
@@ -76,8 +72,9 @@ public:
 private:
     QPainter &p;
     int left;
-    int width;
     int rowHeight;
+    int pad;
+    QList<int> widths;
 };
 
 } // namespace
@@ -147,24 +144,28 @@ bool write(QIODevice &device, const SlaReportData &data)
         y += line;
     };
 
-    const TablePainter table(p, left, width, rowHeight);
+    QList<QStringList> partCells{data.partHeaders};
+    const QString mark = QStringLiteral("X");
+    for (const StructureFile::Line &part : data.parts) {
+        partCells.append({data.networkTypes.value(part.networkType),
+                          part.international ? mark : QString(), part.rrs ? mark : QString(),
+                          part.sts ? mark : QString(), part.lengthText});
+    }
+    QList<QStringList> resultCells{QStringList{QString()} + data.resultHeaders};
+    for (const SlaReportData::ResultRow &row : data.resultRows)
+        resultCells.append(QStringList{row.label} + row.cells);
+
     // The results must fit: reserve their space before the structure takes what is left.
-    const int resultsHeight = line * 3 / 2 + rowHeight * int(1 + data.resultRows.size());
+    const int resultsHeight = line * 3 / 2 + rowHeight * int(resultCells.size());
 
     heading(tr("Network struct"));
-    y = table.row(y, data.partHeaders, true, false);
+    const TablePainter partsTable(p, left, width, rowHeight, partCells);
+    y = partsTable.row(y, partCells.first(), true, false);
     const int room = std::max(0, (page.height() - y - resultsHeight) / rowHeight);
     const int parts = int(data.parts.size());
     const int shown = parts <= room ? parts : std::max(0, room - 1);
-    for (int i = 0; i < shown; ++i) {
-        const StructureFile::Line &part = data.parts.at(i);
-        const QString mark = QStringLiteral("X");
-        y = table.row(y,
-                      {data.networkTypes.value(part.networkType),
-                       part.international ? mark : QString(), part.rrs ? mark : QString(),
-                       part.sts ? mark : QString(), part.lengthText},
-                      false, false);
-    }
+    for (int i = 0; i < shown; ++i)
+        y = partsTable.row(y, partCells.at(i + 1), false, false);
     if (shown < parts) {
         p.drawText(QRect(left, y, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    tr("%n more part(s) not shown", parts - shown));
@@ -172,9 +173,10 @@ bool write(QIODevice &device, const SlaReportData &data)
     }
 
     heading(tr("Testing results"));
-    y = table.row(y, QStringList{QString()} + data.resultHeaders, true, false);
-    for (const SlaReportData::ResultRow &row : data.resultRows)
-        y = table.row(y, QStringList{row.label} + row.cells, false, true);
+    const TablePainter resultsTable(p, left, width, rowHeight, resultCells);
+    y = resultsTable.row(y, resultCells.first(), true, false);
+    for (qsizetype i = 1; i < resultCells.size(); ++i)
+        y = resultsTable.row(y, resultCells.at(i), false, true);
 
     return p.end();
 }
