@@ -26,6 +26,7 @@ DeviceView::DeviceView(const DeviceViewWidgets &widgets, PortOpener portOpener)
     // The decoder writes pixel i at bits()[i]: rows must follow each other without padding.
     Q_ASSERT(image.bytesPerLine() == FrameDecoder::Width);
 
+    thread.setObjectName(QStringLiteral("PortThread")); // also the system's thread name
     fpsTimer.setInterval(1000);
     watchdogTimer.setInterval(WatchdogIntervalMs);
     paceTimer.setSingleShot(true);

@@ -115,7 +115,7 @@ constexpr int TitleHeight = 22;
 constexpr int SoftKeyTop = 202;
 constexpr int StatusTop = 222;
 
-const char *const menuTitles[] = {"MEASUREMENT", "RESULTS", "CONFIGURATION", "SETTINGS", "ABOUT"};
+const char *const menuTitles[] = {"MEASUREMENT", "RESULTS", "CONFIGURATION", "SETTINGS", "ABOUT", ""};
 
 struct ConfigItem
 {
@@ -152,6 +152,16 @@ void SimScreen::showPage(Page page)
 
 void SimScreen::pressKey(char keyByte)
 {
+    // In standby the first key only wakes the display; CM puts it to sleep.
+    if (current == Page::Standby) {
+        current = beforeStandby;
+        return;
+    }
+    if (keyByte == '`') {
+        beforeStandby = current;
+        current = Page::Standby;
+        return;
+    }
     switch (keyByte) {
     case 'm': // home
         current = Page::MainMenu;
@@ -219,6 +229,7 @@ void SimScreen::pressKey(char keyByte)
             contrast = std::max(0, contrast - 1);
         break;
     case Page::About:
+    case Page::Standby:
         break;
     case Page::Measurement:
     case Page::Results:
@@ -243,8 +254,12 @@ QByteArray SimScreen::pixels() const
 
 void SimScreen::render(QByteArray &px) const
 {
+    if (current == Page::Standby) {
+        renderStandby(px);
+        return;
+    }
     static const char *const titles[] = {"MAIN MENU", "MEASUREMENT", "RESULTS G.821",
-                                         "CONFIGURATION", "SETTINGS", "ABOUT"};
+                                         "CONFIGURATION", "SETTINGS", "ABOUT", ""};
     fillRect(px, 0, 0, Width, TitleHeight, Blue);
     drawText(px, 6, 4, QString::fromLatin1(titles[int(current)]), White, 2);
     drawText(px, Width - 6 - textWidth(QStringLiteral("E1")), 8, QStringLiteral("E1"), Yellow);
@@ -267,6 +282,8 @@ void SimScreen::render(QByteArray &px) const
         break;
     case Page::About:
         renderAbout(px);
+        break;
+    case Page::Standby:
         break;
     }
 
@@ -390,6 +407,16 @@ void SimScreen::renderAbout(QByteArray &px) const
     fillRect(px, 180, 66, 40, 38, Red);
     drawText(px, 100, 140, QStringLiteral("E1 TESTER"), White);
     drawText(px, 100, 160, QStringLiteral("V0.3.82"), Cyan);
+}
+
+void SimScreen::renderStandby(QByteArray &px) const
+{
+    // Backlight saver: a dark screen with the time wandering slowly, so it never burns in.
+    const QTime now = QTime(9, 30).addMSecs(int(clockMs % (24 * 3600 * 1000)));
+    const int step = int(clockMs / 10000);
+    const int x = 40 + (step * 37) % 180;
+    const int y = 60 + (step * 23) % 120;
+    drawText(px, x, y, now.toString(QStringLiteral("hh:mm")), Blue, 2);
 }
 
 QByteArray SimScreen::encode(const QByteArray &pixels, bool overrun)

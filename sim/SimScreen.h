@@ -13,7 +13,7 @@ public:
     static constexpr int Height = 240;
     static constexpr int PixelCount = Width * Height;
 
-    enum class Page { MainMenu, Measurement, Results, Configuration, Settings, About };
+    enum class Page { MainMenu, Measurement, Results, Configuration, Settings, About, Standby };
 
     SimScreen();
     void pressKey(char keyByte);
@@ -43,10 +43,12 @@ private:
     void renderConfiguration(QByteArray &px) const;
     void renderSettings(QByteArray &px) const;
     void renderAbout(QByteArray &px) const;
+    void renderStandby(QByteArray &px) const;
     QString softKey(int index) const;
     qint64 measuredSeconds() const;
 
     Page current = Page::MainMenu;
+    Page beforeStandby = Page::MainMenu;
     int menuCursor = 0;
     int configCursor = 0;
     int configChoice[ConfigItems] = {0, 0, 0, 0, 0};

@@ -131,7 +131,8 @@ void TestRemoteFormats::simulatorFramesRoundTrip()
     screen.pressKey('1'); // start a measurement: live counters
     for (auto page : {SimScreen::Page::MainMenu, SimScreen::Page::Measurement,
                       SimScreen::Page::Results, SimScreen::Page::Configuration,
-                      SimScreen::Page::Settings, SimScreen::Page::About}) {
+                      SimScreen::Page::Settings, SimScreen::Page::About,
+                      SimScreen::Page::Standby}) {
         screen.showPage(page);
         const QByteArray reply = screen.frameReply();
         std::vector<uchar> pixels(FrameDecoder::PixelCount, Untouched);
