@@ -47,8 +47,10 @@ bool Meas::loadResults()
         reportError(tr("Error while loading configuration."));
         return false;
     }
-    if (textPage)
+    if (textPage) {
         textPage->insertPlainText(ResultsText::payload(r.reply));
+        textPage->moveCursor(QTextCursor::Start); // the page is read from its first line
+    }
     dialogs::popup(QStringLiteral("Data was sucsessfully load"), 1500);
     return true;
 }

@@ -179,7 +179,7 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
         = {"CODE", "BIT", "CRC", "FASE", "MFSE", "REBE"};
     static const QColor colors[EventRecord::ErrorCounterCount]
         = {QColor(20, 80, 200), QColor(200, 30, 30), QColor(30, 150, 60),
-           QColor(150, 60, 170), QColor(230, 140, 20), QColor(60, 60, 60)};
+           QColor(150, 60, 170), QColor(0, 150, 160), QColor(60, 60, 60)};
 
     QList<QPointF> counts[EventRecord::ErrorCounterCount];
     QList<QPointF> alarmBand;
@@ -198,31 +198,34 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
         errorMinutes += anyError ? 1 : 0;
         alarmMinutes += minutes[k].inAlarm() ? 1 : 0;
     }
-    const double ceiling = top == 0 ? 1.0 : top * 1.05;
-    // The alarm band is a step function spanning the whole height over each alarm minute.
-    for (int k = 0; k < minutes.size(); ++k) {
-        const double y = minutes[k].inAlarm() ? ceiling : 0;
-        alarmBand << QPointF(k / 60.0, y) << QPointF((k + 1) / 60.0, y);
-    }
-
     auto *x = new QValueAxis;
     x->setTitleText(tr("Hours since %1 UTC").arg(EventStatistics::minuteText(startTime, 0)));
     x->setRange(0, qMax(1.0, minutes.size() / 60.0));
-    x->setLabelFormat(QStringLiteral("%.1f"));
+    x->setTickCount(9);
+    x->setLabelFormat(QStringLiteral("%.0f"));
     auto *y = new QValueAxis;
     y->setTitleText(tr("Errors per minute"));
-    y->setRange(0, ceiling);
+    y->setRange(0, top == 0 ? 1.0 : top * 1.05);
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+
+    // The alarm band is a step function spanning the whole height over each alarm minute.
+    const double ceiling = y->max();
+    for (int k = 0; k < minutes.size(); ++k) {
+        const double level = minutes[k].inAlarm() ? ceiling : 0;
+        alarmBand << QPointF(k / 60.0, level) << QPointF((k + 1) / 60.0, level);
+    }
 
     auto *upper = new QLineSeries;
     upper->replace(alarmBand);
     auto *band = new QAreaSeries(upper);
     upper->setParent(band); // the area series does not own its boundary line
     band->setName(tr("Alarm minutes"));
-    band->setColor(QColor(255, 170, 0, 70));
-    band->setBorderColor(QColor(255, 170, 0, 0));
+    // Opaque enough, and edged, that a single alarm minute in 24 hours still shows.
+    band->setColor(QColor(255, 150, 0, 110));
+    band->setPen(QPen(QColor(255, 150, 0, 200), 1.5));
     attach(chart, band, x, y);
     for (int i = 0; i < EventRecord::ErrorCounterCount; ++i) {
         QLineSeries *s = lineSeries(QString::fromLatin1(names[i]), colors[i], counts[i]);
@@ -262,6 +265,7 @@ void MeasurementChart::showJitter(const QList<Characteristic::JitterValue> &valu
     auto *y = new QValueAxis;
     y->setTitleText(tr("Jitter, UI"));
     y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     QLineSeries *line = lineSeries(tr("Jitter, UI"), MeasuredColor, points);
@@ -362,8 +366,9 @@ void MeasurementChart::showJtf(const QList<Characteristic::Pair> &pairs)
     }
     QLogValueAxis *x = frequencyAxis(from, to);
     auto *y = new QValueAxis;
-    y->setTitleText(tr("Transfer Function, dB"));
+    y->setTitleText(tr("Gain, dB"));
     y->setRange(bottom - 2, top + 2);
+    y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
