@@ -41,24 +41,32 @@ constexpr int TablePage = 3;
 
 void MainformImpl::measLoadEventStat()
 {
+    if (downloadRunning)
+        return;
     resultTypeComboBox->setCurrentIndex(EventStatisticsType);
     mtButtonHBoxLoad();
 }
 
 void MainformImpl::measLoadJitterDate()
 {
+    if (downloadRunning)
+        return;
     resultTypeComboBox->setCurrentIndex(JitterType);
     mtButtonHBoxLoad();
 }
 
 void MainformImpl::measLoadMTJResults()
 {
+    if (downloadRunning)
+        return;
     resultTypeComboBox->setCurrentIndex(MtjType);
     mtButtonHBoxLoad();
 }
 
 void MainformImpl::measLoadJTFResults()
 {
+    if (downloadRunning)
+        return;
     resultTypeComboBox->setCurrentIndex(JtfType);
     mtButtonHBoxLoad();
 }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <atomic>
 #include <fcntl.h>
@@ -131,6 +132,7 @@ private slots:
     void resultsTextIntoThePage();
     void eventStatisticsFillTheTable();
     void eventStatisticsOneCharacterShort();
+    void secondGetDuringDownloadIsIgnored();
     void characteristicsFillTheTable_data();
     void characteristicsFillTheTable();
     void characteristicWithOkSplitAcrossReads();
@@ -259,6 +261,27 @@ void TestMeasDownload::eventStatisticsOneCharacterShort()
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("r4id"));
     QCOMPARE(window->resultTable->headerLabels(), QStringList{QStringLiteral("Before")});
     QCOMPARE(window->tabWidget->currentIndex(), 0);
+}
+
+void TestMeasDownload::secondGetDuringDownloadIsIgnored()
+{
+    startSimulator(SimScenario());
+    // Runs from the events the download lets through after each chunk and row.
+    int attempts = 0;
+    QTimer again;
+    connect(&again, &QTimer::timeout, this, [&] {
+        ++attempts;
+        window->measLoadJTFResults();
+        window->loadMesFromDevice();
+    });
+    again.start(0);
+    window->measLoadEventStat();
+    again.stop();
+    QVERIFY(attempts > 0);
+    QCOMPARE(window->resultTypeComboBox->currentIndex(), 0);
+    QCOMPARE(window->resultTable->columnCount(), 14);
+    QCOMPARE(sim->commands().mid(1), (QList<QByteArray>{"at\n", "atm2\n"}));
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void TestMeasDownload::characteristicsFillTheTable_data()
