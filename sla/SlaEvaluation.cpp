@@ -18,9 +18,9 @@ constexpr double StsAllowance = 1.01;
 constexpr double RrsAllowance = 1.05;
 constexpr uint RrsMinimumKm = 2500; // the RRS allowance counts only for longer parts
 
-QString tr(const char *text)
+QString localized(const char *source)
 {
-    return QCoreApplication::translate("SLA", text);
+    return QCoreApplication::translate("SLA", source);
 }
 
 QString num(double value)
@@ -34,9 +34,19 @@ QString line(const QStringList &fields)
     return fields.join(u';') + u'\n';
 }
 
-QString passed() { return tr("Passed"); }
-QString notPassed() { return tr("Not passed"); }
-QString conditional() { return tr("Passed conditionally"); }
+// The words of a result, in the user's language.
+QString passed() { return localized(QT_TRANSLATE_NOOP("SLA", "Passed")); }
+QString notPassed() { return localized(QT_TRANSLATE_NOOP("SLA", "Not passed")); }
+QString conditional() { return localized(QT_TRANSLATE_NOOP("SLA", "Passed conditionally")); }
+QString testPassed() { return localized(QT_TRANSLATE_NOOP("SLA", "Test passed")); }
+QString testNotPassed() { return localized(QT_TRANSLATE_NOOP("SLA", "Test not passed")); }
+QString testConditional()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Test passed conditionally"));
+}
+QString currentVals() { return localized(QT_TRANSLATE_NOOP("SLA", "Current Vals")); }
+QString result() { return localized(QT_TRANSLATE_NOOP("SLA", "Result")); }
+QString total() { return localized(QT_TRANSLATE_NOOP("SLA", "Total:")); }
 
 struct Bounds
 {
@@ -128,12 +138,13 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
         const QString sesVerdict = f.ses > l.sesrNorm ? notPassed() : passed();
         const QString bbeVerdict = f.bbe > l.bberNorm ? notPassed() : passed();
         const bool all = f.es <= l.esrNorm && f.ses <= l.sesrNorm && f.bbe <= l.bberNorm;
-        const QString overall = all ? tr("Test passed") : tr("Test not passed");
-        outcome.text = line({QString(), tr("Current Vals"), tr("Norm"), tr("Result")});
+        const QString overall = all ? testPassed() : testNotPassed();
+        const QString norm = localized(QT_TRANSLATE_NOOP("SLA", "Norm"));
+        outcome.text = line({QString(), currentVals(), norm, result()});
         outcome.text += line({QStringLiteral("ESR:"), num(f.es), num(l.esrNorm), esVerdict});
         outcome.text += line({QStringLiteral("SESR:"), num(f.ses), num(l.sesrNorm), sesVerdict});
         outcome.text += line({QStringLiteral("BBER:"), num(f.bbe), num(l.bberNorm), bbeVerdict});
-        outcome.text += line({tr("Total:"), QString(), QString(), overall});
+        outcome.text += line({total(), QString(), QString(), overall});
         return outcome;
     }
 
@@ -146,29 +157,29 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
     l.s2Ses = sesBounds.s2;
     QString overall;
     if (f.es <= esBounds.s1 && f.ses <= sesBounds.s1)
-        overall = tr("Test passed");
+        overall = testPassed();
     else if (f.es > esBounds.s2 || f.ses > sesBounds.s2)
-        overall = tr("Test not passed");
+        overall = testNotPassed();
     else
-        overall = tr("Test passed conditionally");
-    outcome.text = line({QString(), tr("Current Vals"), QStringLiteral("S1"),
-                         QStringLiteral("S2"), tr("Result")});
+        overall = testConditional();
+    outcome.text
+        = line({QString(), currentVals(), QStringLiteral("S1"), QStringLiteral("S2"), result()});
     outcome.text += line({QStringLiteral("ESR:"), num(f.es), num(esBounds.s1), num(esBounds.s2),
                           operationalVerdict(f.es, esBounds)});
     outcome.text += line({QStringLiteral("SESR:"), num(f.ses), num(sesBounds.s1),
                           num(sesBounds.s2), operationalVerdict(f.ses, sesBounds)});
     // The operational text has no line feed after its last line.
-    outcome.text += line({tr("Total:"), QString(), QString(), QString(), overall}).chopped(1);
+    outcome.text += line({total(), QString(), QString(), QString(), overall}).chopped(1);
     return outcome;
 }
 
 Verdict verdictOf(const QString &word)
 {
-    if (word == passed() || word == tr("Test passed"))
+    if (word == passed() || word == testPassed())
         return Verdict::Passed;
-    if (word == conditional() || word == tr("Test passed conditionally"))
+    if (word == conditional() || word == testConditional())
         return Verdict::Conditional;
-    if (word == notPassed() || word == tr("Test not passed"))
+    if (word == notPassed() || word == testNotPassed())
         return Verdict::NotPassed;
     return Verdict::None;
 }

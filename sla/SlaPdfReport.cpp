@@ -13,9 +13,9 @@
 namespace SlaPdfReport {
 namespace {
 
-QString tr(const char *text, int n = -1)
+QString localized(const char *source)
 {
-    return QCoreApplication::translate("SLAWidget", text, nullptr, n);
+    return QCoreApplication::translate("SLAWidget", source);
 }
 
 // Draws rows of cells over the full width, each column as wide as its longest text needs
@@ -85,7 +85,7 @@ bool write(QIODevice &device, const SlaReportData &data)
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
-    writer.setTitle(tr("Service Level Agreement"));
+    writer.setTitle(localized(QT_TRANSLATE_NOOP("SLAWidget", "Service Level Agreement")));
     writer.setCreator(QStringLiteral("TarvikRC"));
 
     QPainter p;
@@ -106,7 +106,8 @@ bool write(QIODevice &device, const SlaReportData &data)
     title.setBold(true);
     p.setFont(title);
     p.drawText(QRect(left, y, width, p.fontMetrics().height() * 2),
-               Qt::AlignLeft | Qt::AlignVCenter, tr("Service Level Agreement"));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               localized(QT_TRANSLATE_NOOP("SLAWidget", "Service Level Agreement")));
     y += p.fontMetrics().height() * 2;
     p.setPen(QPen(QColor(0x30, 0x3f, 0x9f), 6));
     p.drawLine(left, y, left + width, y);
@@ -125,12 +126,13 @@ bool write(QIODevice &device, const SlaReportData &data)
                    Qt::AlignLeft | Qt::AlignVCenter, value);
         y += line;
     };
-    field(tr("Date"), SlaReport::dateText(data.when));
-    field(tr("Device"), SlaReport::deviceText(data.serialNumber));
-    field(tr("Norm"), data.normText);
+    field(localized(QT_TRANSLATE_NOOP("SLAWidget", "Date")), SlaReport::dateText(data.when));
+    field(localized(QT_TRANSLATE_NOOP("SLAWidget", "Device")),
+          SlaReport::deviceText(data.serialNumber));
+    field(localized(QT_TRANSLATE_NOOP("SLAWidget", "Norm")), data.normText);
     if (data.operational) {
-        field(tr("Check type"), data.checkTypeText);
-        field(tr("Measurmets time"), data.measTimeText);
+        field(localized(QT_TRANSLATE_NOOP("SLAWidget", "Check type")), data.checkTypeText);
+        field(localized(QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time")), data.measTimeText);
     }
 
     auto heading = [&](const QString &text) {
@@ -158,7 +160,7 @@ bool write(QIODevice &device, const SlaReportData &data)
     // The results must fit: reserve their space before the structure takes what is left.
     const int resultsHeight = line * 3 / 2 + rowHeight * int(resultCells.size());
 
-    heading(tr("Network struct"));
+    heading(localized(QT_TRANSLATE_NOOP("SLAWidget", "Network struct")));
     const TablePainter partsTable(p, left, width, rowHeight, partCells);
     y = partsTable.row(y, partCells.first(), true, false);
     const int room = std::max(0, (page.height() - y - resultsHeight) / rowHeight);
@@ -168,11 +170,12 @@ bool write(QIODevice &device, const SlaReportData &data)
         y = partsTable.row(y, partCells.at(i + 1), false, false);
     if (shown < parts) {
         p.drawText(QRect(left, y, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   tr("%n more part(s) not shown", parts - shown));
+                   QCoreApplication::translate("SLAWidget", "%n more part(s) not shown", nullptr,
+                                               parts - shown));
         y += rowHeight;
     }
 
-    heading(tr("Testing results"));
+    heading(localized(QT_TRANSLATE_NOOP("SLAWidget", "Testing results")));
     const TablePainter resultsTable(p, left, width, rowHeight, resultCells);
     y = resultsTable.row(y, resultCells.first(), true, false);
     for (qsizetype i = 1; i < resultCells.size(); ++i)

@@ -5,9 +5,9 @@
 namespace SlaReport {
 namespace {
 
-QString tr(const char *text)
+QString localized(const char *source)
 {
-    return QCoreApplication::translate("SLAWidget", text);
+    return QCoreApplication::translate("SLAWidget", source);
 }
 
 } // namespace
@@ -19,28 +19,33 @@ QString dateText(const QDateTime &when)
 
 QString deviceText(quint16 serialNumber)
 {
-    return tr("Tarvik-E1 2 Mbit/s communications tester") + QStringLiteral(", ") + tr("s/n")
+    return localized(QT_TRANSLATE_NOOP("SLAWidget", "Tarvik-E1 2 Mbit/s communications tester"))
+           + QStringLiteral(", ") + localized(QT_TRANSLATE_NOOP("SLAWidget", "s/n"))
            + QStringLiteral(": ") + QString::number(serialNumber);
 }
 
 QString text(const SlaReportData &data)
 {
     QString out;
-    out += tr("Service Level Agreement") + QStringLiteral(";\n");
-    out += tr("Date") + QStringLiteral(":;\n");
+    out += localized(QT_TRANSLATE_NOOP("SLAWidget", "Service Level Agreement"))
+           + QStringLiteral(";\n");
+    out += localized(QT_TRANSLATE_NOOP("SLAWidget", "Date")) + QStringLiteral(":;\n");
     out += u';' + dateText(data.when) + QStringLiteral(";\n");
-    out += tr("Device") + QStringLiteral(":;\n");
+    out += localized(QT_TRANSLATE_NOOP("SLAWidget", "Device")) + QStringLiteral(":;\n");
     out += u';' + deviceText(data.serialNumber) + QStringLiteral(";\n");
-    out += tr("Norm") + QStringLiteral(":;\n");
+    out += localized(QT_TRANSLATE_NOOP("SLAWidget", "Norm")) + QStringLiteral(":;\n");
     out += u';' + data.normText + QStringLiteral(";\n");
     if (data.operational) {
-        out += u';' + tr("Check type") + QStringLiteral(":;") + data.checkTypeText
+        out += u';' + localized(QT_TRANSLATE_NOOP("SLAWidget", "Check type")) + QStringLiteral(":;")
+               + data.checkTypeText
                + QStringLiteral(";\n");
-        out += u';' + tr("Measurmets time") + QStringLiteral(":;") + data.measTimeText
+        out += u';' + localized(QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time"))
+               + QStringLiteral(":;")
+               + data.measTimeText
                + QStringLiteral(";\n");
     }
     out += u'\n';
-    out += tr("Network struct") + QStringLiteral(":\n");
+    out += localized(QT_TRANSLATE_NOOP("SLAWidget", "Network struct")) + QStringLiteral(":\n");
     out += u';';
     for (const QString &label : data.partHeaders)
         out += label + u';';
@@ -48,7 +53,7 @@ QString text(const SlaReportData &data)
     for (const StructureFile::Line &line : data.parts)
         out += u';' + StructureFile::partLine(line, data.networkTypes) + u'\n';
     out += u'\n';
-    out += tr("Testing results") + QStringLiteral(":\n");
+    out += localized(QT_TRANSLATE_NOOP("SLAWidget", "Testing results")) + QStringLiteral(":\n");
     out += u';';
     for (const QString &label : data.resultHeaders)
         out += label + u';';

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -51,6 +52,7 @@ private slots:
     void partCountKeepsFirstRowsAndAddsFreshOnes();
     void permanentNormDisablesOperationalChoicesKeepingThem();
     void nonNumericLengthReadsAsZero();
+    void cellEditorsOfferChoicesOfTheirRow();
     void resultsTableShapes_data();
     void resultsTableShapes();
     void checkWithoutPartsAsksForParts();
@@ -172,6 +174,40 @@ void TestSlaWidget::nonNumericLengthReadsAsZero()
     page->setPartCount(1);
     setRow(0, "PIN", false, false, false, "about 300");
     QCOMPARE(page->readPartRow(0).length, 0u);
+}
+
+void TestSlaWidget::cellEditorsOfferChoicesOfTheirRow()
+{
+    page->setPartCount(1);
+    writeFile(path("in.csv"), "header\nPIN;;;;400;\n");
+    dialogs->fileNames << path("in.csv");
+    page->loadTableData();
+    page->setPartCount(2); // made after "400" was read
+
+    const auto openEditor = [this](int row, int column) {
+        parts()->edit(parts()->model()->index(row, column));
+        return parts()->findChild<QComboBox *>(column == 0 ? "networkTypeEditor"
+                                                           : "lengthEditor");
+    };
+    QComboBox *type = openEditor(1, 0);
+    QVERIFY(type);
+    QVERIFY(!type->isEditable());
+    QCOMPARE(type->count(), 2);
+    type->setCurrentIndex(1);
+    emit parts()->itemDelegate()->commitData(type);
+    emit parts()->itemDelegate()->closeEditor(type);
+    QCOMPARE(page->readPartRow(1).networkType, int(Sla::Pbn));
+
+    QComboBox *length = openEditor(1, 4);
+    QVERIFY(length && length->isEditable());
+    QCOMPARE(length->count(), 16); // the 15 standard lengths and "400"
+    QCOMPARE(length->itemText(15), QStringLiteral("400"));
+    length->lineEdit()->clear();
+    QTest::keyClicks(length->lineEdit(), "35;0"); // a ";" would split the line in a saved file
+    QCOMPARE(length->currentText(), QStringLiteral("350"));
+    emit parts()->itemDelegate()->commitData(length);
+    emit parts()->itemDelegate()->closeEditor(length);
+    QCOMPARE(page->readPartRow(1).length, 350u);
 }
 
 void TestSlaWidget::resultsTableShapes_data()
