@@ -1,9 +1,11 @@
 #include "config/Config.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryFile>
 
-Config::Config(const QString &fileName, int) : settings(fileName, QSettings::IniFormat)
+Config::Config(const QString &fileName, int)
+    : fileName(fileName), settings(fileName, QSettings::IniFormat)
 {
     readFailed = settings.status() != QSettings::NoError;
 }
@@ -20,7 +22,9 @@ void Config::setGroup(const QString &name)
 
 void Config::writeEntry(const QString &key, const QString &value)
 {
-    settings.setValue(group.isEmpty() ? key : group + u'/' + key, value);
+    const QString path = group.isEmpty() ? key : group + u'/' + key;
+    settings.setValue(path, value);
+    written.insert(path, value);
 }
 
 QString Config::readEntry(const QString &key, const QString &defaultValue)
@@ -54,6 +58,40 @@ bool Config::isReadable() const
 
 bool Config::write()
 {
+    if (written.isEmpty())
+        return true;
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    switch (settings.status()) {
+    case QSettings::NoError:
+        return true;
+    case QSettings::FormatError:
+        // The file held something other than INI text. The settings layer still writes, but its
+        // status no longer tells whether that worked: look at what reached the disk.
+        return writtenOnDisk();
+    default:
+        return false;
+    }
+}
+
+void Config::clear()
+{
+    settings.clear();
+}
+
+bool Config::writtenOnDisk() const
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // A name of its own, so the settings layer parses the disk content and not its cache.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(file.readAll()) < 0 || !copy.flush())
+        return false;
+    copy.close();
+    QSettings check(copy.fileName(), QSettings::IniFormat);
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        if (check.value(it.key()).toString() != it.value())
+            return false;
+    }
+    return true;
 }

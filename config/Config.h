@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 
 // A configuration file: named entries in groups, in INI form. Constructing reads the file when
-// it exists; the entries written are put on disk by write() or, at the latest, the destructor.
-// Writing replaces the file in one step, so a failed save leaves the old file as it was.
+// it exists; the entries written are put on disk by write() or, at the latest, the destructor,
+// together with what the file held unless clear() dropped it. Writing replaces the file in one
+// step, so a failed save leaves the old file as it was.
 class Config
 {
 public:
@@ -15,6 +17,7 @@ public:
     Config(const Config &) = delete;
     Config &operator=(const Config &) = delete;
 
+    void clear(); // forget what the file held: the next write holds only new entries
     void setGroup(const QString &group);
     void writeEntry(const QString &key, const QString &value);
     // Without a group selected, answers from the group the file holds ("q4config").
@@ -25,7 +28,11 @@ public:
     bool write();            // false when the file could not be written
 
 private:
+    bool writtenOnDisk() const;
+
+    QString fileName;
     QSettings settings;
     QString group;
+    QMap<QString, QString> written; // this object's entries, by "group/key"
     bool readFailed = false;
 };

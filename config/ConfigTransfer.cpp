@@ -99,6 +99,7 @@ bool ConfigTransfer::writeFile(const QString &fileName)
     bool written = false;
     {
         Config config(fileName, 0);
+        config.clear(); // the file holds this configuration and nothing else
         for (const QString &key : store.keys()) {
             config.setGroup(Group);
             config.writeEntry(key, store.value(key));

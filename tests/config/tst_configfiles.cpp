@@ -31,6 +31,8 @@ private slots:
     void saveThenOpenReproducesEveryValue();
     void savedFileHoldsEveryKeyInOneGroup();
     void saveReplacesEarlierFile();
+    void saveOverForeignFile_data();
+    void saveOverForeignFile();
     void openTakesListedTextsExactly();
     void missingKeysEmptyFreeValuesAndKeepListed();
     void openDoesNotApplyRules();
@@ -100,6 +102,34 @@ void TestConfigFiles::saveReplacesEarlierFile()
     ParamStore opened;
     QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
     QCOMPARE(opened.value("lineInterface_Mode"), QStringLiteral("Monit"));
+}
+
+void TestConfigFiles::saveOverForeignFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff[\xfe=", 20);
+    QTest::newRow("text") << QByteArray("just some notes\nwithout = groups\n");
+    QTest::newRow("other groups") << QByteArray("[general]\nname=x\n[q4config]\nempty=\n");
+}
+
+void TestConfigFiles::saveOverForeignFile()
+{
+    // The user may pick any existing file to save under; the result must be a configuration.
+    QFETCH(QByteArray, content);
+    const QString path = dir.filePath("foreign.cfg");
+    writeText(path, content);
+    ScriptedDialogs dialogs;
+    ParamStore store;
+    store.setValue("lineInterface_Mode", "Monit");
+    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    ParamStore opened;
+    QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+    QCOMPARE(snapshot(opened), snapshot(store));
+    QVERIFY(dialogs.shown.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.startsWith("[q4config]") && saved.count('[') == 1, saved.constData());
 }
 
 void TestConfigFiles::openTakesListedTextsExactly()
