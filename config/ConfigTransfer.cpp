@@ -40,8 +40,15 @@ bool ConfigTransfer::readDevice()
     const bool sent = ReplyReader::send(*port, QByteArray(1, Command::ETX))
                       && ReplyReader::send(*port, Command::ReadConfig);
     QByteArray reply;
-    if (sent)
-        reply = ReplyReader::readUntilEmpty(*port, ChunkSize, ReadTimeoutMs, MaxReads);
+    for (int i = 0; sent && i < MaxReads; ++i) {
+        QByteArray chunk(ChunkSize, Qt::Uninitialized);
+        const int got = port->read(chunk.data(), ChunkSize, ReadTimeoutMs);
+        if (got < 0) // what came before the error is still used
+            qCDebug(lcConfig).noquote() << "ERROR" << port->errorString();
+        if (got <= 0)
+            break;
+        reply.append(chunk.constData(), got);
+    }
     port->close();
 
     if (!sent) {

@@ -202,7 +202,6 @@ void ExtListView::openEditor(ExtListViewItem *item)
         textEditor->setInputMask(param->values.value(0));
         textEditor->setText(param->value);
         textEditor->show();
-        textEditor->setFocus();
         break;
     }
     case KindTimeSlots: {
