@@ -320,8 +320,10 @@ void TesterSimulator::Impl::run()
             pollfd p{master, POLLIN, 0};
             if (::poll(&p, 1, 0) >= 0 && !(p.revents & POLLHUP))
                 peerClosed = false;
-            else if (p.revents & POLLIN)
+            else if (p.revents & POLLIN) {
                 readInput(); // data the program wrote just before it closed
+                endSession();
+            }
             continue;
         }
 
@@ -375,18 +377,19 @@ void TesterSimulator::Impl::readInput()
     }
 }
 
-// The program closed the port: whatever was in flight is lost, as on a real line.
+// The program closed the port: whatever was in flight is lost, as on a real line. Also called
+// for bytes the program wrote just before closing, once they have been handled.
 void TesterSimulator::Impl::endSession()
 {
-    if (peerClosed)
-        return;
-    peerClosed = true;
     if (!pending.isEmpty())
         flushPending(mode == Mode::Keys     ? TranscriptEntry::Keys
                      : mode == Mode::Record ? TranscriptEntry::Data
                                             : TranscriptEntry::Stray);
     mode = Mode::Idle;
     abortOutput();
+    if (peerClosed)
+        return;
+    peerClosed = true;
     // A pseudo-terminal keeps what the program left unread for its next open, where a real
     // port loses it: empty the slave's input while nobody has it open.
     const int slave = ::open(QFile::encodeName(slaveName).constData(),
