@@ -40,6 +40,8 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
     // The entry creates the store before the application object; tests may not.
     if (!paramStore)
         paramStore = new ParamStore;
+    // The store's rule warnings appear over the main window.
+    paramStore->setDialogParent([] { return static_cast<QWidget *>(mainWindow); });
 
     setWindowIcon(QIcon(QStringLiteral(":/images/tarvikrc.svg")));
     resize(size().expandedTo(minimumSizeHint()));
