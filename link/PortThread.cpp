@@ -7,8 +7,8 @@
 #include "remote/FrameScanner.h"
 #include "remote/LedWord.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
@@ -32,8 +32,17 @@ PortThread::PortThread(QObject *parent) : QThread(parent), buffer(FrameBufferSiz
 
 PortThread::~PortThread()
 {
+    stopAndWait();
+}
+
+void PortThread::stopAndWait()
+{
     requestStop();
-    wait();
+    while (!wait(QDeadlineTimer(20)))
+        requestStop();
+    // QThread::wait() synchronises inside Qt, where ThreadSanitizer cannot see it; this acquire
+    // pairs with the release at the end of run() and makes the join visible to it too.
+    (void)ended.load(std::memory_order_acquire);
 }
 
 void PortThread::setPort(SerialPort *p)
@@ -46,7 +55,7 @@ void PortThread::setPort(SerialPort *p)
 
 bool PortThread::appendKey(char keyByte)
 {
-    QMutexLocker lock(&keyMutex);
+    std::lock_guard lock(keyMutex);
     if (keys.size() >= MaxPendingKeys)
         return false;
     keys.append(keyByte);
@@ -55,7 +64,7 @@ bool PortThread::appendKey(char keyByte)
 
 int PortThread::pendingKeys() const
 {
-    QMutexLocker lock(&keyMutex);
+    std::lock_guard lock(keyMutex);
     return int(keys.size());
 }
 
@@ -64,27 +73,28 @@ void PortThread::requestStop()
     stopFlag = true;
     if (port && isRunning())
         port->cancel();
-    QMutexLocker lock(&frameMutex);
-    frameDone.wakeAll();
+    std::lock_guard lock(frameMutex);
+    frameDone.notify_all();
 }
 
 bool PortThread::claimFrame()
 {
-    QMutexLocker lock(&frameMutex);
+    std::lock_guard lock(frameMutex);
     return frameWaiting;
 }
 
 void PortThread::releaseFrame()
 {
-    QMutexLocker lock(&frameMutex);
+    std::lock_guard lock(frameMutex);
     frameWaiting = false;
-    frameDone.wakeAll();
+    frameDone.notify_all();
 }
 
 void PortThread::run()
 {
+    ended.store(false, std::memory_order_relaxed);
     {
-        QMutexLocker lock(&frameMutex);
+        std::lock_guard lock(frameMutex);
         frameWaiting = false;
     }
     qCDebug(lcRemote) << "polling thread started";
@@ -93,6 +103,7 @@ void PortThread::run()
     qCDebug(lcRemote) << "polling thread ended" << int(failureKind.load());
     if (failureKind == Failure::PortError)
         emit portFailed();
+    ended.store(true, std::memory_order_release);
 }
 
 bool PortThread::cycle()
@@ -100,7 +111,7 @@ bool PortThread::cycle()
     alive = false;
     bool pending;
     {
-        QMutexLocker lock(&keyMutex);
+        std::lock_guard lock(keyMutex);
         pending = !keys.isEmpty();
     }
     if (pending && !keyEntry())
@@ -158,14 +169,14 @@ bool PortThread::keyEntry()
     for (;;) {
         char key;
         {
-            QMutexLocker lock(&keyMutex);
+            std::lock_guard lock(keyMutex);
             if (keys.isEmpty())
                 break;
             key = keys.first();
         }
         if (!send(QByteArray(1, key)))
             return false;
-        QMutexLocker lock(&keyMutex);
+        std::lock_guard lock(keyMutex);
         keys.removeFirst();
     }
     if (!send(QByteArray(1, Command::ETX)))
@@ -258,12 +269,11 @@ bool PortThread::screenFrame()
 
 bool PortThread::handOver()
 {
-    QMutexLocker lock(&frameMutex);
+    std::unique_lock lock(frameMutex);
     if (stopFlag)
         return false;
     frameWaiting = true;
     emit frameReady();
-    while (frameWaiting && !stopFlag)
-        frameDone.wait(&frameMutex);
+    frameDone.wait(lock, [this] { return !frameWaiting || stopFlag; });
     return !stopFlag;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
-
 #include <QList>
+#include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 class SerialPort;
@@ -49,6 +48,9 @@ public:
 
     // Ends the loop: sets the flag, wakes a blocked read and a wait for the GUI. Any thread.
     void requestStop();
+    // GUI thread: requestStop(), then waits until run() has returned. Takes milliseconds: the
+    // cancel is repeated every 20 ms in case the thread was between two reads.
+    void stopAndWait();
     bool stopRequested() const { return stopFlag.load(); }
 
     Failure failure() const { return failureKind.load(); }
@@ -81,7 +83,9 @@ private:
 
     SerialPort *port = nullptr;
 
-    mutable QMutex keyMutex; // guards keys; never held across a port operation
+    // Standard mutexes rather than QMutex: ThreadSanitizer sees them, so the thread tests can
+    // be checked without suppressing anything of ours.
+    mutable std::mutex keyMutex; // guards keys; never held across a port operation
     QList<char> keys;
 
     std::atomic<quint16> ledWord{0};
@@ -90,9 +94,10 @@ private:
     std::atomic<bool> stopFlag{false};
     std::atomic<Failure> failureKind{Failure::None};
     std::atomic<quint64> framesFetched{0};
+    std::atomic<bool> ended{false}; // run() has returned; orders its writes before the join
 
-    QMutex frameMutex; // guards frameWaiting
-    QWaitCondition frameDone;
+    std::mutex frameMutex; // guards frameWaiting
+    std::condition_variable frameDone;
     bool frameWaiting = false;
     std::vector<char> buffer;
 };

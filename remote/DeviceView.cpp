@@ -8,7 +8,6 @@
 #include "remote/LedFrame.h"
 
 #include <QAbstractButton>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -47,11 +46,7 @@ DeviceView::DeviceView(const DeviceViewWidgets &widgets, PortOpener portOpener)
 DeviceView::~DeviceView()
 {
     // The widgets may be gone already: only the thread and the port are put to rest here.
-    thread.requestStop();
-    while (!thread.wait(QDeadlineTimer(20))) {
-        if (port)
-            port->cancel();
-    }
+    thread.stopAndWait();
     if (port)
         port->close();
 }
@@ -98,14 +93,7 @@ void DeviceView::portThreadStop()
     watchdogTimer.stop();
     if (w.leds)
         w.leds->stopLedRefresh();
-    if (thread.isRunning()) {
-        thread.requestStop();
-        // The cancel wakes a blocked read; repeated in case the thread was between reads.
-        while (!thread.wait(QDeadlineTimer(20))) {
-            if (port)
-                port->cancel();
-        }
-    }
+    thread.stopAndWait(); // never waits out a read: the read is cancelled
     thread.releaseFrame(); // a frame handed over but not shown belongs to no one now
     if (port) {
         port->close();
