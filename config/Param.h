@@ -7,7 +7,7 @@
 enum ParamKind { KindGroup = 0, KindList = 1, KindNumber = 2, KindText = 3, KindTimeSlots = 4 };
 
 // One configuration parameter. A listed parameter holds its allowed texts in `values` and the
-// position of `value` in `index`; a free-valued one keeps its editor's specification in `values`
+// position of `value` in `index`; a free-valued one keeps its editor's settings in `values`
 // (number: minimum and maximum; masked text: the input mask) and `index` -1.
 struct Param
 {

@@ -14,7 +14,7 @@ struct CatalogueEntry
     const char *subGroup; // second-level group caption or null
     ParamKind kind;       // the tree editor; KindGroup for rows the tree does not show
     bool listed;
-    const char *values; // listed: entries separated by '|'; free: specification, comma-separated
+    const char *values; // listed: entries separated by '|'; free: editor settings, comma-separated
     const char *defaultValue; // free-valued rows only
     int defaultIndex;         // listed rows only
 };
