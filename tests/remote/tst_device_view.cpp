@@ -63,7 +63,8 @@ private slots:
     void ledWordFromTheTester();
     void overrunningFramesAreNotShown();
     void disconnectDuringAFrameReadIsImmediate();
-    void watchdogEndsASilentConnection();
+    void watchdogEndsAFailedConnection_data();
+    void watchdogEndsAFailedConnection();
     void hangUpEndsTheConnectionAtOnce();
     void unopenableLogEndsTheConnection();
     void refusedConnectionReleasesTheButton();
@@ -232,21 +233,34 @@ void TestDeviceView::disconnectDuringAFrameReadIsImmediate()
     QVERIFY(dialogs.shown.isEmpty());
 }
 
-void TestDeviceView::watchdogEndsASilentConnection()
+void TestDeviceView::watchdogEndsAFailedConnection_data()
 {
+    QTest::addColumn<bool>("silent");
+    // Blocked in a 4000 ms presence read: the read must be cancelled, not waited for.
+    QTest::newRow("silent tester") << true;
+    // The thread has already ended on a presence reply without "OK".
+    QTest::newRow("replies without OK") << false;
+}
+
+void TestDeviceView::watchdogEndsAFailedConnection()
+{
+    QFETCH(bool, silent);
     ScriptedDialogs dialogs;
     SimScenario scenario;
-    scenario.silentAfterCommands = 6; // identification, one cycle, then nothing
+    if (silent)
+        scenario.silentAfterCommands = 6; // identification, one cycle, then nothing
+    else
+        scenario.noOk = true;
     RemoteFixture f(scenario);
     QVERIFY(f.started);
     f.view->setWatchdogInterval(300);
     QElapsedTimer clock;
     clock.start();
     f.connectButton->click();
+    QVERIFY(f.view->isConnected());
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown.size(), 1, Generous);
     const qint64 ms = clock.elapsed();
-    qInfo("silent tester reported after %lld ms", ms);
-    // The thread was blocked in a 4000 ms presence read: it was cancelled, not waited for.
+    qInfo("failure reported after %lld ms", ms);
     QVERIFY(ms < 3500);
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("r4id"));
