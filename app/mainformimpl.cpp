@@ -110,6 +110,10 @@ void MainformImpl::createMembers()
     ledFrame = new LedFrame(deviceViewFrame);
     ledFrame->setObjectName(QStringLiteral("ledFrame"));
     ledFrame->setGeometry(0, 0, 321, 50);
+    // Read at every change, so a log switched on in the settings applies to the next alarm.
+    ledFrame->setLogSettings([this] {
+        return LedLogSettings{settingsForm->logEnabled(), settingsForm->logFileName()};
+    });
     deviceViewFrameLayout->addWidget(ledFrame, 0, 0, Qt::AlignTop);
     deviceViewFrameLayout->setAlignment(deviceViewButtonGroup, Qt::AlignHCenter);
 

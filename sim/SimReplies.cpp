@@ -64,8 +64,9 @@ QByteArray configRecord(const QByteArray &record)
 
 QByteArray results(const QByteArray &text)
 {
-    // Ten characters of echo and blank lines before the page, five after it with the "OK".
-    return "atm0\r\n\r\n\r\n" + text + "\r\nOK\r\n";
+    // Ten characters of echo and blank lines before the page and five after it with the "OK",
+    // which is what the program strips from the page it shows.
+    return "atm0\r\n\r\n\r\n" + text + "\r\nOK\n";
 }
 
 QByteArray eventStatistics(quint32 startTime, const QByteArray &block)

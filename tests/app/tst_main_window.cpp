@@ -47,6 +47,7 @@ private slots:
 
     void saveScreenWithoutFrameFails();
     void saveScreenCancelledDoesNothing();
+    void connectedViewLogsAlarmsAndSavesTheScreen();
 
 private:
     void verifyConnectedState(bool connected);
@@ -348,6 +349,42 @@ void TestMainWindow::saveScreenCancelledDoesNothing()
     window->saveScreen();
     QCOMPARE(dialogs->fileRequests.size(), 1);
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+// The whole remote view through the main window: the alarm log follows the settings dialog, and a
+// mirrored frame saves as a PNG under a name without an extension.
+void TestMainWindow::connectedViewLogsAlarmsAndSavesTheScreen()
+{
+    SimScenario scenario;
+    scenario.ledScript = {0x4000, 0x8000}; // LOS green, then LOS red
+    scenario.ledStepMs = 300;
+    TesterSimulator simulator(scenario);
+    QVERIFY(simulator.start());
+    const QString logFile = dir.filePath(QStringLiteral("alarms.log"));
+    window->settingsForm->setPortName(simulator.portPath());
+    window->settingsForm->setLogFileName(logFile);
+    window->settingsForm->setLogEnabled(true);
+
+    window->connectDevicePushButton->click();
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->deviceView->screenPixmap().isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logFile), 20000);
+    window->connectDevicePushButton->click();
+    QVERIFY(!window->connectDevicePushButton->isChecked());
+    simulator.stop();
+
+    QFile log(logFile);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY2(log.readAll().contains(" LOS "), "the alarm log names the LED");
+
+    const QString shot = dir.filePath(QStringLiteral("shot"));
+    dialogs->fileNames.enqueue(shot);
+    dialogs->fileFilters.enqueue(QStringLiteral("*.png"));
+    window->saveScreen();
+    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Screenshot saved.")});
+    QFile image(shot);
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    QCOMPARE(image.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestMainWindow)
