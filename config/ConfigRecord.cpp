@@ -1,5 +1,7 @@
 #include "config/ConfigRecord.h"
 
+#include "common/HexDigit.h"
+
 #include "config/ParamStore.h"
 #include "config/TextNumbers.h"
 
@@ -71,17 +73,6 @@ void writeLe(QByteArray &record, int offset, int size, quint32 value)
         record[offset + i] = char(quint8(value >> (8 * i)));
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The tester's backlight byte runs from 130 (dark) to 255 (full) for 0-100 %.
 quint8 backlightByte(int percent)
 {
@@ -107,8 +98,8 @@ Reply parseReply(const QByteArray &reply)
         return result;
     QByteArray record(Size, '\0');
     for (int k = 0; k < Size; ++k) {
-        const int high = hexDigit(result.hexText.at(2 * k));
-        const int low = hexDigit(result.hexText.at(2 * k + 1));
+        const int high = hexDigitValue(result.hexText.at(2 * k));
+        const int low = hexDigitValue(result.hexText.at(2 * k + 1));
         if (high < 0 || low < 0)
             return result;
         record[k] = char(high * 16 + low);

@@ -1,27 +1,18 @@
 #include "meas/EventStatistics.h"
 
+#include "common/HexDigit.h"
+
 #include <QDateTime>
 
 namespace EventStatistics {
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A pair that is not valid hexadecimal counts as 0, as the tester's data is taken by count.
 quint8 hexByte(char high, char low)
 {
-    const int h = hexValue(high);
-    const int l = hexValue(low);
+    const int h = hexDigitValue(high);
+    const int l = hexDigitValue(low);
     return (h < 0 || l < 0) ? 0 : quint8(h * 16 + l);
 }
 
@@ -33,8 +24,8 @@ quint32 startTimeFromDigits(const QByteArray &digits)
         return 0;
     quint32 value = 0;
     for (int pair = 3; pair >= 0; --pair) {
-        const int h = hexValue(digits[2 * pair]);
-        const int l = hexValue(digits[2 * pair + 1]);
+        const int h = hexDigitValue(digits[2 * pair]);
+        const int l = hexDigitValue(digits[2 * pair + 1]);
         if (h < 0 || l < 0)
             return 0;
         value = (value << 8) | quint32(h * 16 + l);

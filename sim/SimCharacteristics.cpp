@@ -1,5 +1,7 @@
 #include "sim/SimCharacteristics.h"
 
+#include "meas/JitterLimits.h"
+
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -21,31 +23,6 @@ QList<double> frequencies()
 }
 
 } // namespace
-
-double g823Limit(double f)
-{
-    if (f < 20)
-        return 0.2;
-    if (f <= 2400)
-        return 1.5;
-    if (f <= 18000)
-        return 3600 / f;
-    return 0.2;
-}
-
-double g736Limit(double f, bool jitterReduction)
-{
-    const double b = jitterReduction ? 40 : 1400;
-    const double e = jitterReduction ? 400 : 14000;
-    const double k = jitterReduction ? 32.542 : 63.423;
-    if (f < 20)
-        return -19.5;
-    if (f <= b)
-        return 0.5;
-    if (f <= e)
-        return k - 20 * std::log10(f);
-    return -19.5;
-}
 
 QList<double> defaultJitter()
 {
@@ -69,7 +46,7 @@ QList<Point> defaultMtj()
     for (double f : frequencies()) {
         const double margin = 1.8 + rng.bounded(80) / 100.0;
         const double lowBoost = f < 300 ? 300 / f : 1.0;
-        p.append({f, std::min(40.0, g823Limit(f) * margin * lowBoost)});
+        p.append({f, std::min(40.0, JitterLimits::g823Limit(f) * margin * lowBoost)});
     }
     return p;
 }

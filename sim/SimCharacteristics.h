@@ -25,7 +25,4 @@ QByteArray valuesText(const QList<double> &values);
 QByteArray pointsText(const QList<Point> &points);
 QByteArray formatFrequency(double f);
 
-double g823Limit(double f);                     // lowest tolerable jitter, UI
-double g736Limit(double f, bool jitterReduction); // highest transfer gain, dB
-
 } // namespace SimCharacteristics

@@ -1,5 +1,7 @@
 #include "sim/SimConfigRecord.h"
 
+#include "common/HexDigit.h"
+
 namespace SimConfigRecord {
 
 namespace {
@@ -8,17 +10,6 @@ void put32(QByteArray &r, int offset, quint32 v)
 {
     for (int i = 0; i < 4; ++i)
         r[offset + i] = char((v >> (8 * i)) & 0xFF);
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -70,8 +61,8 @@ bool fromHex(const QByteArray &hex, QByteArray *record)
         return false;
     QByteArray r(Size, '\0');
     for (int i = 0; i < Size; ++i) {
-        const int hi = hexDigit(hex[2 * i]);
-        const int lo = hexDigit(hex[2 * i + 1]);
+        const int hi = hexDigitValue(hex[2 * i]);
+        const int lo = hexDigitValue(hex[2 * i + 1]);
         if (hi < 0 || lo < 0)
             return false;
         r[i] = char(hi * 16 + lo);

@@ -1,5 +1,6 @@
 #include "PtyClient.h"
 
+#include "meas/JitterLimits.h"
 #include "sim/SimCharacteristics.h"
 #include "sim/SimConfigRecord.h"
 #include "sim/SimEventStatistics.h"
@@ -251,10 +252,10 @@ void TestTesterSimulator::characteristicsFillTheTablesAndRespectTheMasks()
             const double v = t[i + 1].toDouble(&okV);
             QVERIFY(okF && okV);
             if (command == "atm4\n") {
-                QVERIFY2(v > SimCharacteristics::g823Limit(f), t[i].constData());
+                QVERIFY2(v > JitterLimits::g823Limit(f), t[i].constData());
             } else {
-                QVERIFY2(v < SimCharacteristics::g736Limit(f, true), t[i].constData());
-                QVERIFY2(v < SimCharacteristics::g736Limit(f, false), t[i].constData());
+                QVERIFY2(v < JitterLimits::g736Limit(f, true), t[i].constData());
+                QVERIFY2(v < JitterLimits::g736Limit(f, false), t[i].constData());
             }
         }
     }
