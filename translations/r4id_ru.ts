@@ -130,7 +130,7 @@ sucsessfully send</source>
     </message>
     <message>
         <source>Test Pattern</source>
-        <translation>Тестовая последовательность</translation>
+        <translation>Тестовый сигнал</translation>
     </message>
     <message>
         <source>Type</source>
@@ -998,7 +998,7 @@ Do you whant to save changes?</source>
     </message>
     <message>
         <source>Internationl part</source>
-        <translation>Международный участок</translation>
+        <translation>Междунар. участок</translation>
     </message>
     <message>
         <source>RRS</source>
