@@ -293,6 +293,16 @@ TABLE = {
     "SettingsFormImpl": {
         "System default": "Как в системе",
         "Pleace enter file name": "Пожалуйста, введите имя файла",
+        # Opening the tester's port (link/DeviceProtocol.cpp).
+        "Can't open port: ": "Не удалось открыть порт: ",
+        "To use it, join the group \"%1\" that owns the device (usually \"dialout\"), "
+        "for example with \"sudo usermod -aG %1 $USER\", then log out and in again.":
+            "Чтобы работать с ним, войдите в группу «%1», которой принадлежит устройство "
+            "(обычно «dialout»), например командой \"sudo usermod -aG %1 $USER\", "
+            "затем выйдите из системы и войдите снова.",
+        "MCU version incompatible!": "Несовместимая версия MCU!",
+        "\nCurrent  version: ": "\nТекущая версия: ",
+        "\nRequired version: ": "\nТребуемая версия: ",
     },
     "settingsForm": {
         "Settings": "Настройки",
