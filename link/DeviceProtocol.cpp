@@ -15,14 +15,10 @@ constexpr int StaleInputTimeoutMs = 1000;
 constexpr int IdentificationBytes = 200;
 constexpr int IdentificationTimeoutMs = 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SettingsFormImpl", text);
-}
-
 QString openFailureText(const SerialPort &port)
 {
-    QString text = tr("Can't open port: ") + port.name();
+    QString text
+        = QCoreApplication::translate("SettingsFormImpl", "Can't open port: ") + port.name();
     const QString reason = port.errorString();
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
@@ -33,9 +29,11 @@ QString openFailureText(const SerialPort &port)
         if (group.isEmpty() || group == QLatin1String("root"))
             group = QStringLiteral("dialout");
         text += QLatin1Char('\n')
-                + tr("To use it, join the group \"%1\" that owns the device (usually \"dialout\"), "
-                     "for example with \"sudo usermod -aG %1 $USER\", then log out and in again.")
-                      .arg(group);
+            + QCoreApplication::translate(
+                  "SettingsFormImpl",
+                  "To use it, join the group \"%1\" that owns the device (usually \"dialout\"), "
+                  "for example with \"sudo usermod -aG %1 $USER\", then log out and in again.")
+                  .arg(group);
     }
 #endif
     return text;
@@ -53,7 +51,8 @@ std::unique_ptr<SerialPort> openDevicePort(const PortSettings &settings, quint16
     port->setName(settings.name);
     port->setBaudRate(settings.baudRate);
     if (!port->open()) {
-        dialogs::critical(dialogParent, tr("r4id"), openFailureText(*port));
+        dialogs::critical(dialogParent, QCoreApplication::translate("SettingsFormImpl", "r4id"),
+                          openFailureText(*port));
         return {};
     }
 
@@ -63,8 +62,8 @@ std::unique_ptr<SerialPort> openDevicePort(const PortSettings &settings, quint16
     ReplyReader::discard(*port, StaleInputBytes, StaleInputTimeoutMs);
 
     ReplyReader::send(*port, Command::Identify);
-    const QByteArray reply = ReplyReader::readFixed(*port, IdentificationBytes,
-                                                    IdentificationTimeoutMs);
+    const QByteArray reply
+        = ReplyReader::readFixed(*port, IdentificationBytes, IdentificationTimeoutMs);
     qCDebug(lcLink) << "identification:" << reply;
 
     // Something that does not identify itself is not our tester: the operation simply does not
@@ -86,10 +85,13 @@ std::unique_ptr<SerialPort> openDevicePort(const PortSettings &settings, quint16
 
     if (id.version < LowestAcceptedVersion) {
         port->close();
-        dialogs::critical(dialogParent, tr("r4id"),
-                          tr("MCU version incompatible!") + tr("\nCurrent  version: ")
-                              + versionText(id.version) + tr("\nRequired version: ")
-                              + versionText(LowestAcceptedVersion));
+        dialogs::critical(
+            dialogParent, QCoreApplication::translate("SettingsFormImpl", "r4id"),
+            QCoreApplication::translate("SettingsFormImpl", "MCU version incompatible!")
+                + QCoreApplication::translate("SettingsFormImpl", "\nCurrent  version: ")
+                + versionText(id.version)
+                + QCoreApplication::translate("SettingsFormImpl", "\nRequired version: ")
+                + versionText(LowestAcceptedVersion));
         return {};
     }
     return port;

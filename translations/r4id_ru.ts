@@ -1114,6 +1114,30 @@ Do you whant to save changes?</source>
         <source>All (*)</source>
         <translation>Все (*)</translation>
     </message>
+    <message>
+        <source>Can&apos;t open port: </source>
+        <translation>Не удалось открыть порт: </translation>
+    </message>
+    <message>
+        <source>To use it, join the group "%1" that owns the device (usually "dialout"), for example with "sudo usermod -aG %1 $USER", then log out and in again.</source>
+        <translation>Чтобы работать с ним, войдите в группу «%1», которой принадлежит устройство (обычно «dialout»), например командой "sudo usermod -aG %1 $USER", затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>MCU version incompatible!</source>
+        <translation>Несовместимая версия MCU!</translation>
+    </message>
+    <message>
+        <source>
+Current  version: </source>
+        <translation>
+Текущая версия: </translation>
+    </message>
+    <message>
+        <source>
+Required version: </source>
+        <translation>
+Требуемая версия: </translation>
+    </message>
 </context>
 <context>
     <name>TimeSlotForm</name>
