@@ -41,9 +41,18 @@ void SettingsFormImpl::fillBaudRates()
     baudRateComboBox->setCurrentIndex(qMax(0, index));
 }
 
+namespace {
+// No port configured is the null string, whatever spelling of "nothing" the store or the field
+// hands over: the actions that need the port then do nothing instead of opening a port "".
+QString configuredPort(const QString &name)
+{
+    return name.isEmpty() ? QString() : name;
+}
+} // namespace
+
 void SettingsFormImpl::setPortName(const QString &name)
 {
-    port = name;
+    port = configuredPort(name);
     portNameComboBox->setEditText(name);
 }
 
@@ -69,7 +78,7 @@ void SettingsFormImpl::setBaudRate(int rate)
 
 void SettingsFormImpl::okButtonClicked()
 {
-    port = portNameComboBox->currentText();
+    port = configuredPort(portNameComboBox->currentText());
     baud = baudRateComboBox->currentData().toInt();
     logOn = logEnabledCheckBox->isChecked();
     logFile.clear();

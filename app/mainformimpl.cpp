@@ -88,6 +88,9 @@ void MainformImpl::createMembers()
     settingsForm->hide();
 
     helpForm = new HelpForm(nullptr);
+    // A window of its own, but not one that keeps the program running once the main window
+    // has been closed.
+    helpForm->setAttribute(Qt::WA_QuitOnClose, false);
     helpForm->hide();
 
     configTree = new ExtListView(paramStore, tab_0);
@@ -237,10 +240,13 @@ bool MainformImpl::confirmDiscardModified()
 
 void MainformImpl::closeEvent(QCloseEvent *event)
 {
-    if (confirmDiscardModified())
-        event->accept();
-    else
+    if (!confirmDiscardModified()) {
         event->ignore();
+        return;
+    }
+    // The help window has no parent: it would stay on the screen after the program ended.
+    helpForm->close();
+    event->accept();
 }
 
 void MainformImpl::saveScreen()

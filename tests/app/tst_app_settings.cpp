@@ -18,6 +18,7 @@ class TestAppSettings : public QObject
 private slots:
     void init();
     void firstStartWithEmptyStore();
+    void emptyStoredPortMeansNoPort();
     void storeWithOnlyThePort();
     void roundTripThroughAProgramRun();
     void unusableGeometryKeepsTheBuiltInOne_data();
@@ -51,6 +52,20 @@ void TestAppSettings::firstStartWithEmptyStore()
     QVERIFY(window.settingsForm->logFileName().isNull());
     QVERIFY(!window.settingsForm->logEnabled());
     QCOMPARE(window.settingsForm->baudRate(), 0);
+}
+
+void TestAppSettings::emptyStoredPortMeansNoPort()
+{
+    // A run without a port leaves "ComPort=" in the store, which reads back as an empty string.
+    AppSettings::open().setValue(QStringLiteral("ComPort/ComPort"), QStringLiteral(""));
+
+    MainformImpl window;
+    QVERIFY(window.portName().isNull());
+    // Nothing configured yet: the device actions stay silent instead of opening a port "".
+    dialogs.shown.clear();
+    window.loadConfigurationAction->trigger();
+    window.sendConfigurationAction->trigger();
+    QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join('|')));
 }
 
 void TestAppSettings::storeWithOnlyThePort()

@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QMenuBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -44,6 +45,7 @@ private slots:
     void modifiedPrompt_data();
     void modifiedPrompt();
     void unmodifiedOpenGoesStraightToTheFileDialog();
+    void closingTheWindowClosesHelpAndEndsTheProgram();
 
     void saveScreenWithoutFrameFails();
     void saveScreenCancelledDoesNothing();
@@ -318,6 +320,29 @@ void TestMainWindow::unmodifiedOpenGoesStraightToTheFileDialog()
     window->close();
     QVERIFY(dialogs->shown.isEmpty());
     QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::closingTheWindowClosesHelpAndEndsTheProgram()
+{
+    window->show();
+    window->helpFormShow();
+    QVERIFY(window->helpForm->isVisible());
+
+    // The program's own event loop must end when the main window closes, help open or not.
+    bool hung = false;
+    QTimer hang; // only bounds a loop that would otherwise run for ever
+    hang.setSingleShot(true);
+    connect(&hang, &QTimer::timeout, qApp, [&hung] {
+        hung = true;
+        QCoreApplication::quit();
+    });
+    hang.start(20000);
+    QTimer::singleShot(0, window.get(), [this] { window->exitAction->trigger(); });
+    qApp->exec();
+
+    QVERIFY(!hung);
+    QVERIFY(!window->isVisible());
+    QVERIFY(window->helpForm->isHidden());
 }
 
 void TestMainWindow::saveScreenWithoutFrameFails()

@@ -18,6 +18,7 @@ private slots:
     void builtInPortTextIsCom3();
     void cancelKeepsOldPortButFieldShowsTyped();
     void okKeepsValuesAndWritesStoreAtOnce();
+    void okWithEmptyPortFieldMeansNoPort();
     void enabledWithEmptyFileNameWarnsAndUnticks();
     void okWithLoggingOffForgetsFileName();
     void fileSelectStoresNameAtOnce();
@@ -88,6 +89,16 @@ void TestSettingsForm::okKeepsValuesAndWritesStoreAtOnce()
     QCOMPARE(settings.value(QStringLiteral("Logging/FileName")).toString(),
              QStringLiteral("/tmp/alarms.log"));
     QCOMPARE(settings.value(QStringLiteral("Logging/Enabled")).toBool(), true);
+}
+
+void TestSettingsForm::okWithEmptyPortFieldMeansNoPort()
+{
+    SettingsFormImpl form;
+    form.setPortName(QStringLiteral("/dev/ttyS0"));
+    form.show();
+    portEdit(form)->clear();
+    QTest::mouseClick(form.okPushButton, Qt::LeftButton);
+    QVERIFY(form.portName().isNull());
 }
 
 void TestSettingsForm::enabledWithEmptyFileNameWarnsAndUnticks()
