@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -53,6 +54,11 @@ QList<QPointF> maskPoints(double from, double to, const std::function<double(dou
     return points;
 }
 
+// Far outside any jitter measurement. A garbled frequency from the tester is kept inside these
+// so the logarithmic axis stays finite (an infinite range sends the chart into endless recursion).
+constexpr double MinPlotFrequency = 1e-3;
+constexpr double MaxPlotFrequency = 1e9;
+
 // Frequency range of the plot: the measured points widened a little, or the masks' span.
 void frequencyRange(const QList<Characteristic::Pair> &pairs, double &from, double &to)
 {
@@ -61,8 +67,9 @@ void frequencyRange(const QList<Characteristic::Pair> &pairs, double &from, doub
     for (const Characteristic::Pair &p : pairs) {
         if (p.frequency <= 0)
             continue;
-        from = from == 0 ? p.frequency : qMin(from, p.frequency);
-        to = qMax(to, p.frequency);
+        const double f = std::clamp(p.frequency, MinPlotFrequency, MaxPlotFrequency);
+        from = from == 0 ? f : qMin(from, f);
+        to = qMax(to, f);
     }
     if (from == 0) {
         from = 10;

@@ -11,7 +11,11 @@
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QTemporaryDir>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -56,6 +60,8 @@ private slots:
     void jtfShowsBothMasksAndMarksViolations();
     void eventStatisticsShadeAlarmMinutes();
     void jitterValuesAsLine();
+    void garbledFrequencyKeepsAxisFinite_data();
+    void garbledFrequencyKeepsAxisFinite();
     void saveChartAsPngOrSvg_data();
     void saveChartAsPngOrSvg();
     void saveChartCancelledOrEmpty();
@@ -126,6 +132,40 @@ void TestMeasChart::jitterValuesAsLine()
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0]->points(), (QList<QPointF>{{1, 0.1}, {2, 0.35}}));
     QCOMPARE(chart.summary(), QStringLiteral("Jitter: 2 values, peak 0.350 UI"));
+}
+
+void TestMeasChart::garbledFrequencyKeepsAxisFinite_data()
+{
+    QTest::addColumn<bool>("jtf");
+    QTest::addColumn<QString>("text");
+    // Numbers a garbled reply can hold: doubling the largest for the margin overflowed the axis.
+    QTest::newRow("MTJ huge") << false << "hdr 1e308 0.5 10 1";
+    QTest::newRow("MTJ huge only") << false << "hdr 1.7e308 0.5";
+    QTest::newRow("MTJ tiny") << false << "hdr 5e-324 1";
+    QTest::newRow("JTF huge") << true << "hdr 1e308 0.5 10 -20";
+    QTest::newRow("JTF tiny") << true << "hdr 5e-324 0.5";
+}
+
+void TestMeasChart::garbledFrequencyKeepsAxisFinite()
+{
+    QFETCH(bool, jtf);
+    QFETCH(QString, text);
+    MeasurementChart chart;
+    chart.resize(800, 500);
+    chart.show();
+    const QList<Characteristic::Pair> pairs = pairsOf(qPrintable(text));
+    if (jtf)
+        chart.showJtf(pairs);
+    else
+        chart.showMtj(pairs);
+    auto *axis = qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    QVERIFY(std::isfinite(axis->max()));
+    QVERIFY(axis->min() > 0);
+    QVERIFY(axis->min() < axis->max());
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    chart.render(&painter); // drawn without hanging or crashing
 }
 
 void TestMeasChart::saveChartAsPngOrSvg_data()
