@@ -21,10 +21,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
+
+#include <utility>
 
 MainformImpl *mainWindow = nullptr;
 
@@ -47,6 +50,7 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
     resize(size().expandedTo(minimumSizeHint()));
 
     createMembers();
+    setActionIcons();
 
     for (QToolBar *bar :
          {configToolBar, measurementsToolBar, deviceViewToolBar, settingsToolBar, helpToolBar})
@@ -142,6 +146,29 @@ void MainformImpl::createMembers()
     widgets.tabs = tabWidget;
     widgets.leds = ledFrame;
     deviceView = new DeviceView(widgets, portOpener());
+}
+
+void MainformImpl::setActionIcons()
+{
+    // The actions of the tool bars; in the menus the same pictures stand beside the texts.
+    const std::pair<QAction *, const char *> icons[] = {
+        {newConfigurationAction, "new"},
+        {openConfigurationAction, "open"},
+        {saveConfigurationAction, "save"},
+        {loadConfigurationAction, "load"},
+        {sendConfigurationAction, "send"},
+        {saveTableAction, "save_table"},
+        {loadEventsStatisticsAction, "events"},
+        {loadJitterMeasurementsAction, "jitter"},
+        {loadMtjMeasurementsAction, "mtj"},
+        {loadJtfMeasurementsAction, "jtf"},
+        {loadMeasurementsResultsAction, "results"},
+        {saveScreenAction, "save_screen"},
+        {settingsAction, "settings"},
+        {helpAction, "help"},
+    };
+    for (const auto &[action, name] : icons)
+        action->setIcon(QIcon(QStringLiteral(":/images/act_%1.png").arg(QLatin1String(name))));
 }
 
 void MainformImpl::makeConnections()

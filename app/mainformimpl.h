@@ -92,6 +92,7 @@ private:
     bool confirmDiscardModified();
     void createMembers();
     void makeConnections();
+    void setActionIcons();
     void setConnectedState(bool connected);
     void retranslateTexts();
 

@@ -2,7 +2,7 @@
 """Writes the SVG drawings of the program's artwork into images/src/.
 
 Key pictures are 30 x 30 (blue key caps on a transparent background), LED balls 20 x 20, the
-window icon 64 x 64. tools/render.sh turns them into PNGs at 1x and 2x.
+window icon 64 x 64, tool-bar pictures 24 x 24 (act_*, small tiles in the key caps' style). tools/render.sh turns them into PNGs at 1x and 2x.
 """
 import os
 
@@ -110,6 +110,77 @@ ICON = f"""<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBo
 """
 
 
+def tile(inner):
+    """A tool-bar picture: a small blue tile like the key caps, the glyph in white."""
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">
+  <defs>
+    <linearGradient id="face" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="{BLUE_LIGHT}"/>
+      <stop offset="1" stop-color="{BLUE}"/>
+    </linearGradient>
+  </defs>
+  <rect x="1" y="1.5" width="22" height="22" rx="5" fill="{BLUE_DARK}"/>
+  <rect x="1" y="0.5" width="22" height="21.5" rx="5" fill="url(#face)" stroke="{BLUE_DARK}" stroke-width="1"/>
+  <rect x="3.5" y="2.3" width="17" height="6" rx="3" fill="#ffffff" fill-opacity="0.18"/>
+{inner}
+</svg>
+"""
+
+
+WHITE = "#ffffff"
+MASK = "#ffd83e"  # the limit lines of the jitter charts are drawn in yellow
+
+PAGE = f'  <path d="M7 4.5 H13.5 L17 8 V19 H7 Z" fill="{WHITE}"/>\n' \
+       f'  <path d="M13.5 4.5 V8 H17" fill="none" stroke="{BLUE_DARK}" stroke-width="1" stroke-linejoin="round"/>'
+
+ACTIONS = {
+    # configuration: new, open, save, get from the tester, send to the tester
+    "act_new": PAGE + f'\n  <path d="M12 10.5 V16.5 M9 13.5 H15" stroke="{BLUE}" stroke-width="2" stroke-linecap="round"/>',
+    "act_open": f'  <path d="M4.5 7 H9.5 L11 8.5 H18 V10 H4.5 Z" fill="{WHITE}" fill-opacity="0.8"/>\n'
+                f'  <path d="M4.5 18 L6.5 10.5 H19.5 L17.5 18 Z" fill="{WHITE}"/>',
+    "act_save": f'  <path d="M5 4.5 H16 L19 7.5 V19 H5 Z" fill="{WHITE}"/>\n'
+                f'  <rect x="8" y="4.5" width="7" height="4.5" fill="{BLUE}"/>\n'
+                f'  <rect x="7.5" y="12" width="9" height="7" rx="1" fill="{BLUE_LIGHT}"/>',
+    "act_load": f'  <path d="M12 16 L7 10.5 H10.3 V4.5 H13.7 V10.5 H17 Z" fill="{WHITE}"/>\n'
+                f'  <path d="M5.5 19 H18.5" stroke="{WHITE}" stroke-width="2" stroke-linecap="round"/>',
+    "act_send": f'  <path d="M12 4.5 L17 10 H13.7 V16 H10.3 V10 H7 Z" fill="{WHITE}"/>\n'
+                f'  <path d="M5.5 19 H18.5" stroke="{WHITE}" stroke-width="2" stroke-linecap="round"/>',
+    # measurements: save table, events statistics, jitter, MTJ, JTF, results text
+    "act_save_table": f'  <rect x="4.5" y="5.5" width="15" height="13" fill="none" stroke="{WHITE}" stroke-width="1.6"/>\n'
+                      f'  <rect x="4.5" y="5.5" width="15" height="3.5" fill="{WHITE}"/>\n'
+                      f'  <path d="M4.5 13.5 H19.5 M10 9 V18.5 M14.8 9 V18.5" stroke="{WHITE}" stroke-width="1.2"/>',
+    "act_events": f'  <path d="M4.5 18.5 H19.5" stroke="{WHITE}" stroke-width="1.4" stroke-linecap="round"/>\n'
+                  f'  <rect x="5.5" y="12" width="2.6" height="6" fill="{WHITE}"/>\n'
+                  f'  <rect x="9.2" y="7" width="2.6" height="11" fill="{WHITE}"/>\n'
+                  f'  <rect x="12.9" y="14" width="2.6" height="4" fill="{WHITE}"/>\n'
+                  f'  <rect x="16.6" y="5" width="2.6" height="13" fill="{MASK}"/>',
+    "act_jitter": f'  <path d="M4.5 12 C6.5 5, 8.5 5, 10.2 12 S14 19, 15.8 12 S18.5 6.5, 19.5 8.5" fill="none" '
+                  f'stroke="{WHITE}" stroke-width="2" stroke-linecap="round"/>',
+    "act_mtj": f'  <path d="M4.5 9 H9.5 L14 15 H19.5" fill="none" stroke="{MASK}" stroke-width="1.6" '
+               f'stroke-dasharray="2 1.4"/>\n'
+               f'  <path d="M4.5 5.5 C9 5.5, 11 7, 13.5 10.5 S17 12.5, 19.5 12.5" fill="none" stroke="{WHITE}" '
+               f'stroke-width="2" stroke-linecap="round"/>\n'
+               f'  <path d="M4.5 4.5 V18.5 H19.5" fill="none" stroke="{WHITE}" stroke-width="1" stroke-opacity="0.7"/>',
+    "act_jtf": f'  <path d="M4.5 8 H11 L19.5 16" fill="none" stroke="{MASK}" stroke-width="1.6" stroke-dasharray="2 1.4"/>\n'
+               f'  <path d="M4.5 10.5 H9 C11 10.5, 11.5 9.2, 12.8 10 S16 16, 19.5 18" fill="none" stroke="{WHITE}" '
+               f'stroke-width="2" stroke-linecap="round"/>\n'
+               f'  <path d="M4.5 4.5 V18.5 H19.5" fill="none" stroke="{WHITE}" stroke-width="1" stroke-opacity="0.7"/>',
+    "act_results": PAGE + f'\n  <path d="M9 11 H15 M9 13.5 H15 M9 16 H13" stroke="{BLUE}" stroke-width="1.3" '
+                          f'stroke-linecap="round"/>',
+    # device view, settings, help
+    "act_save_screen": f'  <path d="M9 8 L10.3 5.5 H13.7 L15 8 Z" fill="{WHITE}"/>\n'
+                       f'  <rect x="4" y="7.5" width="16" height="11.5" rx="2" fill="{WHITE}"/>\n'
+                       f'  <circle cx="12" cy="13.2" r="3.6" fill="{BLUE}"/>\n'
+                       f'  <circle cx="12" cy="13.2" r="1.6" fill="{BLUE_LIGHT}"/>',
+    "act_settings": f'  <path d="M5 7 H19 M5 12 H19 M5 17 H19" stroke="{WHITE}" stroke-width="1.6" stroke-linecap="round"/>\n'
+                    f'  <circle cx="9" cy="7" r="2.3" fill="{WHITE}" stroke="{BLUE_DARK}" stroke-width="1"/>\n'
+                    f'  <circle cx="15" cy="12" r="2.3" fill="{WHITE}" stroke="{BLUE_DARK}" stroke-width="1"/>\n'
+                    f'  <circle cx="11" cy="17" r="2.3" fill="{WHITE}" stroke="{BLUE_DARK}" stroke-width="1"/>',
+    "act_help": f'  <text x="12" y="17.5" font-family="{FONT}" font-weight="bold" font-size="15" '
+                f'text-anchor="middle" fill="{WHITE}">?</text>',
+}
+
+
 def write(name, text):
     with open(os.path.join(SRC, name + ".svg"), "w", encoding="ascii") as f:
         f.write(text)
@@ -122,6 +193,8 @@ def main():
     for name, colours in LEDS.items():
         write(name, ball(*colours))
     write("tarvikrc", ICON)
+    for name, inner in ACTIONS.items():
+        write(name, tile(inner))
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ for svg in "$images"/src/*.svg; do
         key_*) size=30 ;;
         *ball) size=20 ;;
         tarvikrc) size=32 ;;
+        act_*) size=24 ;;
         *) continue ;;
     esac
     "$build/render_svg" "$svg" "$images/$name.png" $size $size 2>/dev/null

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 static void save(QWidget *widget, const QString &path)
 {
@@ -51,6 +52,15 @@ int main(int argc, char *argv[])
         window.tabWidget->setCurrentIndex(page);
         save(&window, out.filePath(prefix + "-" + pages[page] + ".png"));
     }
+    // The tool bars, hidden at start, as the user shows them from the menu bar's context menu.
+    const QList<QToolBar *> bars = window.findChildren<QToolBar *>();
+    for (QToolBar *bar : bars)
+        bar->show();
+    window.tabWidget->setCurrentIndex(1);
+    save(&window, out.filePath(prefix + "-tool-bars.png"));
+    for (QToolBar *bar : bars)
+        bar->hide();
+
     window.settingsForm->show();
     save(window.settingsForm, out.filePath(prefix + "-settings.png"));
     window.settingsForm->hide();

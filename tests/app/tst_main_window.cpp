@@ -119,6 +119,9 @@ void TestMainWindow::menusAndToolBars()
     for (QToolBar *bar : window->findChildren<QToolBar *>()) {
         bars << bar->windowTitle();
         QVERIFY2(bar->isHidden(), qPrintable(bar->windowTitle()));
+        // Each tool button shows its own picture (the text is the tool tip).
+        for (QAction *action : bar->actions())
+            QVERIFY2(!action->icon().pixmap(24).isNull(), qPrintable(action->text()));
     }
     QCOMPARE(bars, QStringList({"config", "Measurements", "Deice view", "Settings", "Help"}));
     QVERIFY(window->statusBar()->isHidden());
