@@ -2,8 +2,8 @@
 
 #include <QLoggingCategory>
 
-// One category per subsystem. tarvik.link.traffic logs every byte on the wire (off by default:
-// QT_LOGGING_RULES="tarvik.link.traffic.debug=true").
+// One category per subsystem. Debug output stays quiet unless QT_LOGGING_RULES switches it on,
+// for example "tarvik.*.debug=true"; tarvik.link.traffic logs every byte on the wire.
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 Q_DECLARE_LOGGING_CATEGORY(lcTraffic)
