@@ -53,7 +53,9 @@ bool presenceCheck(SerialPort &port, int count, int timeoutMs)
     if (!send(port, Command::Presence))
         return false;
     const QByteArray reply = readFixed(port, count, timeoutMs);
-    return !reply.isEmpty() && reply.contains("OK");
+    // The reply is text up to its first zero byte: an "OK" behind one does not count.
+    const qsizetype zero = reply.indexOf('\0');
+    return !reply.isEmpty() && reply.first(zero < 0 ? reply.size() : zero).contains("OK");
 }
 
 QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads,

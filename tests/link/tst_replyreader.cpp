@@ -49,6 +49,7 @@ void TestReplyReader::presenceCheck_data()
     QTest::newRow("nothing") << QByteArray() << false;
     QTest::newRow("lower-case ok") << QByteArray("at\r\nok\r\n") << false;
     QTest::newRow("no OK") << QByteArray("at\r\nERROR\r\n") << false;
+    QTest::newRow("OK behind a zero byte") << QByteArray("at\r\n\0OK\r\n", 8) << false;
 }
 
 void TestReplyReader::presenceCheck()
