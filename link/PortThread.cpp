@@ -51,6 +51,9 @@ void PortThread::setPort(SerialPort *p)
     // Cleared here rather than in run(): a stop asked for right after start() must not be lost.
     stopFlag = false;
     failureKind = Failure::None;
+    // The LEDs of an earlier connection say nothing about the tester now: until the first
+    // "atm1" reply the panel must not show (and log) them as if they were current.
+    ledWord.store(0, std::memory_order_relaxed);
 }
 
 bool PortThread::appendKey(char keyByte)

@@ -31,8 +31,9 @@ public:
     explicit PortThread(QObject *parent = nullptr);
     ~PortThread() override;
 
-    // GUI thread, before start(): the open port of the connection (not owned). Also clears the
-    // stop request and the failure of an earlier connection.
+    // GUI thread, while the thread is not running: the open port of the connection (not owned),
+    // or null once it is closed. Also clears the stop request, the failure and the LED word of
+    // an earlier connection.
     void setPort(SerialPort *port);
 
     // Key queue (first in, first out). False when MaxPendingKeys are already waiting.

@@ -95,6 +95,7 @@ void DeviceView::portThreadStop()
         w.leds->stopLedRefresh();
     thread.stopAndWait(); // never waits out a read: the read is cancelled
     thread.releaseFrame(); // a frame handed over but not shown belongs to no one now
+    thread.setPort(nullptr); // the thread forgets the port about to close, and its LED word
     if (port) {
         port->close();
         port.reset();

@@ -188,6 +188,8 @@ void TestDeviceView::ledWordFromTheTester()
     QCOMPARE(f.leds->led(7)->state(), uchar(1)); // LSS green
     f.connectButton->click();
     QCOMPARE(f.leds->led(2)->state(), uchar(0)); // grey while disconnected
+    // The next connection starts from nothing, not from the LEDs of this one.
+    QCOMPARE(f.view->ledStateWord(), quint16(0));
 }
 
 void TestDeviceView::overrunningFramesAreNotShown()
