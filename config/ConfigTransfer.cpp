@@ -22,6 +22,9 @@ constexpr int ChunkSize = 200;
 constexpr int ReadTimeoutMs = 100;
 constexpr int MaxReads = 10;
 constexpr int PopupMs = 1500;
+// A configuration file is a couple of kilobytes; anything far larger was picked by mistake and
+// is not read into memory whole.
+constexpr qint64 MaxConfigFileBytes = 1024 * 1024;
 
 } // namespace
 
@@ -125,6 +128,10 @@ bool ConfigTransfer::readFile(const QString &fileName)
     const QFileInfo info(fileName);
     if (!info.isFile() || !info.isReadable()) {
         dialogs::critical(dialogParent, tr("r4id"), tr("Can't open file"));
+        return false;
+    }
+    if (info.size() > MaxConfigFileBytes) {
+        dialogs::critical(dialogParent, tr("r4id"), tr("File is incorrect"));
         return false;
     }
     Config config(fileName, 0);

@@ -52,6 +52,9 @@ ExtListView::ExtListView(ParamStore *store, QWidget *parent)
     hideEditors();
 
     connect(this, &QTreeWidget::itemExpanded, this, &ExtListView::item_clicked);
+    // Closing a group moves the rows below it (or hides the edited row): an editor left open
+    // would sit over another parameter's row.
+    connect(this, &QTreeWidget::itemCollapsed, this, [this] { hideEditors(); });
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { item_clicked(current); });
     connect(this, &QTreeWidget::itemClicked, this,
@@ -277,6 +280,14 @@ void ExtListView::timeSlotsFormShow()
 void ExtListView::columnResize()
 {
     hideEditors();
+}
+
+void ExtListView::hideEvent(QHideEvent *event)
+{
+    // The picker is a window of its own: it must not outlive the page, nor keep the program
+    // running after the main window has closed.
+    hideEditors();
+    QTreeWidget::hideEvent(event);
 }
 
 void ExtListView::changeEvent(QEvent *event)

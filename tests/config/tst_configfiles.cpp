@@ -191,6 +191,11 @@ void TestConfigFiles::unreadableOrForeignFileChangesNothing_data()
     QTest::newRow("empty file") << "empty.cfg" << QByteArray("") << "File is incorrect";
     QTest::newRow("binary") << "binary.cfg" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << "File is incorrect";
+    // A configuration that would read, inside a file far too large to be one.
+    QTest::newRow("huge") << "huge.cfg"
+                          << QByteArray("[q4config]\nlineInterface_Mode=Monit\n"
+                                        + QByteArray(2 * 1024 * 1024, ';'))
+                          << "File is incorrect";
 }
 
 void TestConfigFiles::unreadableOrForeignFileChangesNothing()

@@ -32,6 +32,9 @@ private slots:
     void timeSlotButtonAndPicker();
     void selectFirstItemClosesEditor();
     void rowInClosedGroupOpensItsEditor();
+    void collapsingGroupHidesEditor_data();
+    void collapsingGroupHidesEditor();
+    void closingWindowClosesPicker();
 
 private:
     void click(const QString &key);
@@ -333,6 +336,48 @@ void TestExtListView::rowInClosedGroupOpensItsEditor()
     emit combo->activated(1);
     QCOMPARE(store->value("c_lineInterface_Gen_AAIS"), QStringLiteral("On"));
     QCOMPARE(edits->count(), 1);
+}
+
+void TestExtListView::collapsingGroupHidesEditor_data()
+{
+    QTest::addColumn<QString>("closedGroupRow"); // a row of the top-level group that is closed
+    QTest::newRow("group of the edited row") << "contextMenu_Backlight";
+    QTest::newRow("group above the edited row") << "lineInterface_Mode";
+}
+
+void TestExtListView::collapsingGroupHidesEditor()
+{
+    // Closing a group by its mark is no click on a row, but the editor must not stay over
+    // whatever row now sits where the edited one was.
+    QFETCH(QString, closedGroupRow);
+    click(closedGroupRow);
+    click("contextMenu_Backlight");
+    auto *spin = editor<QSpinBox>("valueSpinBox");
+    QVERIFY(spin->isVisible());
+    QTreeWidgetItem *group = tree->itemForKey(closedGroupRow);
+    while (group->parent())
+        group = group->parent();
+    tree->scrollToItem(group);
+    const QRect rect = tree->visualItemRect(group);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(tree->indentation() / 2, rect.center().y()));
+    QVERIFY(!group->isExpanded());
+    QVERIFY(!spin->isVisible());
+    QCOMPARE(edits->count(), 0);
+}
+
+void TestExtListView::closingWindowClosesPicker()
+{
+    // The picker is a window of its own; left open it would keep the program running after
+    // the main window closed. Here the tree is the window.
+    click("lineInterface_TestSpeed_Transmit");
+    QTest::mouseClick(editor<QPushButton>("timeSlotsPushButton"), Qt::LeftButton);
+    TimeSlotFormImpl *picker = tree->timeSlotForm();
+    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    tree->close();
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(edits->count(), 0);
+    QCOMPARE(store->value("lineInterface_TestSpeed_Transmit"), QStringLiteral("0 10001"));
 }
 
 QTEST_MAIN(TestExtListView)
