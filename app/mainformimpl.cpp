@@ -31,11 +31,6 @@
 
 MainformImpl *mainWindow = nullptr;
 
-namespace {
-constexpr int KeyCount = 14;      // ids 0-13 of the keypad group
-constexpr int ConnectButtonId = 14; // every click on it also queues the space byte
-} // namespace
-
 MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
@@ -127,10 +122,10 @@ void MainformImpl::createMembers()
     keypadButtonGroup = new QButtonGroup(this);
     keypadButtonGroup->setObjectName(QStringLiteral("keypadButtonGroup"));
     createKeypad(deviceViewButtonGroup, keypadButtonGroup);
-    keypadButtonGroup->addButton(connectDevicePushButton, ConnectButtonId);
+    keypadButtonGroup->addButton(connectDevicePushButton, Keypad::ConnectButtonId);
     QWidget *previous = tabWidget;
     setTabOrder(connectDevicePushButton, tabWidget);
-    for (int id = 0; id < KeyCount; ++id) {
+    for (int id = 0; id < Keypad::KeyCount; ++id) {
         if (QAbstractButton *key = keypadButtonGroup->button(id)) {
             setTabOrder(previous, key);
             previous = key;
@@ -352,7 +347,7 @@ void MainformImpl::connectDevice(bool on)
 
 void MainformImpl::setConnectedState(bool connected)
 {
-    for (int id = 0; id < KeyCount; ++id) {
+    for (int id = 0; id < Keypad::KeyCount; ++id) {
         if (QAbstractButton *key = keypadButtonGroup->button(id))
             key->setEnabled(connected);
     }
