@@ -1,5 +1,7 @@
 #include "config/TextNumbers.h"
 
+#include "common/HexDigit.h"
+
 #include <QString>
 
 namespace TextNumbers {
@@ -10,10 +12,8 @@ quint32 readHex(QStringView text, bool *ok)
     quint64 result = 0;
     bool good = !digits.isEmpty();
     for (const QChar c : digits) {
-        const int d = (c >= u'0' && c <= u'9')   ? c.unicode() - u'0'
-                      : (c >= u'a' && c <= u'f') ? c.unicode() - u'a' + 10
-                      : (c >= u'A' && c <= u'F') ? c.unicode() - u'A' + 10
-                                                 : -1;
+        // Outside Latin-1 toLatin1() gives 0, which is no digit either.
+        const int d = hexDigitValue(c.toLatin1());
         if (d < 0) {
             good = false;
             break;
