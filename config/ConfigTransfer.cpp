@@ -42,16 +42,10 @@ bool ConfigTransfer::readDevice()
     ReplyReader::discard(*port, ChunkSize, ReadTimeoutMs);
     const bool sent = ReplyReader::send(*port, QByteArray(1, Command::ETX))
                       && ReplyReader::send(*port, Command::ReadConfig);
-    QByteArray reply;
-    for (int i = 0; sent && i < MaxReads; ++i) {
-        QByteArray chunk(ChunkSize, Qt::Uninitialized);
-        const int got = port->read(chunk.data(), ChunkSize, ReadTimeoutMs);
-        if (got < 0) // what came before the error is still used
-            qCDebug(lcConfig).noquote() << "ERROR" << port->errorString();
-        if (got <= 0)
-            break;
-        reply.append(chunk.constData(), got);
-    }
+    // What came before a read error is still used.
+    const QByteArray reply
+        = sent ? ReplyReader::readUntilEmpty(*port, ChunkSize, ReadTimeoutMs, MaxReads)
+               : QByteArray();
     port->close();
 
     if (!sent) {
