@@ -5,7 +5,6 @@
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
 #include "meas/ExtTable.h"
-#include "meas/JitterLimits.h"
 #include "meas/MeasExchange.h"
 #include "meas/MeasurementChart.h"
 #include "meas/ResultsText.h"
@@ -113,11 +112,7 @@ void Meas::fillTable(const QStringList &headers, const QStringList &lines)
 bool Meas::showEventStatistics()
 {
     const QList<EventRecord> minutes = EventStatistics::recordedMinutes(eventBlock);
-    if (table) {
-        table->clearTable();
-        for (const QString &h : EventStatistics::headers())
-            table->addColumn(h);
-    }
+    fillTable(EventStatistics::headers(), {});
     const QString copy = tr("Copy");
     const QString row = tr("row");
     for (int k = 0; k < minutes.size(); ++k) {
@@ -166,14 +161,4 @@ bool Meas::showJtf()
         chart->showJtf(pairs);
     dialogs::popup(tr("JTF characteristics\n was loaded succesfully"), 2000);
     return true;
-}
-
-double Meas::g823Limit(double frequencyHz)
-{
-    return JitterLimits::g823Limit(frequencyHz);
-}
-
-double Meas::g736Limit(double frequencyHz, bool jitterReduction)
-{
-    return JitterLimits::g736Limit(frequencyHz, jitterReduction);
 }

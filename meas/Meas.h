@@ -37,9 +37,6 @@ public:
     bool showMtj();
     bool showJtf();
 
-    static double g823Limit(double frequencyHz);
-    static double g736Limit(double frequencyHz, bool jitterReduction);
-
     quint32 startTime = 0;        // start of the event statistics, seconds since 1970, UTC
     QString characteristicText;   // the accumulated reply of a characteristic download
     QByteArray eventBlock;        // 1440 records of 29 bytes
