@@ -182,8 +182,8 @@ void MeasurementChart::clearChart()
 void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventRecord> &minutes)
 {
     QChart *chart = newChart(tr("Errors per minute"));
-    static const char *const names[EventRecord::ErrorCounterCount]
-        = {"CODE", "BIT", "CRC", "FASE", "MFSE", "REBE"};
+    // The counters are named as in the table, whose first column is the time.
+    const QStringList names = EventStatistics::headers().mid(1, EventRecord::ErrorCounterCount);
     static const QColor colors[EventRecord::ErrorCounterCount]
         = {QColor(20, 80, 200), QColor(200, 30, 30), QColor(30, 150, 60),
            QColor(150, 60, 170), QColor(0, 150, 160), QColor(60, 60, 60)};
@@ -235,7 +235,7 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
     band->setPen(QPen(QColor(255, 150, 0, 200), 1.5));
     attach(chart, band, x, y);
     for (int i = 0; i < EventRecord::ErrorCounterCount; ++i) {
-        QLineSeries *s = lineSeries(QString::fromLatin1(names[i]), colors[i], counts[i]);
+        QLineSeries *s = lineSeries(names.at(i), colors[i], counts[i]);
         s->setPen(QPen(colors[i], 1.5));
         attach(chart, s, x, y);
     }
