@@ -2,6 +2,7 @@
 
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
+#include "meas/CsvWriter.h"
 #include "sla/PartsTableDelegate.h"
 #include "sla/SLA.h"
 #include "sla/SlaPdfReport.h"
@@ -409,14 +410,11 @@ void SLAWidget::saveTableData()
     QList<StructureFile::Line> parts;
     for (int row = 0; row < partsTable->rowCount(); ++row)
         parts << partLine(row);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
-        return;
-    }
-    file.write(StructureFile::write(partHeaderLabels(), parts, networkTypes));
-    if (!file.commit()) {
-        qCWarning(lcSla) << "structure file not written:" << file.errorString();
+    QString error;
+    if (!CsvWriter::writeWholeFile(fileName,
+                                   StructureFile::write(partHeaderLabels(), parts, networkTypes),
+                                   &error)) {
+        qCWarning(lcSla) << "structure file not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
 }
@@ -504,14 +502,9 @@ void SLAWidget::saveReport()
     const QString fileName = askFileName(true, tr("csv format (*.csv)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
-        return;
-    }
-    file.write(SlaReport::text(reportData()).toUtf8());
-    if (!file.commit()) {
-        qCWarning(lcSla) << "report not written:" << file.errorString();
+    QString error;
+    if (!CsvWriter::writeWholeFile(fileName, SlaReport::text(reportData()).toUtf8(), &error)) {
+        qCWarning(lcSla) << "report not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
 }
