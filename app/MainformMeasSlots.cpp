@@ -37,38 +37,35 @@ enum ResultType { EventStatisticsType, JitterType, MtjType, JtfType };
 constexpr int TextPage = 2;
 constexpr int TablePage = 3;
 
+// A menu entry picks its result type in the page's box, then loads as the page's button does.
+void loadResultType(MainformImpl &window, ResultType type)
+{
+    if (downloadRunning)
+        return;
+    window.resultTypeComboBox->setCurrentIndex(type);
+    window.mtButtonHBoxLoad();
+}
+
 } // namespace
 
 void MainformImpl::measLoadEventStat()
 {
-    if (downloadRunning)
-        return;
-    resultTypeComboBox->setCurrentIndex(EventStatisticsType);
-    mtButtonHBoxLoad();
+    loadResultType(*this, EventStatisticsType);
 }
 
 void MainformImpl::measLoadJitterDate()
 {
-    if (downloadRunning)
-        return;
-    resultTypeComboBox->setCurrentIndex(JitterType);
-    mtButtonHBoxLoad();
+    loadResultType(*this, JitterType);
 }
 
 void MainformImpl::measLoadMTJResults()
 {
-    if (downloadRunning)
-        return;
-    resultTypeComboBox->setCurrentIndex(MtjType);
-    mtButtonHBoxLoad();
+    loadResultType(*this, MtjType);
 }
 
 void MainformImpl::measLoadJTFResults()
 {
-    if (downloadRunning)
-        return;
-    resultTypeComboBox->setCurrentIndex(JtfType);
-    mtButtonHBoxLoad();
+    loadResultType(*this, JtfType);
 }
 
 void MainformImpl::loadMesFromDevice()

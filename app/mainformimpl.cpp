@@ -396,7 +396,7 @@ void MainformImpl::saveSettings()
 
 void MainformImpl::retranslateTexts()
 {
-    setWindowTitle(modified ? tr("TarvikRC *") : tr("TarvikRC"));
+    setModified(modified);
     if (connectButtonOff)
         connectDevicePushButton->setText(tr("Off"));
 }
