@@ -12,11 +12,11 @@ ShowMessage::ShowMessage(QWidget *parent, const QString &name, Qt::WindowFlags f
     setObjectName(name);
     setModal(true);
 
-    frame = new QFrame(this);
+    auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
 
-    outerLayout = new QVBoxLayout(this);
+    auto *outerLayout = new QVBoxLayout(this);
     outerLayout->setContentsMargins(0, 0, 0, 0);
     outerLayout->addWidget(frame);
 
@@ -28,7 +28,7 @@ ShowMessage::ShowMessage(QWidget *parent, const QString &name, Qt::WindowFlags f
     font.setWeight(QFont::Bold);
     label->setFont(font);
 
-    innerLayout = new QVBoxLayout(frame);
+    auto *innerLayout = new QVBoxLayout(frame);
     innerLayout->setContentsMargins(10, 10, 10, 10);
     innerLayout->addWidget(label);
 

@@ -5,8 +5,6 @@
 #include <QTimer>
 
 class QLabel;
-class QFrame;
-class QVBoxLayout;
 
 // The transient centred message: one or a few bold lines for a given time, then hidden.
 // Used for success and progress only; a new text replaces the shown one and restarts the time.
@@ -30,7 +28,4 @@ public:
 private:
     QLabel *label = nullptr;
     QTimer timer;
-    QVBoxLayout *outerLayout = nullptr;
-    QVBoxLayout *innerLayout = nullptr;
-    QFrame *frame = nullptr;
 };
