@@ -266,7 +266,9 @@ bool PortThread::screenFrame()
     framesFetched.fetch_add(1);
     if (!handOver())
         return false;
-    compressionPercent.store(100.0f - float(fill) / 768.0f, std::memory_order_relaxed);
+    // Bytes on the wire against one byte a pixel.
+    compressionPercent.store(100.0f - float(fill) / (FrameDecoder::PixelCount / 100.0f),
+                             std::memory_order_relaxed);
     return true;
 }
 

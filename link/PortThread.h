@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/FrameDecoder.h"
+
 #include <QList>
 #include <QThread>
 
@@ -20,7 +22,7 @@ class PortThread : public QThread
     Q_OBJECT
 public:
     static constexpr int MaxPendingKeys = 6;
-    static constexpr int FrameBufferSize = 150000;
+    static constexpr int FrameBufferSize = FrameDecoder::BufferSize;
 
     enum class Failure {
         None,
@@ -52,7 +54,6 @@ public:
     // GUI thread: requestStop(), then waits until run() has returned. Takes milliseconds: the
     // cancel is repeated every 20 ms in case the thread was between two reads.
     void stopAndWait();
-    bool stopRequested() const { return stopFlag.load(); }
 
     Failure failure() const { return failureKind.load(); }
 
