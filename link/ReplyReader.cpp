@@ -2,11 +2,10 @@
 
 #include "common/Logging.h"
 #include "link/Commands.h"
+#include "remote/LedWord.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-
-#include <algorithm>
 
 namespace ReplyReader {
 
@@ -52,10 +51,9 @@ bool presenceCheck(SerialPort &port, int count, int timeoutMs)
 {
     if (!send(port, Command::Presence))
         return false;
+    // The same test as the polling thread's: an "OK" behind a zero byte does not count.
     const QByteArray reply = readFixed(port, count, timeoutMs);
-    // The reply is text up to its first zero byte: an "OK" behind one does not count.
-    const qsizetype zero = reply.indexOf('\0');
-    return !reply.isEmpty() && reply.first(zero < 0 ? reply.size() : zero).contains("OK");
+    return LedWord::containsOk(reply.constData(), int(reply.size()));
 }
 
 QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads,
