@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-void FrameScanner::reset()
-{
-    searched = 0;
-    next = -1;
-    done = false;
-}
-
 bool FrameScanner::feed(const char *buffer, int size)
 {
     if (done)

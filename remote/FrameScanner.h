@@ -9,7 +9,6 @@
 class FrameScanner
 {
 public:
-    void reset();
     // buffer holds the bytes received so far (size grows between calls, earlier bytes stay).
     // True once the end marker is in.
     bool feed(const char *buffer, int size);

@@ -10,11 +10,6 @@ quint16 word(const std::array<int, 8> &codes)
     return w;
 }
 
-int code(quint16 word, int led)
-{
-    return (word >> (14 - 2 * led)) & 3;
-}
-
 QList<quint16> defaultScript()
 {
     const int G = Green, R = Red, Y = Yellow, O = Grey;

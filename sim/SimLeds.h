@@ -12,7 +12,6 @@ enum Led { Los, Ais, Lof, Lom, Rdi, Ser, Rma, Lss };
 enum Code { Grey = 0, Green = 1, Red = 2, Yellow = 3 };
 
 quint16 word(const std::array<int, 8> &codes); // codes by LED index (Los first)
-int code(quint16 word, int led);
 
 // A believable sequence: a healthy line, an error burst, a loss of signal with its follow-on
 // alarms, recovery, a remote alarm.

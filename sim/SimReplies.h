@@ -14,8 +14,6 @@ constexpr int KeyEntryEndSize = 4;      // after the key bytes and ETX
 constexpr int LedStateSize = 18;        // "atm1"
 constexpr int LedWordOffset = 8;        // four hexadecimal digits there
 constexpr int ConfigDataOffset = 8;     // "atm9" and 4 more characters, then 150 digits
-constexpr int ResultsHeadSize = 10;     // "atm0" framing the program drops
-constexpr int ResultsTailSize = 5;
 constexpr int EventStatisticsSize = 83540; // "atm2": 8 + 8 + 83520 + 4
 
 QByteArray presence();

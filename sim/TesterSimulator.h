@@ -3,12 +3,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QString>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 // What the simulated tester is and how it misbehaves. Fill before start(); the configuration
 // record changes when the program sends one ("atn").
