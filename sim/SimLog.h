@@ -2,5 +2,5 @@
 
 #include <QLoggingCategory>
 
-// The simulator's own diagnostics (it does not link the program's libraries).
+// The simulator's own diagnostics, kept apart from the program's categories.
 Q_DECLARE_LOGGING_CATEGORY(lcSim)
