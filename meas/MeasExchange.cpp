@@ -3,6 +3,7 @@
 #include "common/Logging.h"
 #include "link/Commands.h"
 #include "link/ReplyReader.h"
+#include "remote/LedWord.h"
 
 #include <QScopeGuard>
 
@@ -22,11 +23,7 @@ Opening openingExchange(SerialPort &port, int limit, int timeoutMs)
     const int n = port.read(buffer.data(), limit, timeoutMs);
     if (n < 0)
         return Opening::ReadError;
-    buffer.truncate(n);
-    const qsizetype zero = buffer.indexOf('\0');
-    if (zero >= 0)
-        buffer.truncate(zero);
-    return buffer.contains("OK") ? Opening::Answered : Opening::NoOk;
+    return LedWord::containsOk(buffer.constData(), n) ? Opening::Answered : Opening::NoOk;
 }
 
 QByteArray withoutZeros(QByteArray bytes)
