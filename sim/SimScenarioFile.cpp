@@ -108,7 +108,7 @@ bool readFaults(const QJsonObject &o, SimScenario *s)
     s->hangUpAfterCommands =
         o.value(QLatin1String("hangupAfter")).toInt(s->hangUpAfterCommands);
     if (o.value(QLatin1String("oldFirmware")).toBool(false))
-        s->firmware = QStringLiteral("0.3.81");
+        s->firmware = QLatin1String(SimScenario::OldFirmware);
     return true;
 }
 

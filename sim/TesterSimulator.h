@@ -11,6 +11,9 @@
 // record changes when the program sends one ("atn").
 struct SimScenario
 {
+    // The "old firmware" fault: one step below the lowest version the program accepts.
+    static constexpr char OldFirmware[] = "0.3.81";
+
     QString serialNumber = QStringLiteral("012345"); // as printed after "s/n: "
     QString firmware = QStringLiteral("0.3.82");     // printed after "MCU v." ("MCU v.0.3.82")
     QByteArray configRecord;                         // 75 bytes; empty: a plausible default

@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     scenario.noSerialMarker = scenario.noSerialMarker || p.isSet("no-serial");
     scenario.frameOverrun = scenario.frameOverrun || p.isSet("frame-overrun");
     if (p.isSet("old-firmware"))
-        scenario.firmware = QStringLiteral("0.3.81");
+        scenario.firmware = QLatin1String(SimScenario::OldFirmware);
 
     TesterSimulator sim(scenario);
     sim.setBaudRate(baud);
