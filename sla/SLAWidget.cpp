@@ -57,6 +57,13 @@ QStringList translated(const char *const (&texts)[N])
     return list;
 }
 
+// New texts for a choice box's entries; the chosen entry stays chosen.
+void setItemTexts(QComboBox *box, const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        box->setItemText(i, texts[i]);
+}
+
 QTableWidgetItem *checkItem()
 {
     auto *item = new QTableWidgetItem;
@@ -110,11 +117,11 @@ SLAWidget::SLAWidget(PortOpener opener, std::function<quint16()> serialNumber, Q
 
     checkTypeBox = new QComboBox(this);
     checkTypeBox->setObjectName(QStringLiteral("checkTypeBox"));
-    checkTypeBox->addItems(checkTypes);
+    checkTypeBox->addItems(translated(CheckTypeTexts));
 
     measTimeBox = new QComboBox(this);
     measTimeBox->setObjectName(QStringLiteral("measTimeBox"));
-    measTimeBox->addItems(measurementTimes);
+    measTimeBox->addItems(translated(MeasTimeTexts));
 
     resultsTable = new QTableWidget(this);
     resultsTable->setObjectName(QStringLiteral("resultsTable"));
@@ -192,8 +199,6 @@ void SLAWidget::buildChoiceLists()
                                 QStringLiteral("1500"), QStringLiteral("2000"),
                                 QStringLiteral("2500"), QStringLiteral("5000"),
                                 QStringLiteral("7500")};
-    checkTypes = translated(CheckTypeTexts);
-    measurementTimes = translated(MeasTimeTexts);
 }
 
 void SLAWidget::retranslate()
@@ -208,15 +213,9 @@ void SLAWidget::retranslate()
     checkButton->setText(tr("Check"));
     reportButton->setText(tr("Create Report"));
     pdfReportButton->setText(tr("Create PDF report"));
-    const QStringList norms = translated(NormTexts);
-    for (int i = 0; i < norms.size(); ++i)
-        normBox->setItemText(i, norms[i]);
-    checkTypes = translated(CheckTypeTexts);
-    for (int i = 0; i < checkTypes.size(); ++i)
-        checkTypeBox->setItemText(i, checkTypes[i]);
-    measurementTimes = translated(MeasTimeTexts);
-    for (int i = 0; i < measurementTimes.size(); ++i)
-        measTimeBox->setItemText(i, measurementTimes[i]);
+    setItemTexts(normBox, translated(NormTexts));
+    setItemTexts(checkTypeBox, translated(CheckTypeTexts));
+    setItemTexts(measTimeBox, translated(MeasTimeTexts));
 }
 
 void SLAWidget::changeEvent(QEvent *event)

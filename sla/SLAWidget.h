@@ -82,8 +82,6 @@ private:
     std::unique_ptr<SLA> sla;
     QStringList networkTypes;
     QStringList lengthChoices;
-    QStringList checkTypes;
-    QStringList measurementTimes;
 
     PortOpener opener;
     std::function<quint16()> serialNumber;
