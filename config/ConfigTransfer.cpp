@@ -77,7 +77,8 @@ bool ConfigTransfer::writeDevice()
         return false;
 
     const QByteArray record = ConfigRecord::encode(store);
-    const quint16 minutes = quint16(quint8(record.at(37)) | (quint8(record.at(38)) << 8));
+    const quint16 minutes
+        = ConfigRecord::measTimeMinutes(store.value(QStringLiteral("c_basicSettings_MeasTime")));
     const QDateTime time = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC)
                                .addSecs(qint64(minutes) * 60);
     qCDebug(lcConfig).noquote() << "time   " + time.toLocalTime().toString("yyyy MMMM dd hh:mm");
