@@ -147,12 +147,8 @@ bool write(QIODevice &device, const SlaReportData &data)
     };
 
     QList<QStringList> partCells{data.partHeaders};
-    const QString mark = QStringLiteral("X");
-    for (const StructureFile::Line &part : data.parts) {
-        partCells.append({data.networkTypes.value(part.networkType),
-                          part.international ? mark : QString(), part.rrs ? mark : QString(),
-                          part.sts ? mark : QString(), part.lengthText});
-    }
+    for (const StructureFile::Line &part : data.parts)
+        partCells.append(StructureFile::partCells(part, data.networkTypes));
     QList<QStringList> resultCells{QStringList{QString()} + data.resultHeaders};
     for (const SlaReportData::ResultRow &row : data.resultRows)
         resultCells.append(QStringList{row.label} + row.cells);

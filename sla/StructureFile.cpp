@@ -12,13 +12,17 @@ bool validMark(const QString &field)
 
 } // namespace
 
+QStringList partCells(const Line &line, const QStringList &networkTypes)
+{
+    return {networkTypes.value(line.networkType), line.international ? Mark : QString(),
+            line.rrs ? Mark : QString(), line.sts ? Mark : QString(), line.lengthText};
+}
+
 QString partLine(const Line &line, const QStringList &networkTypes)
 {
-    QString text = networkTypes.value(line.networkType) + u';';
-    text += (line.international ? Mark : QString()) + u';';
-    text += (line.rrs ? Mark : QString()) + u';';
-    text += (line.sts ? Mark : QString()) + u';';
-    text += line.lengthText + u';';
+    QString text;
+    for (const QString &cell : partCells(line, networkTypes))
+        text += cell + u';';
     return text;
 }
 

@@ -25,7 +25,9 @@ struct Parsed
     bool incorrect = false; // an invalid line, or more parts than the table can hold
 };
 
-// "type;mark;mark;mark;length;" with the network type written from networkTypes.
+// The five texts of a part as the table shows them, the network type from networkTypes.
+QStringList partCells(const Line &line, const QStringList &networkTypes);
+// "type;mark;mark;mark;length;": the cells, each followed by ";".
 QString partLine(const Line &line, const QStringList &networkTypes);
 QByteArray write(const QStringList &headerLabels, const QList<Line> &parts,
                  const QStringList &networkTypes);
