@@ -12,3 +12,11 @@ inline int hexDigitValue(char c)
         return c - 'A' + 10;
     return -1;
 }
+
+// The byte written as two hexadecimal digits, or -1 when either is not one.
+inline int hexByteValue(char high, char low)
+{
+    const int h = hexDigitValue(high);
+    const int l = hexDigitValue(low);
+    return (h < 0 || l < 0) ? -1 : h * 16 + l;
+}

@@ -98,11 +98,10 @@ Reply parseReply(const QByteArray &reply)
         return result;
     QByteArray record(Size, '\0');
     for (int k = 0; k < Size; ++k) {
-        const int high = hexDigitValue(result.hexText.at(2 * k));
-        const int low = hexDigitValue(result.hexText.at(2 * k + 1));
-        if (high < 0 || low < 0)
+        const int byte = hexByteValue(result.hexText.at(2 * k), result.hexText.at(2 * k + 1));
+        if (byte < 0)
             return result;
-        record[k] = char(high * 16 + low);
+        record[k] = char(byte);
     }
     result.record = record;
     result.status = ReplyStatus::Ok;

@@ -11,9 +11,8 @@ namespace {
 // A pair that is not valid hexadecimal counts as 0, as the tester's data is taken by count.
 quint8 hexByte(char high, char low)
 {
-    const int h = hexDigitValue(high);
-    const int l = hexDigitValue(low);
-    return (h < 0 || l < 0) ? 0 : quint8(h * 16 + l);
+    const int value = hexByteValue(high, low);
+    return value < 0 ? 0 : quint8(value);
 }
 
 } // namespace
@@ -24,11 +23,10 @@ quint32 startTimeFromDigits(const QByteArray &digits)
         return 0;
     quint32 value = 0;
     for (int pair = 3; pair >= 0; --pair) {
-        const int h = hexDigitValue(digits[2 * pair]);
-        const int l = hexDigitValue(digits[2 * pair + 1]);
-        if (h < 0 || l < 0)
+        const int byte = hexByteValue(digits[2 * pair], digits[2 * pair + 1]);
+        if (byte < 0)
             return 0;
-        value = (value << 8) | quint32(h * 16 + l);
+        value = (value << 8) | quint32(byte);
     }
     return value;
 }

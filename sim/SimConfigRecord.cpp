@@ -61,11 +61,10 @@ bool fromHex(const QByteArray &hex, QByteArray *record)
         return false;
     QByteArray r(Size, '\0');
     for (int i = 0; i < Size; ++i) {
-        const int hi = hexDigitValue(hex[2 * i]);
-        const int lo = hexDigitValue(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0)
+        const int byte = hexByteValue(hex[2 * i], hex[2 * i + 1]);
+        if (byte < 0)
             return false;
-        r[i] = char(hi * 16 + lo);
+        r[i] = char(byte);
     }
     *record = r;
     return true;
