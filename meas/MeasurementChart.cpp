@@ -303,12 +303,14 @@ void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
     for (const Characteristic::Pair &p : pairs) {
         if (!Characteristic::judgeable(p))
             continue;
+        top = qMax(top, p.value);
+        // Points at or below zero cannot sit on a log axis; they still count in the summary.
+        if (p.value <= 0)
+            continue;
+        bottom = qMin(bottom, p.value);
         measured << QPointF(p.frequency, p.value);
         if (Characteristic::violatesG823(p))
             violating << QPointF(p.frequency, p.value);
-        top = qMax(top, p.value);
-        if (p.value > 0)
-            bottom = qMin(bottom, p.value);
     }
     QLogValueAxis *x = frequencyAxis(from, to);
     auto *y = new QLogValueAxis;
@@ -324,22 +326,11 @@ void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
                       maskPoints(from, to, JitterLimits::g823Limit, {20, 2400, 18000}),
                       Qt::DashLine),
            x, y);
-    // Points at or below zero cannot sit on a log axis; they still count in the summary.
-    QList<QPointF> plottable;
-    for (const QPointF &p : std::as_const(measured)) {
-        if (p.y() > 0)
-            plottable << p;
-    }
-    QLineSeries *line = lineSeries(tr("Tolerable jitter"), MeasuredColor, plottable);
+    QLineSeries *line = lineSeries(tr("Tolerable jitter"), MeasuredColor, measured);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
-    QList<QPointF> marks;
-    for (const QPointF &p : std::as_const(violating)) {
-        if (p.y() > 0)
-            marks << p;
-    }
     attach(chart,
-           markSeries(tr("Below the mask"), MaskColor, marks,
+           markSeries(tr("Below the mask"), MaskColor, violating,
                       QScatterSeries::MarkerShapeRectangle, 11),
            x, y);
 
