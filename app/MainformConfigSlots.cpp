@@ -5,10 +5,14 @@
 #include "config/ConfigTransfer.h"
 #include "config/ExtListView.h"
 #include "config/ParamStore.h"
+#include "link/DeviceSession.h"
+
+#include <memory>
 
 namespace {
 // The file dialogs' filter and captions stay in English.
 const QString FileFilter = QStringLiteral("All (*)");
+constexpr int ConfigPopupMs = 1500;
 } // namespace
 
 void MainformImpl::saveToFile()
@@ -20,7 +24,9 @@ void MainformImpl::saveToFile()
     if (name.isEmpty())
         return;
     // A failed save keeps the flag: the configuration is still not on disk.
-    if (ConfigTransfer(*paramStore, this).writeFile(name))
+    const Outcome saved = ConfigTransfer(*paramStore).writeFile(name);
+    dialogs::showOutcome(this, saved);
+    if (saved.succeeded())
         setModified(false);
 }
 
@@ -36,8 +42,11 @@ void MainformImpl::loadFromFile()
         return;
     if (configTree)
         configTree->selectFirstItem();
-    if (!ConfigTransfer(*paramStore, this).readFile(name))
+    const Outcome read = ConfigTransfer(*paramStore).readFile(name);
+    if (!read.succeeded()) {
+        dialogs::showOutcome(this, read);
         return;
+    }
     if (configTree)
         configTree->refreshValues();
     setModified(false);
@@ -59,20 +68,32 @@ void MainformImpl::newFile()
 
 void MainformImpl::loadFromDevice()
 {
-    if (!paramStore || portName().isNull())
+    if (!paramStore)
         return;
-    if (configTree)
-        configTree->selectFirstItem();
-    ConfigTransfer(*paramStore, this, portOpener()).readDevice();
-    paramStore->applyRules();
-    if (configTree)
-        configTree->refreshValues();
-    tabWidget->setCurrentIndex(1);
+    auto record = std::make_shared<QByteArray>();
+    startDeviceJob(
+        tr("Loading the configuration"),
+        [record](JobContext &context) { return ConfigTransfer::readDevice(context, *record); },
+        [this, record] {
+            // The store changes only here, once the whole record has arrived.
+            if (configTree)
+                configTree->selectFirstItem();
+            dialogs::popup(ConfigTransfer::loadedText(), ConfigPopupMs);
+            ConfigTransfer(*paramStore).applyDeviceRecord(*record);
+            dialogs::showOutcome(this, paramStore->applyRules());
+            if (configTree)
+                configTree->refreshValues();
+            tabWidget->setCurrentIndex(1);
+        });
 }
 
 void MainformImpl::sendToDevice()
 {
-    if (!paramStore || portName().isNull())
+    if (!paramStore)
         return;
-    ConfigTransfer(*paramStore, this, portOpener()).writeDevice();
+    const QByteArray record = ConfigTransfer(*paramStore).deviceRecord();
+    startDeviceJob(
+        tr("Sending the configuration"),
+        [record](JobContext &context) { return ConfigTransfer::writeDevice(context, record); },
+        [] { dialogs::popup(ConfigTransfer::sentText(), ConfigPopupMs); });
 }

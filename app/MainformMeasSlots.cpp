@@ -6,7 +6,9 @@
 #include "link/Commands.h"
 #include "meas/CsvWriter.h"
 #include "meas/ExtTable.h"
+#include "link/DeviceSession.h"
 #include "meas/Meas.h"
+#include "meas/MeasJobs.h"
 #include "meas/MeasurementChart.h"
 
 #include <QComboBox>
@@ -15,24 +17,6 @@
 
 namespace {
 
-// The event statistics fill lets pending events run after every row; a second click on "Get"
-// meanwhile must not start another download into the table being filled.
-bool downloadRunning = false;
-
-class DownloadGuard
-{
-public:
-    DownloadGuard() : acquired(!downloadRunning) { downloadRunning = true; }
-    ~DownloadGuard()
-    {
-        if (acquired)
-            downloadRunning = false;
-    }
-    DownloadGuard(const DownloadGuard &) = delete;
-    DownloadGuard &operator=(const DownloadGuard &) = delete;
-    bool acquired;
-};
-
 enum ResultType { EventStatisticsType, JitterType, MtjType, JtfType };
 constexpr int TextPage = 2;
 constexpr int TablePage = 3;
@@ -40,7 +24,7 @@ constexpr int TablePage = 3;
 // A menu entry picks its result type in the page's box, then loads as the page's button does.
 void loadResultType(MainformImpl &window, ResultType type)
 {
-    if (downloadRunning)
+    if (window.isDeviceBusy())
         return;
     window.resultTypeComboBox->setCurrentIndex(type);
     window.mtButtonHBoxLoad();
@@ -70,50 +54,82 @@ void MainformImpl::measLoadJTFResults()
 
 void MainformImpl::loadMesFromDevice()
 {
-    if (portName().isNull())
-        return;
-    DownloadGuard guard;
-    if (!guard.acquired)
-        return;
     tabWidget->setCurrentIndex(TextPage);
-    measurementText->clear();
-    Meas meas(portOpener(), this);
-    meas.setTextPage(measurementText);
-    meas.loadResults();
+    auto page = std::make_shared<QString>();
+    startDeviceJob(
+        tr("Loading the measurement results"),
+        [page](JobContext &context) { return MeasJobs::results(context, *page); },
+        [this, page] {
+            Meas meas;
+            meas.setTextPage(measurementText);
+            meas.showResults(*page);
+        });
 }
 
 void MainformImpl::mtButtonHBoxLoad()
 {
-    if (portName().isNull())
-        return;
-    DownloadGuard guard;
-    if (!guard.acquired)
-        return;
-    Meas meas(portOpener(), this);
-    meas.setTable(resultTable);
-    meas.setChart(resultChart);
+    const int type = resultTypeComboBox->currentIndex();
+    const auto shown = [this](bool done) {
+        if (!done)
+            return;
+        resultTable->resizeColumnsToContents();
+        tabWidget->setCurrentIndex(TablePage);
+    };
+    const auto presenter = [this] {
+        auto meas = std::make_shared<Meas>();
+        meas->setTable(resultTable);
+        meas->setChart(resultChart);
+        return meas;
+    };
 
-    bool done = false;
-    switch (resultTypeComboBox->currentIndex()) {
-    case EventStatisticsType:
-        done = meas.loadEventStatistics() && meas.showEventStatistics();
-        break;
+    if (type == EventStatisticsType) {
+        auto download = std::make_shared<EventStatistics::Download>();
+        startDeviceJob(
+            tr("Loading the event statistics"),
+            [download](JobContext &context) {
+                return MeasJobs::eventStatistics(context, *download);
+            },
+            [download, presenter, shown] {
+                const auto meas = presenter();
+                meas->startTime = download->startTime;
+                meas->eventBlock = download->eventBlock;
+                shown(meas->showEventStatistics());
+            });
+        return;
+    }
+
+    struct Characteristic
+    {
+        QByteArray command;
+        QString label;
+        bool (Meas::*show)();
+    };
+    Characteristic which;
+    switch (type) {
     case JitterType:
-        done = meas.loadCharacteristic(Command::Jitter) && meas.showJitter();
+        which = {Command::Jitter, tr("Loading the jitter measurements"), &Meas::showJitter};
         break;
     case MtjType:
-        done = meas.loadCharacteristic(Command::MaxTolerableJitter) && meas.showMtj();
+        which = {Command::MaxTolerableJitter, tr("Loading the MTJ characteristic"),
+                 &Meas::showMtj};
         break;
     case JtfType:
-        done = meas.loadCharacteristic(Command::JitterTransfer) && meas.showJtf();
+        which = {Command::JitterTransfer, tr("Loading the JTF characteristic"), &Meas::showJtf};
         break;
     default:
-        break;
-    }
-    if (!done)
         return;
-    resultTable->resizeColumnsToContents();
-    tabWidget->setCurrentIndex(TablePage);
+    }
+    auto text = std::make_shared<QString>();
+    startDeviceJob(
+        which.label,
+        [text, command = which.command](JobContext &context) {
+            return MeasJobs::characteristic(context, command, *text);
+        },
+        [text, presenter, shown, show = which.show] {
+            const auto meas = presenter();
+            meas->characteristicText = *text;
+            shown(((*meas).*show)());
+        });
 }
 
 void MainformImpl::measSaveToFile()

@@ -1,9 +1,7 @@
 #include "app/SettingsFormImpl.h"
 
 #include "app/AppSettings.h"
-#include "app/mainformimpl.h"
 #include "common/UserDialogs.h"
-#include "link/DeviceProtocol.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -85,7 +83,7 @@ void SettingsFormImpl::okButtonClicked()
     bool close = true;
     if (logOn) {
         if (logFileNameLineEdit->text().isEmpty()) {
-            dialogs::warning(mainWindow ? static_cast<QWidget *>(mainWindow) : this, tr("r4id"),
+            dialogs::warning(parentWidget() ? parentWidget() : this, tr("r4id"),
                              tr("Pleace enter file name"));
             logEnabledCheckBox->setChecked(false);
             logOn = false;
@@ -111,10 +109,14 @@ void SettingsFormImpl::fileSelectButtonClicked()
     logFile = name;
 }
 
-std::unique_ptr<SerialPort> SettingsFormImpl::openDevicePort()
+void SettingsFormImpl::askForPort()
 {
-    QWidget *dialogParent = mainWindow ? static_cast<QWidget *>(mainWindow) : parentWidget();
-    return ::openDevicePort(PortSettings{port, baud}, &serialNumber, dialogParent);
+    show();
+    raise();
+    activateWindow();
+    portNameComboBox->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit *edit = portNameComboBox->lineEdit())
+        edit->selectAll();
 }
 
 void SettingsFormImpl::readSettings(QSettings &settings)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "link/SerialPort.h"
+#include "link/DeviceProtocol.h"
 #include "ui_settingsform.h"
 
 #include <QDialog>
-
-#include <memory>
 
 class QSettings;
 
@@ -30,8 +28,10 @@ public:
     void setLogEnabled(bool on);
     void setBaudRate(int rate);
 
-    // Opens, identifies and checks the configured tester; null after the failure was reported.
-    std::unique_ptr<SerialPort> openDevicePort();
+    // The port and line speed every exchange with the tester uses.
+    PortSettings portSettings() const { return {port, baud}; }
+    // Shown when an action needs the tester and no port is set: the port field has the focus.
+    void askForPort();
 
     // The "/ComPort" and "/Logging" groups of the settings store.
     void readSettings(QSettings &settings);

@@ -2,15 +2,11 @@
 #include "app/mainformimpl.h"
 #include "common/QtUserDialogs.h"
 #include "app/ShowMessage.h"
-#include "config/ParamStore.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // The parameter store comes first: the main window's editors are built over it.
-    paramStore = new ParamStore;
-
     QApplication app(argc, argv);
     installTranslation(app);
 

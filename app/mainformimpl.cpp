@@ -3,6 +3,7 @@
 #include "app/AboutForm.h"
 #include "app/AppSettings.h"
 #include "app/HelpForm.h"
+#include "app/JobProgress.h"
 #include "app/SettingsFormImpl.h"
 #include "app/ShowMessage.h"
 #include "common/UserDialogs.h"
@@ -29,17 +30,12 @@
 
 #include <utility>
 
-MainformImpl *mainWindow = nullptr;
-
 MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
-    mainWindow = this;
-    // The entry creates the store before the application object; tests may not.
-    if (!paramStore)
-        paramStore = new ParamStore;
-    // The store's rule warnings appear over the main window.
-    paramStore->setDialogParent([] { return static_cast<QWidget *>(mainWindow); });
+    // The main window's editors are built over the store.
+    paramStore = new ParamStore;
+    deviceSession = new DeviceSession(this);
 
     setWindowIcon(QIcon(QStringLiteral(":/images/tarvikrc.svg")));
     resize(size().expandedTo(minimumSizeHint()));
@@ -67,10 +63,14 @@ MainformImpl::~MainformImpl()
         delete deviceView;
         deviceView = nullptr;
     }
+    // A running job ends (its port closed) before the store and the pages it fills go away.
+    deviceSession->cancelAndWait();
     delete helpForm;
     helpForm = nullptr;
-    if (mainWindow == this)
-        mainWindow = nullptr;
+    delete configTree; // before the store it edits
+    configTree = nullptr;
+    delete paramStore;
+    paramStore = nullptr;
 }
 
 void MainformImpl::createMembers()
@@ -85,6 +85,8 @@ void MainformImpl::createMembers()
 
     settingsForm = new SettingsFormImpl(this, QStringLiteral("settingsForm"), true);
     settingsForm->hide();
+    deviceSession->setSettingsSource([this] { return settingsForm->portSettings(); });
+    jobProgress = new JobProgress(*deviceSession, this);
 
     helpForm = new HelpForm(nullptr);
     // A window of its own, but not one that keeps the program running once the main window
@@ -105,7 +107,7 @@ void MainformImpl::createMembers()
     resultTypeComboBox->setCurrentIndex(0);
 
     slaWidget = new SLAWidget(
-        portOpener(), [this] { return settingsForm->serialNumber; }, tab_4);
+        *deviceSession, [this] { return settingsForm->serialNumber; }, tab_4);
     slaWidget->setObjectName(QStringLiteral("slaWidget"));
     tab_4Layout->addWidget(slaWidget);
 
@@ -140,7 +142,7 @@ void MainformImpl::createMembers()
     widgets.statusBar = statusBar();
     widgets.tabs = tabWidget;
     widgets.leds = ledFrame;
-    deviceView = new DeviceView(widgets, portOpener());
+    deviceView = new DeviceView(widgets, *deviceSession);
 }
 
 void MainformImpl::setActionIcons()
@@ -215,6 +217,14 @@ void MainformImpl::makeConnections()
     connect(keypadButtonGroup, &QButtonGroup::idClicked, deviceView, &DeviceView::sendKey);
     connect(connectDevicePushButton, &QAbstractButton::toggled, this,
             &MainformImpl::connectDevice);
+
+    connect(deviceSession, &DeviceSession::busyChanged, this, &MainformImpl::updateDeviceActions);
+    connect(deviceSession, &DeviceSession::portMissing, settingsForm,
+            &SettingsFormImpl::askForPort);
+    connect(deviceSession, &DeviceSession::identified, this,
+            [this](const QString &, int, quint16 serialNumber, quint32) {
+                settingsForm->serialNumber = serialNumber;
+            });
 }
 
 void MainformImpl::setModified(bool on)
@@ -223,9 +233,29 @@ void MainformImpl::setModified(bool on)
     setWindowTitle(on ? tr("TarvikRC *") : tr("TarvikRC"));
 }
 
-PortOpener MainformImpl::portOpener()
+bool MainformImpl::startDeviceJob(const QString &label, DeviceSession::Job job,
+                                  std::function<void()> onSuccess)
 {
-    return [this] { return settingsForm->openDevicePort(); };
+    if (isDeviceBusy() || connected)
+        return false;
+    jobActive = true;
+    updateDeviceActions();
+    const bool started = deviceSession->start(
+        std::move(job),
+        [this, onSuccess = std::move(onSuccess)](const Outcome &outcome) {
+            if (outcome.succeeded() && onSuccess)
+                onSuccess();
+            else
+                dialogs::showOutcome(this, outcome);
+            jobActive = false;
+            updateDeviceActions();
+        },
+        DeviceSession::Kind::Foreground, label);
+    if (!started && jobActive) {
+        jobActive = false;
+        updateDeviceActions();
+    }
+    return started;
 }
 
 QString MainformImpl::portName() const
@@ -266,6 +296,10 @@ void MainformImpl::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A download or send still talking to the tester is stopped: ETX, port closed, nothing
+    // half-applied. A remote-view connection ends with the window, as a disconnect does.
+    if (deviceSession->currentKind() == DeviceSession::Kind::Foreground)
+        deviceSession->cancelAndWait();
     // The help window has no parent: it would stay on the screen after the program ended.
     helpForm->close();
     event->accept();
@@ -327,9 +361,14 @@ void MainformImpl::settingsFormShow()
 void MainformImpl::connectDevice(bool on)
 {
     const QString port = portName();
-    // No port configured: the button toggles on its own and nothing else changes.
-    if (port.isEmpty())
+    if (port.isEmpty()) {
+        // No port configured: the button pops up again and the settings dialog asks for one.
+        if (on) {
+            connectDevicePushButton->setChecked(false);
+            settingsForm->askForPort();
+        }
         return;
+    }
 
     if (on) {
         connectButtonOff = true;
@@ -345,22 +384,52 @@ void MainformImpl::connectDevice(bool on)
     setConnectedState(connectDevicePushButton->isChecked());
 }
 
-void MainformImpl::setConnectedState(bool connected)
+void MainformImpl::setConnectedState(bool on)
 {
+    connected = on;
     for (int id = 0; id < Keypad::KeyCount; ++id) {
         if (QAbstractButton *key = keypadButtonGroup->button(id))
-            key->setEnabled(connected);
+            key->setEnabled(on);
     }
     for (int page = 1; page < tabWidget->count(); ++page)
-        tabWidget->setTabEnabled(page, !connected);
-    // The polling thread holds the port: no other device operation, including by accelerator.
+        tabWidget->setTabEnabled(page, !on);
+    // The polling job holds the port: no other device operation, including by accelerator.
     for (QMenu *menu : {configurationMenu, settingsMenu, measurementsMenu, slaMenu}) {
-        menu->menuAction()->setEnabled(!connected);
+        menu->menuAction()->setEnabled(!on);
         for (QAction *action : menu->actions())
-            action->setEnabled(!connected);
+            action->setEnabled(!on);
     }
     for (QToolBar *bar : {configToolBar, settingsToolBar, measurementsToolBar})
-        bar->setEnabled(!connected);
+        bar->setEnabled(!on);
+    updateDeviceActions();
+}
+
+bool MainformImpl::isDeviceBusy() const
+{
+    return jobActive
+           || (deviceSession->isBusy()
+               && deviceSession->currentKind() == DeviceSession::Kind::Foreground);
+}
+
+void MainformImpl::updateDeviceActions()
+{
+    // While a job runs, the actions that would start another one are off; the rest of the
+    // window (files, pages, settings) stays usable.
+    const bool busy = isDeviceBusy();
+    const bool idle = !busy && !connected;
+    for (QAction *action :
+         {loadConfigurationAction, sendConfigurationAction, loadEventsStatisticsAction,
+          loadJitterMeasurementsAction, loadMtjMeasurementsAction, loadJtfMeasurementsAction,
+          loadMeasurementsResultsAction, checkAction})
+        action->setEnabled(idle);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(configGetPushButton),
+                                    static_cast<QAbstractButton *>(configSetPushButton),
+                                    static_cast<QAbstractButton *>(tableGetPushButton),
+                                    static_cast<QAbstractButton *>(measurementGetPushButton)})
+        button->setEnabled(idle);
+    if (slaWidget)
+        slaWidget->setCheckEnabled(idle);
+    connectDevicePushButton->setEnabled(!busy);
 }
 
 void MainformImpl::restoreSettings()

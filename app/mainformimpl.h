@@ -1,11 +1,15 @@
 #pragma once
 
-#include "link/DeviceProtocol.h"
+#include "link/DeviceSession.h"
 #include "ui_mainform.h"
 
 #include <QMainWindow>
 
+#include <functional>
+
 class AboutForm;
+class JobProgress;
+class ParamStore;
 class ShowMessage;
 class SettingsFormImpl;
 class HelpForm;
@@ -39,14 +43,22 @@ public:
     bool isModified() const { return modified; }
     void setModified(bool on); // also sets the caption "TarvikRC" / "TarvikRC *"
 
-    // Opens the configured tester for a foreground exchange (null after reporting).
-    PortOpener portOpener();
     QString portName() const;
+    // Runs a foreground exchange with the tester on the device session: its actions are
+    // disabled until it has ended and onSuccess has run; a failure is shown here. False when
+    // it did not start (another job runs, or no port is set and the settings dialog asks).
+    bool startDeviceJob(const QString &label, DeviceSession::Job job,
+                        std::function<void()> onSuccess);
+    // A foreground exchange runs, or its result is still being shown.
+    bool isDeviceBusy() const;
     // Where the help pages are: "doc" beside the program.
     QString documentationFolder() const;
 
     static QString versionText() { return QStringLiteral("0.1.3"); }
 
+    ParamStore *paramStore = nullptr; // owned
+    DeviceSession *deviceSession = nullptr;
+    JobProgress *jobProgress = nullptr;
     SettingsFormImpl *settingsForm = nullptr;
     ShowMessage *showMessage = nullptr;
     AboutForm *aboutForm = nullptr;
@@ -94,10 +106,12 @@ private:
     void makeConnections();
     void setActionIcons();
     void setConnectedState(bool connected);
+    // Device actions are off while the remote view holds the port or a job runs.
+    void updateDeviceActions();
     void retranslateTexts();
 
     bool modified = false;
     bool connectButtonOff = false; // the connect button reads "Off"
+    bool connected = false;
+    bool jobActive = false; // a foreground job runs or its result is being shown
 };
-
-extern MainformImpl *mainWindow;

@@ -8,6 +8,7 @@
 #include "app/ShowMessage.h"
 #include "app/mainformimpl.h"
 #include "common/QtUserDialogs.h"
+#include "link/DeviceProtocol.h"
 #include "meas/EventStatistics.h"
 #include "meas/ExtTable.h"
 #include "sim/TesterSimulator.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 
@@ -103,12 +105,13 @@ int main(int argc, char *argv[])
 
     // The connection opening alone: identification and its reads.
     clock.start();
-    window.portOpener()()->close();
+    openDevicePort({sim.portPath(), 0}).port->close();
     const double openingMs = clock.elapsed();
     std::printf("connection opening (identification):   %8.1f ms\n", openingMs);
 
     clock.restart();
     window.measLoadEventStat();
+    QTest::qWaitFor([&] { return !window.deviceSession->isBusy(); }, 120000);
     const double totalMs = clock.elapsed();
     const double tailMs = totalMs - dialogs.lastProgressMs;
     const double eventLineMs = lineMs(EventStatistics::ExpectedReplyLength + 10);
@@ -122,6 +125,7 @@ int main(int argc, char *argv[])
     const qint64 mtjReply = 6 + 4 + mtj.size() + 5 + 10; // echo, title, numbers, "OK", presence
     clock.restart();
     window.mtButtonHBoxLoad();
+    QTest::qWaitFor([&] { return !window.deviceSession->isBusy(); }, 120000);
     const double mtjMs = clock.elapsed();
     const double overheadMs = mtjMs - openingMs - lineMs(mtjReply);
     std::printf("MTJ characteristic: rows %d\n", window.resultTable->rowCount());

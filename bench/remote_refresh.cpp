@@ -8,7 +8,8 @@
 // Usage: bench_remote_refresh [seconds per screen, default 10] [baud, default 115200]
 #include "common/UserDialogs.h"
 #include "link/DeviceProtocol.h"
-#include "link/PortThread.h"
+#include "link/DeviceSession.h"
+#include "remote/PortThread.h"
 #include "remote/DeviceView.h"
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
@@ -125,9 +126,9 @@ int main(int argc, char **argv)
         QLabel label;
         DeviceViewWidgets widgets;
         widgets.screenLabel = &label;
-        DeviceView view(widgets, [&sim] {
-            return openDevicePort(PortSettings{sim.portPath(), 0}, nullptr, nullptr);
-        });
+        DeviceSession session;
+        session.setSettingsSource([&sim] { return PortSettings{sim.portPath(), 0}; });
+        DeviceView view(widgets, session);
         if (!view.portThreadStart(QString())) {
             std::printf("cannot connect\n");
             return 1;
@@ -149,11 +150,11 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         QObject::connect(&view, &DeviceView::screenShown, &view,
                          [&] { shownAt.append(clock.nsecsElapsed()); });
-        const double cpu0 = threadCpu({QStringLiteral("PortThread")});
+        const double cpu0 = threadCpu({QStringLiteral("DeviceSession")});
         clock.start();
         QTest::qWait(seconds * 1000);
         const double elapsed = clock.elapsed() / 1000.0;
-        const double cpu = threadCpu({QStringLiteral("PortThread")}) - cpu0;
+        const double cpu = threadCpu({QStringLiteral("DeviceSession")}) - cpu0;
         const double fps = shownAt.size() < 2 ? 0.0
                                               : (shownAt.size() - 1) * 1e9
                                                     / double(shownAt.last() - shownAt.first());

@@ -1,6 +1,7 @@
 // Times the SLA page making 499 rows: the part count box set from 0 to 499, and a 499-part
 // structure file opened. Both include painting the visible table. Target: under 500 ms each.
 #include "common/UserDialogs.h"
+#include "link/DeviceSession.h"
 #include "sla/SLAWidget.h"
 
 #include <QApplication>
@@ -71,7 +72,8 @@ int main(int argc, char **argv)
     std::vector<double> countMs;
     std::vector<double> openMs;
     for (int round = 0; round < Rounds; ++round) {
-        SLAWidget page({}, {});
+        DeviceSession session;
+        SLAWidget page(session, {});
         page.resize(1000, 700);
         page.show();
         QApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "common/UserDialogs.h"
 
+#include "common/Outcome.h"
+
 namespace {
 
 // Until the program installs its own, nothing is shown and every question is declined, so a
@@ -33,6 +35,23 @@ UserDialogs *UserDialogs::install(UserDialogs *dialogs)
 }
 
 namespace dialogs {
+
+void showOutcome(QWidget *parent, const Outcome &outcome)
+{
+    if (outcome.status != Outcome::Status::Failed)
+        return;
+    switch (outcome.severity) {
+    case Outcome::Severity::Critical:
+        critical(parent, outcome.caption, outcome.text);
+        break;
+    case Outcome::Severity::Warning:
+        warning(parent, outcome.caption, outcome.text);
+        break;
+    case Outcome::Severity::Information:
+        information(parent, outcome.caption, outcome.text);
+        break;
+    }
+}
 
 void critical(QWidget *parent, const QString &caption, const QString &text)
 {

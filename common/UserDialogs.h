@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+struct Outcome;
 
 // The one seam for everything modal: message boxes, file-name questions and the transient popup.
 // The program installs the Qt implementation; tests install a scripted one that records what was
@@ -45,6 +46,8 @@ void critical(QWidget *parent, const QString &caption, const QString &text);
 void warning(QWidget *parent, const QString &caption, const QString &text);
 void information(QWidget *parent, const QString &caption, const QString &text);
 void popup(const QString &text, int durationMs);
+// The message of a failed outcome in the box its severity asks for; nothing for the others.
+void showOutcome(QWidget *parent, const Outcome &outcome);
 QString openFileName(QWidget *parent, const QString &caption, const QString &directory,
                      const QString &filter);
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory,

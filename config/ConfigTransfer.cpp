@@ -1,16 +1,15 @@
 #include "config/ConfigTransfer.h"
 
 #include "common/Logging.h"
-#include "common/UserDialogs.h"
 #include "config/Config.h"
 #include "config/ConfigRecord.h"
 #include "config/ParamStore.h"
 #include "link/Commands.h"
+#include "link/JobContext.h"
 #include "link/ReplyReader.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QThread>
 
 const QString ConfigTransfer::Group = QStringLiteral("q4config");
 
@@ -21,23 +20,29 @@ constexpr int RecordPauseMs = 200;
 constexpr int ChunkSize = 200;
 constexpr int ReadTimeoutMs = 100;
 constexpr int MaxReads = 10;
-constexpr int PopupMs = 1500;
 // A configuration file is a couple of kilobytes; anything far larger was picked by mistake and
 // is not read into memory whole.
 constexpr qint64 MaxConfigFileBytes = 1024 * 1024;
 
 } // namespace
 
-ConfigTransfer::ConfigTransfer(ParamStore &store, QWidget *dialogParent, PortOpener opener)
-    : store(store), dialogParent(dialogParent), opener(std::move(opener))
+ConfigTransfer::ConfigTransfer(ParamStore &store) : store(store) {}
+
+QString ConfigTransfer::loadedText()
 {
+    return tr("Configuration was \nsucsessfully load");
 }
 
-bool ConfigTransfer::readDevice()
+QString ConfigTransfer::sentText()
 {
-    std::unique_ptr<SerialPort> port = opener ? opener() : nullptr;
+    return tr("Configuration was \nsucsessfully send");
+}
+
+Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record)
+{
+    std::unique_ptr<SerialPort> port = context.openPort();
     if (!port)
-        return false;
+        return context.openFailure();
 
     ReplyReader::discard(*port, ChunkSize, ReadTimeoutMs);
     const bool sent = ReplyReader::send(*port, QByteArray(1, Command::ETX))
@@ -48,58 +53,59 @@ bool ConfigTransfer::readDevice()
                : QByteArray();
     port->close();
 
-    if (!sent) {
-        dialogs::critical(dialogParent, tr("r4id"), tr("Error while loading configuration."));
-        return false;
-    }
+    const Outcome loadError = Outcome::failed(tr("r4id"), tr("Error while loading configuration."));
+    if (!sent)
+        return context.finish(loadError);
     const ConfigRecord::Reply parsed = ConfigRecord::parseReply(reply);
     if (parsed.status == ConfigRecord::ReplyStatus::NoEcho) {
         qCDebug(lcConfig) << "no configuration in reply" << reply.left(64);
-        return false;
+        return context.finish(loadError);
     }
     qCDebug(lcConfig).noquote() << QString::fromLatin1(parsed.hexText)
                                        + QStringLiteral("\n-=========================================-");
     if (parsed.status != ConfigRecord::ReplyStatus::Ok) {
         // A cut or garbled record is not a configuration: decoding it would silently reset
         // parameters to their first entries.
-        dialogs::critical(dialogParent, tr("r4id"), tr("Error while loading configuration."));
-        return false;
+        return context.finish(loadError);
     }
-    dialogs::popup(tr("Configuration was \nsucsessfully load"), PopupMs);
-    ConfigRecord::decode(parsed.record, store);
-    return true;
+    record = parsed.record;
+    return context.finish(Outcome::done());
 }
 
-bool ConfigTransfer::writeDevice()
+void ConfigTransfer::applyDeviceRecord(const QByteArray &record)
 {
-    std::unique_ptr<SerialPort> port = opener ? opener() : nullptr;
-    if (!port)
-        return false;
+    ConfigRecord::decode(record, store);
+}
 
-    const QByteArray record = ConfigRecord::encode(store);
+QByteArray ConfigTransfer::deviceRecord() const
+{
     const quint16 minutes
         = ConfigRecord::measTimeMinutes(store.value(QStringLiteral("c_basicSettings_MeasTime")));
     const QDateTime time = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC)
                                .addSecs(qint64(minutes) * 60);
     qCDebug(lcConfig).noquote() << "time   " + time.toLocalTime().toString("yyyy MMMM dd hh:mm");
+    return ConfigRecord::encode(store);
+}
+
+Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &record)
+{
+    std::unique_ptr<SerialPort> port = context.openPort();
+    if (!port)
+        return context.openFailure();
 
     bool sent = ReplyReader::send(*port, QByteArray(1, Command::ETX))
                 && ReplyReader::send(*port, Command::WriteConfig);
-    if (sent) {
-        QThread::msleep(RecordPauseMs);
+    // A cancel during the pause sends no record: the tester keeps its configuration.
+    if (sent && port->pause(RecordPauseMs))
         sent = ReplyReader::send(*port, ConfigRecord::toHex(record));
-    }
     port->close();
 
-    if (!sent) {
-        dialogs::critical(dialogParent, tr("r4id"), tr("Error while sending configuration."));
-        return false;
-    }
-    dialogs::popup(tr("Configuration was \nsucsessfully send"), PopupMs);
-    return true;
+    if (!sent)
+        return context.finish(Outcome::failed(tr("r4id"), tr("Error while sending configuration.")));
+    return context.finish(Outcome::done());
 }
 
-bool ConfigTransfer::writeFile(const QString &fileName)
+Outcome ConfigTransfer::writeFile(const QString &fileName)
 {
     bool written = false;
     {
@@ -113,29 +119,23 @@ bool ConfigTransfer::writeFile(const QString &fileName)
     }
     if (!written) {
         qCWarning(lcConfig) << "cannot write" << fileName;
-        dialogs::critical(dialogParent, tr("r4id"), tr("Can't open file"));
+        return Outcome::failed(tr("r4id"), tr("Can't open file"));
     }
-    return written;
+    return Outcome::done();
 }
 
-bool ConfigTransfer::readFile(const QString &fileName)
+Outcome ConfigTransfer::readFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
-    if (!info.isFile() || !info.isReadable()) {
-        dialogs::critical(dialogParent, tr("r4id"), tr("Can't open file"));
-        return false;
-    }
-    if (info.size() > MaxConfigFileBytes) {
-        dialogs::critical(dialogParent, tr("r4id"), tr("File is incorrect"));
-        return false;
-    }
+    if (!info.isFile() || !info.isReadable())
+        return Outcome::failed(tr("r4id"), tr("Can't open file"));
+    if (info.size() > MaxConfigFileBytes)
+        return Outcome::failed(tr("r4id"), tr("File is incorrect"));
     Config config(fileName, 0);
-    if (!config.isReadable() || !config.hasGroup(Group)) {
-        dialogs::critical(dialogParent, tr("r4id"), tr("File is incorrect"));
-        return false;
-    }
+    if (!config.isReadable() || !config.hasGroup(Group))
+        return Outcome::failed(tr("r4id"), tr("File is incorrect"));
     config.setGroup(Group);
     for (const QString &key : store.keys())
         store.setValue(key, config.readEntry(key, QString()));
-    return true;
+    return Outcome::done();
 }

@@ -1,39 +1,50 @@
 #pragma once
 
-#include "link/DeviceProtocol.h"
+#include "common/Outcome.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
+class JobContext;
 class ParamStore;
-class QWidget;
 
-// One configuration operation of the main window: load from or send to the tester, save to or
-// open a file. Lives for the one call; failures are shown to the user (parent: dialogParent).
+// The configuration's exchanges and files. The exchanges with the tester run as jobs of the
+// device session and never touch the store: the window takes a received record into the store
+// once the load has ended, and hands a send the record made from the store before it starts.
+// Every operation returns its outcome with the message the user reads; none shows anything.
 class ConfigTransfer
 {
     Q_DECLARE_TR_FUNCTIONS(ConfigTransfer)
 
 public:
-    ConfigTransfer(ParamStore &store, QWidget *dialogParent, PortOpener opener = {});
+    explicit ConfigTransfer(ParamStore &store);
 
-    // "atm9": true when the tester's reply held a whole record and the store took it. False with
-    // no port, no echo (nothing shown) or a short or damaged record (the store keeps its values).
-    bool readDevice();
-    // "atn": true when the whole record went out.
-    bool writeDevice();
-    // Every parameter under its key in group "q4config". False (after a message) when the file
-    // could not be written; the previous file is then untouched.
-    bool writeFile(const QString &fileName);
-    // False (after a message) for a file that cannot be read or is not a configuration; the
-    // store is then unchanged. Keys the file lacks leave listed parameters as they were and
-    // free-valued ones empty.
-    bool readFile(const QString &fileName);
+    // On the session's thread. "atm9": the tester's 75-byte record into record; fails on a
+    // short or damaged record (nothing to take).
+    static Outcome readDevice(JobContext &context, QByteArray &record);
+    // On the session's thread. "atn", the tester's pause, then the record as hexadecimal text.
+    static Outcome writeDevice(JobContext &context, const QByteArray &record);
+
+    // The store's values as the record a send carries.
+    QByteArray deviceRecord() const;
+    // Takes a record received by readDevice() into the store.
+    void applyDeviceRecord(const QByteArray &record);
+
+    // Every parameter under its key in group "q4config". Fails when the file could not be
+    // written; the previous file is then untouched.
+    Outcome writeFile(const QString &fileName);
+    // Fails for a file that cannot be read or is not a configuration; the store is then
+    // unchanged. Keys the file lacks leave listed parameters as they were and free-valued ones
+    // empty.
+    Outcome readFile(const QString &fileName);
+
+    // The success texts of the popup.
+    static QString loadedText();
+    static QString sentText();
 
     static const QString Group; // "q4config"
 
 private:
     ParamStore &store;
-    QWidget *dialogParent;
-    PortOpener opener;
 };

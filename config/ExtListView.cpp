@@ -1,5 +1,8 @@
 #include "config/ExtListView.h"
 
+#include "common/UserDialogs.h"
+#include "common/Outcome.h"
+
 #include "config/ExtListViewItem.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
@@ -67,15 +70,11 @@ ExtListView::ExtListView(ParamStore *store, QWidget *parent)
     connect(timeSlotButton, &QPushButton::clicked, this, &ExtListView::timeSlotsFormShow);
     connect(header(), &QHeaderView::sectionResized, this, &ExtListView::columnResize);
 
-    if (store)
-        store->setDialogParent([this] { return window(); });
     refreshValues();
 }
 
 ExtListView::~ExtListView()
 {
-    if (store)
-        store->setDialogParent({});
     delete timeSlotPicker;
 }
 
@@ -253,7 +252,9 @@ void ExtListView::commitEdit()
     emit edited();
     const QString previous = store->value(currentEdit->key);
     store->setValue(currentEdit->key, text);
-    const bool patternValid = store->applyRules();
+    const Outcome rules = store->applyRules();
+    dialogs::showOutcome(window(), rules);
+    const bool patternValid = rules.succeeded();
     // Take back the keystroke that made the pattern unreadable; putting the old text back is an
     // edit of its own and commits it again.
     if (!patternValid && currentEdit->key == UserPatternKey && textEditor->isVisible()

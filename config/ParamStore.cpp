@@ -1,10 +1,8 @@
 #include "config/ParamStore.h"
 
-#include "common/UserDialogs.h"
 #include "config/ParamCatalogue.h"
 #include "config/TextNumbers.h"
 
-ParamStore *paramStore = nullptr;
 
 namespace {
 
@@ -124,18 +122,15 @@ bool ParamStore::isHexPattern(const QString &text)
     return ok;
 }
 
-bool ParamStore::applyRules()
+Outcome ParamStore::applyRules()
 {
     applyFrameStructure();
 
     const QString pattern = value(UserPatternKey);
     if (isHexPattern(pattern))
-        return true;
-    UserDialogs::instance().message(dialogParent ? dialogParent() : nullptr,
-                                    UserDialogs::Kind::Warning, tr("r4id"),
-                                    tr("'") + pattern + tr("' is not a valid heximal number."),
-                                    UserDialogs::Ok, UserDialogs::Ok, UserDialogs::Ok);
-    return false;
+        return Outcome::done();
+    return Outcome::failed(tr("r4id"), tr("'") + pattern + tr("' is not a valid heximal number."),
+                           Outcome::Severity::Warning);
 }
 
 void ParamStore::applyFrameStructure()
@@ -160,7 +155,3 @@ void ParamStore::reset()
     applyRules();
 }
 
-void ParamStore::setDialogParent(std::function<QWidget *()> provider)
-{
-    dialogParent = std::move(provider);
-}

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "config/Param.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
-class QWidget;
 
 // The single store of the tester's configuration: every catalogue parameter by key, iterated in
 // ascending key order. The tree, the record exchange with the tester and configuration files all
@@ -35,9 +33,9 @@ public:
     const Param *param(const QString &key) const; // null for a key outside the catalogue
     QStringList keys() const;                     // ascending key order
 
-    // The frame-structure rule and the user-pattern check. Returns false when the user pattern
-    // is not hexadecimal; the warning has then been shown.
-    bool applyRules();
+    // The frame-structure rule and the user-pattern check. Fails (a warning for the user) when
+    // the user pattern is not hexadecimal.
+    Outcome applyRules();
     // The frame-structure rule alone: excluded time slots and the voice time-slot lists.
     void applyFrameStructure();
     // Back to the catalogue defaults, then applyRules().
@@ -45,13 +43,6 @@ public:
 
     static bool isHexPattern(const QString &text);
 
-    // Where the user-pattern warning is parented (the main window); null when unset.
-    void setDialogParent(std::function<QWidget *()> provider);
-
 private:
     QMap<QString, Param> params;
-    std::function<QWidget *()> dialogParent;
 };
-
-// The process-wide store, created by the entry before the application object.
-extern ParamStore *paramStore;

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     store.reset();
     const QString before = store.value(QStringLiteral("contextMenu_Backlight"));
-    const bool taken = ConfigTransfer(store, nullptr).readFile(path);
+    const bool taken = ConfigTransfer(store).readFile(path).succeeded();
     if (!taken && store.value(QStringLiteral("contextMenu_Backlight")) != before)
         std::abort();
     for (const QString &key : store.keys()) {

@@ -1,7 +1,7 @@
 #include "link/DeviceProtocol.h"
 
 #include "common/Logging.h"
-#include "common/UserDialogs.h"
+#include "link/CancelToken.h"
 #include "link/Commands.h"
 #include "link/ReplyReader.h"
 
@@ -12,6 +12,8 @@ namespace {
 
 constexpr int StaleInputBytes = 2000;
 constexpr int StaleInputTimeoutMs = 1000;
+// The tester answers ETX at once if it answers at all; this much quiet means nothing is pending.
+constexpr int StaleQuietMs = 100;
 constexpr int IdentificationBytes = 200;
 constexpr int IdentificationTimeoutMs = 1000;
 
@@ -39,60 +41,95 @@ QString openFailureText(const SerialPort &port)
     return text;
 }
 
+QString notIdentifiedText(const PortSettings &settings, bool somethingAnswered)
+{
+    const QString where
+        = settings.name + QStringLiteral(" (") + lineSpeedText(settings.baudRate) + u')';
+    QString text = somethingAnswered
+                       ? QCoreApplication::translate(
+                             "SettingsFormImpl",
+                             "The device on %1 did not identify itself as the tester.")
+                             .arg(where)
+                       : QCoreApplication::translate("SettingsFormImpl",
+                                                     "The tester does not answer on %1.")
+                             .arg(where);
+    return text + QLatin1Char('\n')
+           + QCoreApplication::translate(
+               "SettingsFormImpl",
+               "Check that the tester is switched on and its cable is plugged in, and that "
+               "Settings name the port it is on and the tester's line speed.");
+}
+
 } // namespace
 
-std::unique_ptr<SerialPort> openDevicePort(const PortSettings &settings, quint16 *serialNumber,
-                                           QWidget *dialogParent)
+QString lineSpeedText(int baudRate)
 {
+    if (baudRate <= 0)
+        return QCoreApplication::translate("SettingsFormImpl", "the line speed the system set");
+    return QCoreApplication::translate("SettingsFormImpl", "%1 baud").arg(baudRate);
+}
+
+OpenOutcome openDevicePort(const PortSettings &settings, CancelToken *cancel)
+{
+    OpenOutcome outcome;
     if (settings.name.isEmpty())
-        return {}; // no port configured: callers do nothing
+        return outcome; // NoPortConfigured
+    outcome.caption = QCoreApplication::translate("SettingsFormImpl", "r4id");
 
     auto port = std::make_unique<SerialPort>();
     port->setName(settings.name);
     port->setBaudRate(settings.baudRate);
+    port->setCancelToken(cancel);
+    const auto cancelled = [&] {
+        port->close();
+        outcome.status = OpenOutcome::Status::Cancelled;
+        return std::move(outcome);
+    };
     if (!port->open()) {
-        dialogs::critical(dialogParent, QCoreApplication::translate("SettingsFormImpl", "r4id"),
-                          openFailureText(*port));
-        return {};
+        outcome.status = OpenOutcome::Status::CannotOpen;
+        outcome.text = openFailureText(*port);
+        return outcome;
     }
 
     // Ends whatever the tester was doing and drops what it still had to say.
     const char etx = Command::ETX;
     port->write(&etx, 1);
-    ReplyReader::discard(*port, StaleInputBytes, StaleInputTimeoutMs);
+    ReplyReader::discardUntilQuiet(*port, StaleInputBytes, StaleInputTimeoutMs, StaleQuietMs);
 
     ReplyReader::send(*port, Command::Identify);
-    const QByteArray reply
-        = ReplyReader::readFixed(*port, IdentificationBytes, IdentificationTimeoutMs);
+    ReplyReader::UntilOk how;
+    how.chunk = IdentificationBytes;
+    how.timeoutMs = IdentificationTimeoutMs;
+    how.maxReads = 1;
+    how.maxBytes = IdentificationBytes;
+    const QByteArray reply = ReplyReader::readUntilOk(*port, how).text;
     qCDebug(lcLink) << "identification:" << reply;
+    if (port->isCancelled())
+        return cancelled();
 
-    // Something that does not identify itself is not our tester: the operation simply does not
-    // happen, without a message.
     const Identification id = parseIdentification(reply);
-    if (reply.isEmpty() || !id.hasSerialMarker) {
+    outcome.identification = id;
+    if (reply.isEmpty() || !id.hasSerialMarker || !id.hasMcuMarker) {
         qCInfo(lcLink) << "no tester identified on" << settings.name
                        << (reply.isEmpty() ? port->errorString() : QString());
+        outcome.status = OpenOutcome::Status::NotIdentified;
+        outcome.text = notIdentifiedText(settings, !reply.isEmpty());
         port->close();
-        return {};
-    }
-    if (serialNumber)
-        *serialNumber = id.serialNumber;
-    if (!id.hasMcuMarker) {
-        qCInfo(lcLink) << "identification without a firmware version on" << settings.name;
-        port->close();
-        return {};
+        return outcome;
     }
 
     if (id.version < LowestAcceptedVersion) {
         port->close();
-        dialogs::critical(
-            dialogParent, QCoreApplication::translate("SettingsFormImpl", "r4id"),
-            QCoreApplication::translate("SettingsFormImpl", "MCU version incompatible!")
-                + QCoreApplication::translate("SettingsFormImpl", "\nCurrent  version: ")
-                + versionText(id.version)
-                + QCoreApplication::translate("SettingsFormImpl", "\nRequired version: ")
-                + versionText(LowestAcceptedVersion));
-        return {};
+        outcome.status = OpenOutcome::Status::OldFirmware;
+        outcome.text
+            = QCoreApplication::translate("SettingsFormImpl", "MCU version incompatible!")
+              + QCoreApplication::translate("SettingsFormImpl", "\nCurrent  version: ")
+              + versionText(id.version)
+              + QCoreApplication::translate("SettingsFormImpl", "\nRequired version: ")
+              + versionText(LowestAcceptedVersion);
+        return outcome;
     }
-    return port;
+    outcome.status = OpenOutcome::Status::Opened;
+    outcome.port = std::move(port);
+    return outcome;
 }

@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
+class CancelToken;
 
-// Where a device operation gets its port: an opened, identified tester with acceptable firmware,
-// or null after the failure has been reported. The main window hands the settings dialog's
-// opener to every exchange; tests hand one that opens the simulator.
+// Where an exchange gets its port: an opened, identified tester with acceptable firmware, or null
+// when there is none (whoever supplied the opener knows why). The session hands its jobs one that
+// opens the configured port; tests hand one that opens the simulator.
 using PortOpener = std::function<std::unique_ptr<SerialPort>()>;
 
 struct PortSettings
@@ -33,8 +33,28 @@ Identification parseIdentification(const QByteArray &reply);
 QString versionText(quint32 version); // "v.X.Y.Z"
 inline constexpr quint32 LowestAcceptedVersion = 850; // 0.3.82
 
-// Opens, identifies and checks the tester. On success stores the serial number in *serialNumber
-// (when not null) and returns the open port. Failures show their message (parent: dialogParent)
-// through the dialog seam and return null.
-std::unique_ptr<SerialPort> openDevicePort(const PortSettings &settings, quint16 *serialNumber,
-                                           QWidget *dialogParent);
+// How opening a tester ended. A failure carries the message for the user (caption and text);
+// the window shows it, the command-line tool prints it.
+struct OpenOutcome
+{
+    enum class Status {
+        Opened,
+        NoPortConfigured, // no message: the window asks for a port instead
+        CannotOpen,       // missing, busy or not permitted
+        NotIdentified,    // silence, or a reply without "s/n:" or "MCU"
+        OldFirmware,
+        Cancelled,
+    };
+    Status status = Status::NoPortConfigured;
+    std::unique_ptr<SerialPort> port; // open when Opened
+    Identification identification;
+    QString caption;
+    QString text;
+};
+
+// The line speed as the messages name it: "115200 baud" or the system's setting.
+QString lineSpeedText(int baudRate);
+
+// Opens, identifies and checks the tester; shows nothing. The port is tied to cancel (when not
+// null) from the start, so even the opening can be stopped.
+OpenOutcome openDevicePort(const PortSettings &settings, CancelToken *cancel = nullptr);

@@ -2,7 +2,6 @@
 
 #include "common/Logging.h"
 #include "link/Commands.h"
-#include "remote/LedWord.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -53,7 +52,7 @@ bool presenceCheck(SerialPort &port, int count, int timeoutMs)
         return false;
     // The same test as the polling thread's: an "OK" behind a zero byte does not count.
     const QByteArray reply = readFixed(port, count, timeoutMs);
-    return LedWord::containsOk(reply.constData(), int(reply.size()));
+    return containsOk(reply.constData(), int(reply.size()));
 }
 
 QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads,
@@ -153,6 +152,29 @@ void discard(SerialPort &port, int count, int timeoutMs)
         return;
     QByteArray sink(count, Qt::Uninitialized);
     port.read(sink.data(), count, timeoutMs);
+}
+
+void discardUntilQuiet(SerialPort &port, int maxBytes, int maxMs, int quietMs)
+{
+    QByteArray sink(qMax(maxBytes, 0), Qt::Uninitialized);
+    const QDeadlineTimer deadline(qMax(maxMs, 0));
+    int taken = 0;
+    while (taken < maxBytes && !deadline.hasExpired()) {
+        const int wait = int(qMin<qint64>(quietMs, deadline.remainingTime()));
+        const int got = port.read(sink.data() + taken, maxBytes - taken, wait);
+        if (got <= 0)
+            break;
+        taken += got;
+    }
+}
+
+bool containsOk(const char *reply, int size)
+{
+    if (size <= 0)
+        return false;
+    const QByteArrayView text(reply, size);
+    const qsizetype zero = text.indexOf('\0');
+    return (zero < 0 ? text : text.first(zero)).contains("OK");
 }
 
 } // namespace ReplyReader

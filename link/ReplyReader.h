@@ -63,5 +63,10 @@ QByteArray readUntilEmpty(SerialPort &port, int chunk, int timeoutMs, int maxRea
 
 // Reads and discards whatever is pending (one read of up to count bytes).
 void discard(SerialPort &port, int count, int timeoutMs);
+// Reads and discards until quietMs pass without a byte, maxBytes have gone or maxMs have passed.
+void discardUntilQuiet(SerialPort &port, int maxBytes, int maxMs, int quietMs);
+
+// True when the reply holds "OK" before its first zero byte: the tester's answer to "at\n".
+bool containsOk(const char *reply, int size);
 
 } // namespace ReplyReader

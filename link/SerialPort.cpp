@@ -1,10 +1,13 @@
 #include "link/SerialPort.h"
 
 #include "common/Logging.h"
+#include "link/CancelToken.h"
+#include "link/Commands.h"
 #include "link/SerialPortBackend.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 
 #include <cerrno>
 
@@ -35,6 +38,7 @@ SerialPort::SerialPort()
 SerialPort::~SerialPort()
 {
     close();
+    setCancelToken(nullptr);
 }
 
 void SerialPort::setName(const QString &name)
@@ -75,13 +79,42 @@ bool SerialPort::isOpen() const
 
 void SerialPort::close()
 {
-    if (backend->isOpen())
-        qCDebug(lcLink) << "closing" << portName;
+    if (!backend->isOpen())
+        return;
+    if (cancelToken && cancelToken->endsWithEtx()) {
+        const char etx = Command::ETX;
+        logTraffic(">>", portName, &etx, backend->write(&etx, 1, WriteTimeoutMs));
+    }
+    qCDebug(lcLink) << "closing" << portName;
     backend->close();
+}
+
+void SerialPort::setCancelToken(CancelToken *token)
+{
+    if (cancelToken)
+        cancelToken->detach(this);
+    cancelToken = token;
+    if (cancelToken)
+        cancelToken->attach(this);
+}
+
+bool SerialPort::isCancelled() const
+{
+    return cancelToken && cancelToken->isCancelled();
+}
+
+bool SerialPort::pause(int ms)
+{
+    if (cancelToken)
+        return cancelToken->pause(ms);
+    QThread::msleep(ms);
+    return true;
 }
 
 int SerialPort::read(char *buffer, int count, int timeoutMs)
 {
+    if (isCancelled())
+        return -1;
     const int got = backend->read(buffer, count, timeoutMs);
     logTraffic("<<", portName, buffer, got);
     return got;
@@ -89,7 +122,7 @@ int SerialPort::read(char *buffer, int count, int timeoutMs)
 
 int SerialPort::write(const char *data, int count)
 {
-    if (data == nullptr || count <= 0)
+    if (data == nullptr || count <= 0 || isCancelled())
         return 0;
     const int written = backend->write(data, count, WriteTimeoutMs);
     logTraffic(">>", portName, data, written);

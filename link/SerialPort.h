@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CancelToken;
 class SerialPortBackend;
 
 // The program's only access to the wire. One object per device operation; the owner calls
@@ -37,6 +38,15 @@ public:
     // A cancel that finds no read waiting ends the next read at once; open() forgets it.
     void cancel();
 
+    // Ties the port to the stop request of the exchange using it (not owned; it must outlive
+    // the port or be replaced by null first). Once cancelled, reads return -1 at once, writes
+    // send nothing, and close() sends ETX first when the cancel asks for it, so the tester
+    // leaves the reply it was sending.
+    void setCancelToken(CancelToken *token);
+    bool isCancelled() const;
+    // Waits ms milliseconds between two commands; false when the exchange was cancelled.
+    bool pause(int ms);
+
     // The reason for the last failure, in the system's words where it gave one.
     QString errorString() const;
     // The last open() failed because the user may not use the device (a group or ACL matter).
@@ -46,5 +56,6 @@ private:
     QString portName;
     int baud = 0;
     bool noName = false;
+    CancelToken *cancelToken = nullptr;
     std::unique_ptr<SerialPortBackend> backend;
 };

@@ -5,17 +5,12 @@
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
 #include "meas/ExtTable.h"
-#include "meas/MeasExchange.h"
 #include "meas/MeasurementChart.h"
-#include "meas/ResultsText.h"
 
 #include <QCoreApplication>
 #include <QTextEdit>
 
-Meas::Meas(PortOpener opener, QWidget *dialogParent, QObject *parent)
-    : QObject(parent), opener(std::move(opener)), dialogParent(dialogParent)
-{
-}
+Meas::Meas(QObject *parent) : QObject(parent) {}
 
 void Meas::setTable(ExtTable *t)
 {
@@ -32,69 +27,14 @@ void Meas::setChart(MeasurementChart *c)
     chart = c;
 }
 
-void Meas::reportError(const QString &text)
+bool Meas::showResults(const QString &page)
 {
-    dialogs::critical(dialogParent, tr("r4id"), text);
-}
-
-bool Meas::loadResults()
-{
-    const MeasExchange::Result r = MeasExchange::results(opener);
-    if (r.status == MeasExchange::Status::NoPort)
-        return false;
-    if (r.status != MeasExchange::Status::Done) {
-        reportError(tr("Error while loading configuration."));
-        return false;
-    }
     if (textPage) {
-        textPage->insertPlainText(ResultsText::payload(r.reply));
+        textPage->clear();
+        textPage->insertPlainText(page);
         textPage->moveCursor(QTextCursor::Start); // the page is read from its first line
     }
     dialogs::popup(QStringLiteral("Data was sucsessfully load"), 1500);
-    return true;
-}
-
-bool Meas::loadEventStatistics()
-{
-    const auto progress = [](qint64 received) {
-        dialogs::popup(tr("Loading data") + QLatin1Char(' ')
-                           + QString::number(EventStatistics::progressPercent(quint64(received)))
-                           + QLatin1Char('%'),
-                       1000);
-        QCoreApplication::processEvents();
-    };
-    const MeasExchange::Result r = MeasExchange::eventStatistics(opener, progress);
-    switch (r.status) {
-    case MeasExchange::Status::NoPort:
-    case MeasExchange::Status::ReadError:
-        return false;
-    case MeasExchange::Status::NoAnswer:
-        reportError(tr("Error"));
-        return false;
-    case MeasExchange::Status::Done:
-        break;
-    }
-    EventStatistics::Download download;
-    if (!EventStatistics::decodeReply(r.reply, download)) {
-        qCDebug(lcMeas) << "event statistics reply of" << r.reply.size() << "characters";
-        reportError(tr("Error while loading"));
-        return false;
-    }
-    startTime = download.startTime;
-    eventBlock = download.eventBlock;
-    return true;
-}
-
-bool Meas::loadCharacteristic(const QByteArray &command)
-{
-    const MeasExchange::Result r = MeasExchange::characteristic(opener, command);
-    if (r.status == MeasExchange::Status::NoPort)
-        return false;
-    if (r.status != MeasExchange::Status::Done) {
-        reportError(tr("Error"));
-        return false;
-    }
-    characteristicText = QString::fromLatin1(r.reply);
     return true;
 }
 

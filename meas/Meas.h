@@ -1,7 +1,5 @@
 #pragma once
 
-#include "link/DeviceProtocol.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -11,27 +9,21 @@ class ExtTable;
 class MeasurementChart;
 class QTextEdit;
 
-// One measurement download and its presentation: created by the slot that starts it, used,
-// and destroyed before the slot returns. Failures are reported here (caption "r4id");
-// successes and progress go to the message popup.
+// The presentation of one measurement download once its job has ended: fills the text page or
+// the table and the chart from what the job brought, and tells the popup of the success.
 class Meas : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Meas(PortOpener opener, QWidget *dialogParent = nullptr, QObject *parent = nullptr);
+    explicit Meas(QObject *parent = nullptr);
 
     void setTable(ExtTable *table);
     void setTextPage(QTextEdit *page);
     void setChart(MeasurementChart *chart); // optional
 
-    // "atm0" into the text page.
-    bool loadResults();
-    // "atm2": fills startTime and eventBlock.
-    bool loadEventStatistics();
-    // "atm3\n", "atm4\n" or "atm5\n": fills characteristicText.
-    bool loadCharacteristic(const QByteArray &command);
-
+    // The results page of "atm0" into the text page.
+    bool showResults(const QString &page);
     bool showEventStatistics();
     bool showJitter();
     bool showMtj();
@@ -43,10 +35,6 @@ public:
 
 private:
     void fillTable(const QStringList &headers, const QStringList &lines);
-    void reportError(const QString &text);
-
-    PortOpener opener;
-    QWidget *dialogParent = nullptr;
     QPointer<ExtTable> table;
     QPointer<QTextEdit> textPage;
     QPointer<MeasurementChart> chart;

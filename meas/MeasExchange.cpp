@@ -3,7 +3,6 @@
 #include "common/Logging.h"
 #include "link/Commands.h"
 #include "link/ReplyReader.h"
-#include "remote/LedWord.h"
 
 #include <QScopeGuard>
 
@@ -23,7 +22,7 @@ Opening openingExchange(SerialPort &port, int limit, int timeoutMs)
     const int n = port.read(buffer.data(), limit, timeoutMs);
     if (n < 0)
         return Opening::ReadError;
-    return LedWord::containsOk(buffer.constData(), n) ? Opening::Answered : Opening::NoOk;
+    return ReplyReader::containsOk(buffer.constData(), n) ? Opening::Answered : Opening::NoOk;
 }
 
 QByteArray withoutZeros(QByteArray bytes)

@@ -2,6 +2,7 @@
 
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
+#include "link/DeviceSession.h"
 #include "link/SerialPort.h"
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
@@ -11,9 +12,9 @@
 #include <QLabel>
 #include <QStatusBar>
 
-DeviceView::DeviceView(const DeviceViewWidgets &widgets, PortOpener portOpener)
+DeviceView::DeviceView(const DeviceViewWidgets &widgets, DeviceSession &deviceSession)
     : w(widgets),
-      opener(std::move(portOpener)),
+      session(deviceSession),
       image(FrameDecoder::Width, FrameDecoder::Height, QImage::Format_Indexed8)
 {
     // Red in bit 2, green in bit 1, blue in bit 0 of the tester's colour index.
@@ -25,7 +26,6 @@ DeviceView::DeviceView(const DeviceViewWidgets &widgets, PortOpener portOpener)
     // The decoder writes pixel i at bits()[i]: rows must follow each other without padding.
     Q_ASSERT(image.bytesPerLine() == FrameDecoder::Width);
 
-    thread.setObjectName(QStringLiteral("PortThread")); // also the system's thread name
     fpsTimer.setInterval(1000);
     watchdogTimer.setInterval(WatchdogIntervalMs);
     paceTimer.setSingleShot(true);
@@ -33,8 +33,6 @@ DeviceView::DeviceView(const DeviceViewWidgets &widgets, PortOpener portOpener)
     connect(&watchdogTimer, &QTimer::timeout, this, &DeviceView::portThreadTerminate);
     connect(&paceTimer, &QTimer::timeout, this, &DeviceView::releasePacedKey);
     connect(&thread, &PortThread::frameReady, this, &DeviceView::displayScreen,
-            Qt::QueuedConnection);
-    connect(&thread, &PortThread::portFailed, this, &DeviceView::portFailed,
             Qt::QueuedConnection);
 
     if (w.leds) {
@@ -45,10 +43,10 @@ DeviceView::DeviceView(const DeviceViewWidgets &widgets, PortOpener portOpener)
 
 DeviceView::~DeviceView()
 {
-    // The widgets may be gone already: only the thread and the port are put to rest here.
-    thread.stopAndWait();
-    if (port)
-        port->close();
+    // The widgets may be gone already: only the polling job is put to rest here.
+    thread.requestStop();
+    if (running)
+        session.cancelAndWait(StopTimeoutMs, false);
 }
 
 void DeviceView::setWatchdogInterval(int ms)
@@ -58,51 +56,113 @@ void DeviceView::setWatchdogInterval(int ms)
 
 bool DeviceView::portThreadStart(const QString &)
 {
-    if (thread.isRunning())
+    if (running)
         return true;
-    port = opener ? opener() : nullptr;
-    if (!port) {
-        // Releasing the button runs the main window's disconnect, which restores the widgets.
+    thread.reset();
+    running = true;
+    const bool started = session.start(
+        [this](JobContext &context) { return pollingJob(context); },
+        [this](const Outcome &outcome) { pollingEnded(outcome); },
+        DeviceSession::Kind::Background);
+    if (!started && running) {
+        // Another job holds the port; releasing the button restores the widgets.
+        running = false;
         if (w.connectButton)
             w.connectButton->setChecked(false);
-        return false;
     }
-    qCDebug(lcRemote) << "connected to" << port->name();
-    thread.setPort(port.get());
-    thread.start(QThread::NormalPriority);
+    return started;
+}
+
+// On the session's thread.
+Outcome DeviceView::pollingJob(JobContext &context)
+{
+    std::unique_ptr<SerialPort> port = context.openPort();
+    if (!port)
+        return context.openFailure();
+    const QString name = context.settings().name;
+    QMetaObject::invokeMethod(
+        this, [this, name] { pollingStarted(name); }, Qt::QueuedConnection);
+    const PortThread::Failure failure = thread.run(*port);
+    port->close();
+    switch (failure) {
+    case PortThread::Failure::None:
+        return context.finish(Outcome::done());
+    case PortThread::Failure::NoAnswer:
+        return context.finish(Outcome::failed(
+            tr("r4id"), tr("Error while reading/writing com port!") + QLatin1Char('\n')
+                            + tr("%1: the tester stopped answering.").arg(name)));
+    case PortThread::Failure::PortError:
+        return context.finish(Outcome::failed(
+            tr("r4id"),
+            tr("Error while reading/writing com port!") + QLatin1Char('\n')
+                + tr("%1: the line was hung up (cable or adapter unplugged).").arg(name)));
+    }
+    return context.finish(Outcome::done());
+}
+
+void DeviceView::pollingStarted(const QString &name)
+{
+    if (!running)
+        return;
+    connected = true;
+    portName = name;
+    qCDebug(lcRemote) << "connected";
     watchdogTimer.start();
     if (w.leds)
         w.leds->startLedRefresh();
     if (w.statusBar)
         w.statusBar->clearMessage();
-    return true;
+    emit connectionChanged(true);
+}
+
+void DeviceView::pollingEnded(const Outcome &outcome)
+{
+    const bool wasConnected = connected;
+    running = false;
+    connected = false;
+    fpsTimer.stop();
+    watchdogTimer.stop();
+    if (w.leds)
+        w.leds->stopLedRefresh();
+    thread.releaseFrame(); // a frame handed over but not shown belongs to no one now
+    // The next connection starts from nothing, not from the LEDs of this one.
+    thread.reset();
+    if (w.statusBar)
+        w.statusBar->clearMessage();
+    // Releasing the button runs the main window's disconnect, which restores the widgets.
+    if (w.connectButton)
+        w.connectButton->setChecked(false);
+    if (wasConnected) {
+        qCDebug(lcRemote) << "disconnected";
+        emit connectionChanged(false);
+    }
+    if (outcome.status == Outcome::Status::Failed) {
+        qCWarning(lcRemote) << "connection ended:" << outcome.text;
+        dialogs::showOutcome(w.window, outcome);
+    }
 }
 
 void DeviceView::requestStop()
 {
     thread.requestStop();
+    if (running)
+        session.cancelJob(false);
 }
 
 void DeviceView::portThreadStop()
 {
-    // When the button was down this re-enters through the main window's disconnect, which does
-    // the whole stop; the steps below then find nothing left to do.
+    thread.requestStop();
+    // Never waits out a read: the read is cancelled. The tester is between two commands of
+    // the cycle: nothing to tell it.
+    if (running)
+        session.cancelAndWait(StopTimeoutMs, false);
+    // Also when the job had ended already: the button and the timers follow.
     if (w.connectButton)
         w.connectButton->setChecked(false);
     fpsTimer.stop();
     watchdogTimer.stop();
     if (w.leds)
         w.leds->stopLedRefresh();
-    thread.stopAndWait(); // never waits out a read: the read is cancelled
-    thread.releaseFrame(); // a frame handed over but not shown belongs to no one now
-    thread.setPort(nullptr); // the thread forgets the port about to close, and its LED word
-    if (port) {
-        port->close();
-        port.reset();
-        qCDebug(lcRemote) << "disconnected";
-    }
-    if (w.statusBar)
-        w.statusBar->clearMessage();
 }
 
 int DeviceView::pendingKeys() const
@@ -151,24 +211,18 @@ void DeviceView::displayScreen()
 
 void DeviceView::portThreadTerminate()
 {
-    if (!port)
+    if (!connected)
         return;
     if (thread.testAndSetAlive())
-        endWithError();
+        endWithError(tr("%1: the tester stopped answering.").arg(portName));
 }
 
-void DeviceView::portFailed()
+void DeviceView::endWithError(const QString &cause)
 {
-    if (port)
-        endWithError();
-}
-
-void DeviceView::endWithError()
-{
-    qCWarning(lcRemote) << "connection lost";
-    thread.requestStop();
+    qCWarning(lcRemote) << "connection lost:" << cause;
     portThreadStop();
-    dialogs::critical(w.window, tr("r4id"), tr("Error while reading/writing com port!"));
+    dialogs::critical(w.window, tr("r4id"),
+                      tr("Error while reading/writing com port!") + QLatin1Char('\n') + cause);
 }
 
 void DeviceView::fps()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/DeviceProtocol.h"
-#include "link/PortThread.h"
+#include "common/Outcome.h"
+#include "remote/PortThread.h"
 
 #include <QImage>
 #include <QObject>
@@ -17,6 +17,8 @@ class QLabel;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
+class DeviceSession;
+class JobContext;
 class LedFrame;
 
 // The main window's widgets the remote view drives (all owned by the window).
@@ -32,28 +34,34 @@ struct DeviceViewWidgets
 };
 
 // The remote device view: connects to the tester, mirrors its screen from the frames the
-// polling thread fetches, queues the keys the user presses, and ends the connection (with one
-// message) when the tester stops answering or the port breaks.
+// polling job fetches on the device session's thread, queues the keys the user presses, and ends
+// the connection (with one message naming the port and the cause) when the tester stops
+// answering or the port breaks.
 class DeviceView : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int WatchdogIntervalMs = 5000;
     static constexpr int KeyPacingMs = 200;
+    static constexpr int StopTimeoutMs = 5000; // bounds a stop that should take milliseconds
 
-    DeviceView(const DeviceViewWidgets &widgets, PortOpener opener);
+    DeviceView(const DeviceViewWidgets &widgets, DeviceSession &session);
     ~DeviceView() override;
 
-    // Opens the configured tester and starts polling. The argument is not used: the opener
-    // knows the port. On failure the connect button is released and false returned.
+    // Starts the polling job, which opens the configured tester. The argument is not used: the
+    // session knows the port. False (button released) when the session could not start it; a
+    // failed opening releases the button and shows its message when the job ends.
     bool portThreadStart(const QString &portName);
     // Ends the connection: back in the disconnected state within milliseconds (the pending
-    // read is cancelled), the port closed once. Safe to call again.
+    // read is cancelled, the tester gets ETX), the port closed once. Safe to call again.
     void portThreadStop();
-    // Asks the polling thread to stop, without waiting (the main window's disconnect).
+    // Asks the polling job to stop, without waiting (the main window's disconnect).
     void requestStop();
 
-    bool isConnected() const { return port != nullptr; }
+    // The polling job is running (the port may still be opening).
+    bool isRunning() const { return running; }
+    // The tester identified itself and polling has begun.
+    bool isConnected() const { return connected; }
     const QPixmap &screenPixmap() const { return pixmap; }
     const QImage &screenImage() const { return image; }
     quint16 ledStateWord() const { return thread.ledStateWord(); }
@@ -71,16 +79,21 @@ public slots:
 
 signals:
     void screenShown(); // a frame has been put on the screen label
+    void connectionChanged(bool connected);
 
 private:
-    void portFailed();
-    void endWithError();
+    Outcome pollingJob(JobContext &context);
+    void pollingStarted(const QString &name);
+    void pollingEnded(const Outcome &outcome);
+    void endWithError(const QString &cause);
     void releasePacedKey();
 
     DeviceViewWidgets w;
-    PortOpener opener;
+    DeviceSession &session;
     PortThread thread;
-    std::unique_ptr<SerialPort> port;
+    bool running = false;
+    bool connected = false;
+    QString portName; // of the running connection, for the messages
     QTimer fpsTimer;
     QTimer watchdogTimer;
     QTimer paceTimer;

@@ -17,11 +17,6 @@ QByteArray asText(const char *reply, int size)
 }
 } // namespace
 
-bool containsOk(const char *reply, int size)
-{
-    return size > 0 && asText(reply, size).contains("OK");
-}
-
 std::optional<quint16> fromReply(const QByteArray &reply)
 {
     const QByteArray text = asText(reply.constData(), int(reply.size()));

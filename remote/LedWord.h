@@ -14,9 +14,6 @@ namespace LedWord {
 inline constexpr int LedCount = 8;
 inline constexpr uchar Alarm = 2;
 
-// "OK" in the reply treated as text (up to its first zero byte); case-sensitive.
-bool containsOk(const char *reply, int size);
-
 // The word from a reply to "atm1\n": the hexadecimal characters at offsets 8 to 11 (as far as
 // the reply reaches; 0 when they are not a number). None when the reply lacks "OK", so the
 // caller keeps its previous word.

@@ -2,8 +2,11 @@
 
 #include "common/Logging.h"
 #include "link/Commands.h"
+#include "link/JobContext.h"
 #include "link/ReplyReader.h"
 #include "sla/G821Reply.h"
+
+#include <QCoreApplication>
 
 namespace G821Download {
 
@@ -50,6 +53,29 @@ Result download(const PortOpener &opener)
     Result result = exchange(*port);
     port->close();
     return result;
+}
+
+Outcome job(JobContext &context, Sla::Figures &figures)
+{
+    const Result result = download(context.opener());
+    const auto failed = [](const char *text) {
+        return Outcome::failed(QCoreApplication::translate("SLA", "r4id"),
+                               QCoreApplication::translate("SLA", text));
+    };
+    switch (result.status) {
+    case Status::Ok:
+        figures = result.figures;
+        return context.finish(Outcome::done());
+    case Status::NoPort:
+        return context.openFailure();
+    case Status::NoResponse:
+        return context.finish(failed("Not response for AT"));
+    case Status::Incomplete:
+    case Status::BadReply:
+        // The user pressed Check: say why no result appears.
+        return context.finish(failed("Error while loading"));
+    }
+    return context.finish(failed("Error while loading"));
 }
 
 } // namespace G821Download

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "link/DeviceProtocol.h"
 #include "sla/SlaTypes.h"
 
@@ -8,6 +9,8 @@
 // Fetches the tester's G.821 figures: "at\n" presence check, "atm0\n", and the results page
 // collected until it holds "Far end" and ends with "OK". Reports nothing itself; the caller
 // turns the status into a message.
+class JobContext;
+
 namespace G821Download {
 
 inline constexpr int PresenceBytes = 2000;
@@ -34,6 +37,9 @@ struct Result
 };
 
 Result download(const PortOpener &opener);
+// The download as a job of the device session: the figures into figures, or the message the
+// user reads ("Not response for AT", "Error while loading").
+Outcome job(JobContext &context, Sla::Figures &figures);
 // The exchange on a port that is already open and identified; leaves the port open.
 Result exchange(SerialPort &port);
 

@@ -1,39 +1,20 @@
 #include "sla/SLA.h"
 
 #include "common/UserDialogs.h"
-#include "sla/G821Download.h"
 #include "sla/SLAWidget.h"
 #include "sla/SlaEvaluation.h"
 
-SLA::SLA(SLAWidget *widget, PortOpener opener) : widget(widget), opener(std::move(opener)) {}
+SLA::SLA(SLAWidget *widget) : widget(widget) {}
 
-bool SLA::downloadResults()
+void SLA::setFigures(const Sla::Figures &figures)
 {
-    const G821Download::Result result = G821Download::download(opener);
-    switch (result.status) {
-    case G821Download::Status::Ok:
-        es = result.figures.es;
-        ses = result.figures.ses;
-        bbe = result.figures.bbe;
-        return true;
-    case G821Download::Status::NoPort:
-        return false;
-    case G821Download::Status::NoResponse:
-        dialogs::critical(widget->window(), tr("r4id"), tr("Not response for AT"));
-        return false;
-    case G821Download::Status::Incomplete:
-    case G821Download::Status::BadReply:
-        // The user pressed Check: say why no result appears.
-        dialogs::critical(widget->window(), tr("r4id"), tr("Error while loading"));
-        return false;
-    }
-    return false;
+    es = figures.es;
+    ses = figures.ses;
+    bbe = figures.bbe;
 }
 
 QString SLA::evaluate()
 {
-    if (!downloadResults())
-        return {};
     const Sla::Selections selections = widget->readSelections();
     QList<Sla::PartRow> rows;
     rows.reserve(selections.partCount);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "link/DeviceProtocol.h"
 #include "sla/SlaTypes.h"
 
 #include <QObject>
@@ -10,18 +9,20 @@
 
 class SLAWidget;
 
-// The computation behind the SLA page: downloads the tester's figures, allocates the parts the
-// page describes and judges the figures. Keeps the figures and limits of the last check.
+// The computation behind the SLA page: allocates the parts the page describes and judges the
+// tester's figures (downloaded by the page's job). Keeps the figures and limits of the last
+// check.
 class SLA : public QObject
 {
     Q_OBJECT
 
 public:
-    SLA(SLAWidget *widget, PortOpener opener);
+    explicit SLA(SLAWidget *widget);
 
-    // Fetches es, ses and bbe from the tester; false after the failure has been reported.
-    bool downloadResults();
-    // Runs a whole check and returns the result text; empty when there is no result.
+    // The tester's figures for the next evaluate().
+    void setFigures(const Sla::Figures &figures);
+    // Judges the figures against the page's parts and returns the result text; empty when
+    // there is no result (the reason has been shown).
     QString evaluate();
     // The share of one row of the page; empty after "Error: too long part length".
     std::optional<Sla::PartAllocation> partAllocation(int norm, int row);
@@ -37,5 +38,4 @@ private:
     void reportTooLong();
 
     SLAWidget *widget;
-    PortOpener opener;
 };

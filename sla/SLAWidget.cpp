@@ -1,5 +1,9 @@
 #include "sla/SLAWidget.h"
 
+#include "common/Outcome.h"
+#include "link/DeviceSession.h"
+#include "sla/G821Download.h"
+
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
 #include "meas/CsvWriter.h"
@@ -86,8 +90,9 @@ QString cellText(const QTableWidget *table, int row, int column)
 
 } // namespace
 
-SLAWidget::SLAWidget(PortOpener opener, std::function<quint16()> serialNumber, QWidget *parent)
-    : QWidget(parent), opener(std::move(opener)), serialNumber(std::move(serialNumber))
+SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> serialNumber,
+                     QWidget *parent)
+    : QWidget(parent), session(deviceSession), serialNumber(std::move(serialNumber))
 {
     buildChoiceLists();
 
@@ -174,7 +179,7 @@ SLAWidget::SLAWidget(PortOpener opener, std::function<quint16()> serialNumber, Q
     column->addWidget(resultsTable, 1);
     column->addWidget(buttonRow);
 
-    sla = std::make_unique<SLA>(this, this->opener);
+    sla = std::make_unique<SLA>(this);
     retranslate();
 
     connect(partCountBox, &QComboBox::activated, this, &SLAWidget::displayParts);
@@ -333,11 +338,27 @@ void SLAWidget::check()
         dialogs::information(window(), QStringLiteral("R4id"), tr("Parts number = 0"));
         return;
     }
-    const QString text = sla->evaluate();
-    if (text.isEmpty())
-        return;
-    dialogs::popup(tr("Data was sucsessfully load"), 1500);
-    showResults(text);
+    auto figures = std::make_shared<Sla::Figures>();
+    session.start(
+        [figures](JobContext &context) { return G821Download::job(context, *figures); },
+        [this, figures](const Outcome &outcome) {
+            if (!outcome.succeeded()) {
+                dialogs::showOutcome(window(), outcome);
+                return;
+            }
+            sla->setFigures(*figures);
+            const QString text = sla->evaluate();
+            if (text.isEmpty())
+                return;
+            dialogs::popup(tr("Data was sucsessfully load"), 1500);
+            showResults(text);
+        },
+        DeviceSession::Kind::Foreground, tr("Loading the G.821 figures"));
+}
+
+void SLAWidget::setCheckEnabled(bool enabled)
+{
+    checkButton->setEnabled(enabled);
 }
 
 void SLAWidget::showResults(const QString &text)

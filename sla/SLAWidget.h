@@ -1,6 +1,5 @@
 #pragma once
 
-#include "link/DeviceProtocol.h"
 #include "sla/SlaReport.h"
 #include "sla/SlaTypes.h"
 
@@ -14,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class DeviceSession;
 class SLA;
 
 // The Service Level Agreement page: the network under test as a table of parts, the norm and
@@ -25,7 +25,9 @@ class SLAWidget : public QWidget
 public:
     enum PartColumn { TypeColumn, InternationalColumn, RrsColumn, StsColumn, LengthColumn };
 
-    SLAWidget(PortOpener opener, std::function<quint16()> serialNumber, QWidget *parent = nullptr);
+    // Check downloads the tester's figures as a job of session.
+    SLAWidget(DeviceSession &session, std::function<quint16()> serialNumber,
+              QWidget *parent = nullptr);
     ~SLAWidget() override;
 
     Sla::Selections readSelections() const;
@@ -41,6 +43,8 @@ public:
 
     // Sets the part count box as a user choice would, adjusting the rows.
     void setPartCount(int count);
+    // Off while another exchange with the tester runs.
+    void setCheckEnabled(bool enabled);
 
 public slots:
     bool validate();
@@ -83,7 +87,7 @@ private:
     QStringList networkTypes;
     QStringList lengthChoices;
 
-    PortOpener opener;
+    DeviceSession &session;
     std::function<quint16()> serialNumber;
     QList<QLabel *> labels; // Norm, Part number, Check type, Measurmets time
 };

@@ -38,7 +38,7 @@ private slots:
     void menuActionsOpenTheDialogs();
     void captionFollowsModifiedFlag();
 
-    void connectWithoutPortOnlyTogglesTheButton();
+    void connectWithoutPortAsksForOne();
     void connectWithPortLocksEverythingButTheRemoteView();
     void connectToMissingPortReleasesTheButton();
 
@@ -206,18 +206,19 @@ void TestMainWindow::verifyConnectedState(bool connected)
     QVERIFY(window->saveScreenAction->isEnabled());
 }
 
-void TestMainWindow::connectWithoutPortOnlyTogglesTheButton()
+void TestMainWindow::connectWithoutPortAsksForOne()
 {
     verifyConnectedState(false);
     QVERIFY(window->portName().isEmpty());
     window->connectDevicePushButton->click();
-    QVERIFY(window->connectDevicePushButton->isChecked());
+    QVERIFY(!window->connectDevicePushButton->isChecked());
     QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
     verifyConnectedState(false);
     QVERIFY(dialogs->shown.isEmpty());
-    window->connectDevicePushButton->click();
-    QVERIFY(!window->connectDevicePushButton->isChecked());
-    verifyConnectedState(false);
+    // The settings dialog opens with the port field ready for a name.
+    QVERIFY(window->settingsForm->isVisible());
+    QTRY_VERIFY(window->settingsForm->portNameComboBox->hasFocus());
+    window->settingsForm->hide();
 }
 
 void TestMainWindow::connectWithPortLocksEverythingButTheRemoteView()
@@ -243,7 +244,7 @@ void TestMainWindow::connectToMissingPortReleasesTheButton()
 {
     window->settingsForm->setPortName(dir.filePath(QStringLiteral("no-such-tty")));
     window->connectDevicePushButton->click();
-    QVERIFY(!dialogs->shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs->shown.isEmpty(), 20000);
     QVERIFY(dialogs->shown[0].text.startsWith(QStringLiteral("Can't open port: ")));
     QVERIFY(!window->connectDevicePushButton->isChecked());
     QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));

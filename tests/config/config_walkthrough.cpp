@@ -4,6 +4,7 @@
 // loads again, saves and reopens, printing each check and saving screenshots on the way.
 // Not a test: the same paths are pinned by test_configmainwindow and test_extlistview.
 #include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ConfigRecord.h"
@@ -55,6 +56,8 @@ void shot(const QString &dir, const QString &name, QWidget *window, QWidget *oth
     check(pixmap.save(dir + u'/' + name), qPrintable("screenshot " + name));
 }
 
+ParamStore *paramStore = nullptr; // the window's
+
 QMap<QString, QString> values()
 {
     QMap<QString, QString> map;
@@ -69,7 +72,6 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    paramStore = new ParamStore;
     QApplication app(argc, argv);
     const QString shots = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
@@ -86,6 +88,7 @@ int main(int argc, char *argv[])
 
     ScriptedDialogs dialogs;
     auto *window = new MainformImpl;
+    paramStore = window->paramStore;
     window->settingsForm->setPortName(sim.portPath());
     window->resize(560, 760);
     window->move(40, 40);
@@ -94,6 +97,7 @@ int main(int argc, char *argv[])
     ExtListView *tree = window->configTree;
 
     window->loadFromDevice();
+    check(waitUntilIdle(*window->deviceSession), "load: ended");
     check(paramStore->value("lineInterface_StructCycle") == "PCM31", "load: frame structure");
     check(paramStore->value("lineInterface_TestSpeed_Receive") == "1e 1", "load: receive slots");
     check(tree->itemForKey("contextMenu_Backlight")->text(1) == "80", "load: tree shows backlight");
@@ -125,6 +129,7 @@ int main(int argc, char *argv[])
 
     const QMap<QString, QString> edited = values();
     window->sendToDevice();
+    check(waitUntilIdle(*window->deviceSession), "send: ended");
     QElapsedTimer wait;
     wait.start();
     while (sim.configRecord() != ConfigRecord::encode(*paramStore) && wait.elapsed() < 10000)
@@ -133,6 +138,7 @@ int main(int argc, char *argv[])
 
     paramStore->reset();
     window->loadFromDevice();
+    check(waitUntilIdle(*window->deviceSession), "load: ended");
     QMap<QString, QString> loaded = values(), expected = edited;
     loaded.remove("contextMenu_Contrast");
     expected.remove("contextMenu_Contrast");

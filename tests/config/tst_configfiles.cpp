@@ -1,11 +1,20 @@
 #include "support/ScriptedDialogs.h"
 #include "config/ConfigTransfer.h"
 #include "config/ParamStore.h"
+#include "common/Outcome.h"
+#include "common/UserDialogs.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+// What the window does with an outcome: a failure's message goes through the dialog seam.
+bool shown(const Outcome &outcome)
+{
+    dialogs::showOutcome(nullptr, outcome);
+    return outcome.succeeded();
+}
 QMap<QString, QString> snapshot(const ParamStore &store)
 {
     QMap<QString, QString> values;
@@ -64,7 +73,7 @@ void TestConfigFiles::saveThenOpenReproducesEveryValue()
             saved.setValue("lineInterface_Deviation", "-6000");
         }
         const QString path = dir.filePath(defaults ? "defaults.cfg" : "edited.cfg");
-        QVERIFY(ConfigTransfer(saved, nullptr).writeFile(path));
+        QVERIFY(shown(ConfigTransfer(saved).writeFile(path)));
 
         ParamStore opened;
         for (const QString &key : opened.keys()) {
@@ -72,7 +81,7 @@ void TestConfigFiles::saveThenOpenReproducesEveryValue()
                 opened.setValue(key, "junk");
         }
         opened.setValue("lineInterface_Mode", "Tranz");
-        QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+        QVERIFY(shown(ConfigTransfer(opened).readFile(path)));
         QCOMPARE(snapshot(opened), snapshot(saved));
     }
     QVERIFY(dialogs.shown.isEmpty());
@@ -82,7 +91,7 @@ void TestConfigFiles::savedFileHoldsEveryKeyInOneGroup()
 {
     ParamStore store;
     const QString path = dir.filePath("layout.cfg");
-    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    QVERIFY(shown(ConfigTransfer(store).writeFile(path)));
     QSettings file(path, QSettings::IniFormat);
     QCOMPARE(file.childGroups(), QStringList{"q4config"});
     file.beginGroup("q4config");
@@ -96,11 +105,11 @@ void TestConfigFiles::saveReplacesEarlierFile()
 {
     ParamStore store;
     const QString path = dir.filePath("again.cfg");
-    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    QVERIFY(shown(ConfigTransfer(store).writeFile(path)));
     store.setValue("lineInterface_Mode", "Monit");
-    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    QVERIFY(shown(ConfigTransfer(store).writeFile(path)));
     ParamStore opened;
-    QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+    QVERIFY(shown(ConfigTransfer(opened).readFile(path)));
     QCOMPARE(opened.value("lineInterface_Mode"), QStringLiteral("Monit"));
 }
 
@@ -121,9 +130,9 @@ void TestConfigFiles::saveOverForeignFile()
     ScriptedDialogs dialogs;
     ParamStore store;
     store.setValue("lineInterface_Mode", "Monit");
-    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    QVERIFY(shown(ConfigTransfer(store).writeFile(path)));
     ParamStore opened;
-    QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+    QVERIFY(shown(ConfigTransfer(opened).readFile(path)));
     QCOMPARE(snapshot(opened), snapshot(store));
     QVERIFY(dialogs.shown.isEmpty());
     QFile file(path);
@@ -138,7 +147,7 @@ void TestConfigFiles::openTakesListedTextsExactly()
     writeText(path, "[q4config]\nlineInterface_Mode=Monit\nlineInterface_LineCode=ami\n"
                     "unknownKey=whatever\n");
     ParamStore store;
-    QVERIFY(ConfigTransfer(store, nullptr).readFile(path));
+    QVERIFY(shown(ConfigTransfer(store).readFile(path)));
     QCOMPARE(store.value("lineInterface_Mode"), QStringLiteral("Monit"));
     QCOMPARE(store.index("lineInterface_Mode"), 2);
     QCOMPARE(store.value("lineInterface_LineCode"), QStringLiteral("HDB3")); // lower case: kept
@@ -151,14 +160,14 @@ void TestConfigFiles::missingKeysEmptyFreeValuesAndKeepListed()
     ParamStore store;
     store.setValue("insertErrors_Count", "500");
     ScriptedDialogs dialogs;
-    QVERIFY(ConfigTransfer(store, nullptr).readFile(path));
+    QVERIFY(shown(ConfigTransfer(store).readFile(path)));
     QCOMPARE(store.value("lineInterface_Mode"), QStringLiteral("Tranz"));
     QCOMPARE(store.value("insertErrors_Count"), QStringLiteral("500"));
     QCOMPARE(store.value("testPattern_User"), QString());
     QCOMPARE(store.value("contextMenu_Backlight"), QString());
     QVERIFY(dialogs.shown.isEmpty());
     // The next rule run (any edit in the tree) warns about the empty pattern.
-    QVERIFY(!store.applyRules());
+    QVERIFY(!shown(store.applyRules()));
     QCOMPARE(dialogs.texts(), QStringList{"'' is not a valid heximal number."});
 }
 
@@ -169,10 +178,10 @@ void TestConfigFiles::openDoesNotApplyRules()
     saved.setValue("lineInterface_TestSpeed_Receive", "6");
     saved.applyRules();
     const QString path = dir.filePath("unstr.cfg");
-    QVERIFY(ConfigTransfer(saved, nullptr).writeFile(path));
+    QVERIFY(shown(ConfigTransfer(saved).writeFile(path)));
 
     ParamStore opened; // PCM30 lists in force
-    QVERIFY(ConfigTransfer(opened, nullptr).readFile(path));
+    QVERIFY(shown(ConfigTransfer(opened).readFile(path)));
     QCOMPARE(opened.value("lineInterface_TestSpeed_Receive"), QStringLiteral("6 FFFFFFFF"));
     QCOMPARE(opened.param("voiceFunction_Ts_Send")->values.size(), 31);
 }
@@ -213,7 +222,7 @@ void TestConfigFiles::unreadableOrForeignFileChangesNothing()
     store.setValue("lineInterface_Mode", "Tranz");
     const auto before = snapshot(store);
     ScriptedDialogs dialogs;
-    QVERIFY(!ConfigTransfer(store, nullptr).readFile(path));
+    QVERIFY(!shown(ConfigTransfer(store).readFile(path)));
     QCOMPARE(snapshot(store), before);
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
@@ -227,7 +236,7 @@ void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
     const QString subdir = dir.filePath("locked");
     QVERIFY(QDir(dir.path()).mkpath("locked"));
     const QString path = subdir + "/kept.cfg";
-    QVERIFY(ConfigTransfer(store, nullptr).writeFile(path));
+    QVERIFY(shown(ConfigTransfer(store).writeFile(path)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray good = file.readAll();
@@ -237,11 +246,11 @@ void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
     store.setValue("lineInterface_Mode", "Monit");
     // A path under a plain file, and a directory that refuses new files: neither may report
     // success, and the earlier file must survive whole.
-    QVERIFY(!ConfigTransfer(store, nullptr).writeFile(path + "/x.cfg"));
+    QVERIFY(!shown(ConfigTransfer(store).writeFile(path + "/x.cfg")));
     QVERIFY(QFile::setPermissions(subdir, QFile::ReadOwner | QFile::ExeOwner));
     const bool refused = !QFileInfo(subdir).isWritable();
     if (refused)
-        QVERIFY(!ConfigTransfer(store, nullptr).writeFile(path));
+        QVERIFY(!shown(ConfigTransfer(store).writeFile(path)));
     QFile::setPermissions(subdir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(dialogs.texts(), QStringList(refused ? 2 : 1, "Can't open file"));

@@ -1,6 +1,7 @@
 // The main window's configuration actions: files with the modified prompt, defaults, and the
 // exchange with the simulated tester.
 #include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ConfigRecord.h"
@@ -29,7 +30,7 @@ private slots:
     void openReplacesValuesAndClearsModified();
     void newFileRestoresDefaults();
     void loadAndSendWithTester();
-    void noPortNameDoesNothing();
+    void noPortNameAsksForOne();
 
 private:
     void editCrc4();
@@ -41,7 +42,6 @@ private:
 
 void TestConfigMainWindow::init()
 {
-    paramStore->reset();
     dialogs = new ScriptedDialogs;
     window = new MainformImpl;
     window->show();
@@ -65,7 +65,7 @@ void TestConfigMainWindow::editCrc4()
     QVERIFY(combo->isVisible());
     combo->setCurrentIndex(1);
     emit combo->activated(1);
-    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+    QCOMPARE(window->paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
 }
 
 void TestConfigMainWindow::treeEditMarksModified()
@@ -113,7 +113,7 @@ void TestConfigMainWindow::openAfterPromptNoThenCancelChangesNothing()
     QVERIFY(!dialogs->fileRequests[0].save);
     QCOMPARE(dialogs->fileRequests[0].caption, QStringLiteral("Choose a filename to open"));
     QVERIFY(window->isModified());
-    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+    QCOMPARE(window->paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
 }
 
 void TestConfigMainWindow::openCancelledAtPromptAsksNoFile()
@@ -124,7 +124,7 @@ void TestConfigMainWindow::openCancelledAtPromptAsksNoFile()
     window->newFile();
     QVERIFY(dialogs->fileRequests.isEmpty());
     QVERIFY(window->isModified());
-    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+    QCOMPARE(window->paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
 }
 
 void TestConfigMainWindow::openReplacesValuesAndClearsModified()
@@ -142,7 +142,7 @@ void TestConfigMainWindow::openReplacesValuesAndClearsModified()
     dialogs->fileNames.enqueue(path);
     window->loadFromFile();
     QVERIFY(!spin->isVisible()); // the open editor closed before the store changed
-    QCOMPARE(paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+    QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
     QCOMPARE(window->configTree->itemForKey("testPattern_User")->text(1),
              QStringLiteral("00ABCD"));
     QCOMPARE(window->configTree->itemForKey("contextMenu_Backlight")->text(1), QString());
@@ -158,17 +158,17 @@ void TestConfigMainWindow::openReplacesValuesAndClearsModified()
     window->loadFromFile();
     QCOMPARE(dialogs->texts().last(), QStringLiteral("File is incorrect"));
     QVERIFY(window->isModified());
-    QCOMPARE(paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+    QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
 }
 
 void TestConfigMainWindow::newFileRestoresDefaults()
 {
     editCrc4();
-    paramStore->setValue("contextMenu_Backlight", "3");
+    window->paramStore->setValue("contextMenu_Backlight", "3");
     dialogs->answers.enqueue(UserDialogs::No);
     window->newFile();
-    QCOMPARE(paramStore->value("lineInterface_CRC4"), QStringLiteral("On"));
-    QCOMPARE(paramStore->value("contextMenu_Backlight"), QStringLiteral("100"));
+    QCOMPARE(window->paramStore->value("lineInterface_CRC4"), QStringLiteral("On"));
+    QCOMPARE(window->paramStore->value("contextMenu_Backlight"), QStringLiteral("100"));
     QCOMPARE(window->configTree->itemForKey("lineInterface_CRC4")->text(1), QStringLiteral("On"));
     QVERIFY(!window->isModified());
     QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
@@ -189,32 +189,39 @@ void TestConfigMainWindow::loadAndSendWithTester()
     editCrc4(); // modified, with the list editor open
     window->tabWidget->setCurrentIndex(0);
     window->loadFromDevice();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     QCOMPARE(window->tabWidget->currentIndex(), 1);
     QVERIFY(window->isModified()); // a load from the tester leaves the flag alone
-    QCOMPARE(paramStore->value("lineInterface_Mode"), QStringLiteral("Mon-tr"));
-    QCOMPARE(paramStore->value("lineInterface_TestSpeed_Receive"), QStringLiteral("6 10001"));
+    QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Mon-tr"));
+    QCOMPARE(window->paramStore->value("lineInterface_TestSpeed_Receive"), QStringLiteral("6 10001"));
     QCOMPARE(window->configTree->itemForKey("lineInterface_TestSpeed_Receive")->text(1),
              QStringLiteral("01, 02"));
     QVERIFY(!window->configTree->findChild<QComboBox *>("valueComboBox")->isVisible());
     QCOMPARE(dialogs->popupTexts(), QStringList{"Configuration was \nsucsessfully load"});
 
-    paramStore->setValue("lineInterface_Mode", "Term");
+    window->paramStore->setValue("lineInterface_Mode", "Term");
     window->sendToDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(sim.configRecord(), ConfigRecord::encode(*paramStore), 10000);
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.configRecord(), ConfigRecord::encode(*window->paramStore), 10000);
     QCOMPARE(quint8(sim.configRecord()[0]), quint8(0));
     QCOMPARE(dialogs->popupTexts().last(), QStringLiteral("Configuration was \nsucsessfully send"));
 }
 
-void TestConfigMainWindow::noPortNameDoesNothing()
+void TestConfigMainWindow::noPortNameAsksForOne()
 {
     window->settingsForm->setPortName(QString());
-    const QString before = paramStore->value("lineInterface_Mode");
+    const QString before = window->paramStore->value("lineInterface_Mode");
     window->loadFromDevice();
     window->sendToDevice();
+    QVERIFY(!window->deviceSession->isBusy());
     QCOMPARE(window->tabWidget->currentIndex(), 0);
     QVERIFY(dialogs->shown.isEmpty());
     QVERIFY(dialogs->popups.isEmpty());
-    QCOMPARE(paramStore->value("lineInterface_Mode"), before);
+    QCOMPARE(window->paramStore->value("lineInterface_Mode"), before);
+    // The settings dialog opens on the port field, for the user to name one.
+    QVERIFY(window->settingsForm->isVisible());
+    QTRY_VERIFY(window->settingsForm->portNameComboBox->hasFocus());
+    window->settingsForm->hide();
 }
 
 int main(int argc, char *argv[])
@@ -222,12 +229,9 @@ int main(int argc, char *argv[])
     // A settings folder of our own: the window restores and saves its settings.
     QTemporaryDir configDir;
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
-    paramStore = new ParamStore;
     QApplication app(argc, argv);
     TestConfigMainWindow test;
-    const int result = QTest::qExec(&test, argc, argv);
-    delete paramStore;
-    return result;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_configmainwindow.moc"

@@ -1,6 +1,6 @@
-#include "support/ScriptedDialogs.h"
 #include "config/ConfigRecord.h"
 #include "config/ConfigTransfer.h"
+#include "link/JobContext.h"
 #include "config/ParamStore.h"
 #include "link/DeviceProtocol.h"
 #include "sim/TesterSimulator.h"
@@ -47,13 +47,23 @@ private slots:
     void badReplyLeavesStore_data();
     void badReplyLeavesStore();
     void failedSendIsReported();
-    void noPortDoesNothing();
+    void noPortIsNoExchange();
 
 private:
-    static PortOpener opener(const TesterSimulator &sim)
+    // What the window does: the job on the simulator's port, then the record into the store.
+    static Outcome load(ParamStore &store, const TesterSimulator &sim)
     {
-        const QString path = sim.portPath();
-        return [path] { return openDevicePort(PortSettings{path, 0}, nullptr, nullptr); };
+        JobContext context(PortSettings{sim.portPath(), 0}, nullptr);
+        QByteArray record;
+        const Outcome outcome = ConfigTransfer::readDevice(context, record);
+        if (outcome.succeeded())
+            ConfigTransfer(store).applyDeviceRecord(record);
+        return outcome;
+    }
+    static Outcome send(ParamStore &store, const TesterSimulator &sim)
+    {
+        JobContext context(PortSettings{sim.portPath(), 0}, nullptr);
+        return ConfigTransfer::writeDevice(context, ConfigTransfer(store).deviceRecord());
     }
 };
 
@@ -63,9 +73,8 @@ void TestConfigTransfer::loadTakesEveryFieldFromTester()
     scenario.configRecord = testerRecord();
     TesterSimulator sim(scenario);
     QVERIFY(sim.start());
-    ScriptedDialogs dialogs;
     ParamStore store;
-    QVERIFY(ConfigTransfer(store, nullptr, opener(sim)).readDevice());
+    QVERIFY(load(store, sim).succeeded());
     store.applyRules();
 
     const QMap<QString, QString> expected = {
@@ -110,9 +119,6 @@ void TestConfigTransfer::loadTakesEveryFieldFromTester()
     };
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(store.value(it.key()), it.value());
-    QCOMPARE(dialogs.popupTexts(), QStringList{"Configuration was \nsucsessfully load"});
-    QCOMPARE(dialogs.popups[0].durationMs, 1500);
-    QVERIFY(dialogs.shown.isEmpty());
 
     // The exchange itself: the reset byte, then the command, nothing after it.
     const QList<TranscriptEntry> t = sim.transcript();
@@ -125,7 +131,6 @@ void TestConfigTransfer::sendWritesExactBytes()
 {
     TesterSimulator sim;
     QVERIFY(sim.start());
-    ScriptedDialogs dialogs;
     ParamStore store;
     store.setValue("lineInterface_Mode", "Tranz");
     store.setValue("lineInterface_StructCycle", "PCM31");
@@ -134,7 +139,7 @@ void TestConfigTransfer::sendWritesExactBytes()
     store.setValue("contextMenu_Backlight", "1");
     store.setValue("contextMenu_Contrast", "77");
     store.setValue("c_basicSettings_MeasTime", "02:05");
-    QVERIFY(ConfigTransfer(store, nullptr, opener(sim)).writeDevice());
+    QVERIFY(send(store, sim).succeeded());
 
     QByteArray expected(75, '\0');
     expected[0] = 1;
@@ -157,15 +162,12 @@ void TestConfigTransfer::sendWritesExactBytes()
     // The tester needs its pause between the command and the record.
     QVERIFY2(data.msSinceStart - command.msSinceStart >= 180,
              qPrintable(QString::number(data.msSinceStart - command.msSinceStart)));
-    QCOMPARE(dialogs.popupTexts(), QStringList{"Configuration was \nsucsessfully send"});
-    QVERIFY(dialogs.shown.isEmpty());
 }
 
 void TestConfigTransfer::sendThenLoadGivesBackEveryValue()
 {
     TesterSimulator sim;
     QVERIFY(sim.start());
-    ScriptedDialogs dialogs;
     ParamStore sent;
     sent.setValue("lineInterface_StructCycle", "unstr");
     sent.applyRules();
@@ -178,11 +180,11 @@ void TestConfigTransfer::sendThenLoadGivesBackEveryValue()
     sent.setValue("contextMenu_Backlight", "100");
     sent.setValue("contextMenu_LedsBr", "3");
     sent.setValue("voiceFunction_Volume", "2");
-    QVERIFY(ConfigTransfer(sent, nullptr, opener(sim)).writeDevice());
+    QVERIFY(send(sent, sim).succeeded());
     QTRY_COMPARE_WITH_TIMEOUT(sim.configRecord(), ConfigRecord::encode(sent), 10000);
 
     ParamStore loaded;
-    QVERIFY(ConfigTransfer(loaded, nullptr, opener(sim)).readDevice());
+    QVERIFY(load(loaded, sim).succeeded());
     loaded.applyRules();
     // Everything the record carries comes back; only the contrast (never sent) and the
     // hidden parameters the record does not carry may differ.
@@ -206,7 +208,8 @@ void TestConfigTransfer::badReplyLeavesStore_data()
     QTest::newRow("not hex") << QByteArray("atm9\r\n\r\n" + QByteArray(hex).replace(40, 2, "zz")
                                            + "\r\nOK\r\n")
                              << "Error while loading configuration.";
-    QTest::newRow("no echo") << QByteArray("ERROR\r\n") << "";
+    // A tester that never echoes the command is a failure the user hears of too.
+    QTest::newRow("no echo") << QByteArray("ERROR\r\n") << "Error while loading configuration.";
 }
 
 void TestConfigTransfer::badReplyLeavesStore()
@@ -217,20 +220,15 @@ void TestConfigTransfer::badReplyLeavesStore()
     scenario.replyOverride.insert("atm9\n", reply);
     TesterSimulator sim(scenario);
     QVERIFY(sim.start());
-    ScriptedDialogs dialogs;
     ParamStore store;
     store.setValue("lineInterface_Mode", "Monit");
     const auto before = snapshot(store);
-    QVERIFY(!ConfigTransfer(store, nullptr, opener(sim)).readDevice());
+    const Outcome outcome = load(store, sim);
+    QCOMPARE(outcome.status, Outcome::Status::Failed);
     QCOMPARE(snapshot(store), before);
-    QVERIFY(dialogs.popups.isEmpty());
-    if (message.isEmpty()) {
-        QVERIFY(dialogs.shown.isEmpty());
-    } else {
-        QCOMPARE(dialogs.texts(), QStringList{message});
-        QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
-        QCOMPARE(dialogs.shown[0].caption, QStringLiteral("r4id"));
-    }
+    QCOMPARE(outcome.text, message);
+    QCOMPARE(outcome.severity, Outcome::Severity::Critical);
+    QCOMPARE(outcome.caption, QStringLiteral("r4id"));
 }
 
 void TestConfigTransfer::failedSendIsReported()
@@ -239,30 +237,24 @@ void TestConfigTransfer::failedSendIsReported()
     scenario.hangUpAfterCommands = 1; // answers "ati", hangs up on "atn"
     TesterSimulator sim(scenario);
     QVERIFY(sim.start());
-    ScriptedDialogs dialogs;
     ParamStore store;
-    QVERIFY(!ConfigTransfer(store, nullptr, opener(sim)).writeDevice());
-    QCOMPARE(dialogs.texts(), QStringList{"Error while sending configuration."});
-    QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
-    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("r4id"));
-    QVERIFY(dialogs.popups.isEmpty());
+    const Outcome outcome = send(store, sim);
+    QCOMPARE(outcome.status, Outcome::Status::Failed);
+    QCOMPARE(outcome.text, QStringLiteral("Error while sending configuration."));
+    QCOMPARE(outcome.caption, QStringLiteral("r4id"));
 }
 
-void TestConfigTransfer::noPortDoesNothing()
+void TestConfigTransfer::noPortIsNoExchange()
 {
-    ScriptedDialogs dialogs;
     ParamStore store;
-    int opened = 0;
-    const PortOpener none = [&opened] {
-        ++opened;
-        return std::unique_ptr<SerialPort>();
-    };
-    QVERIFY(!ConfigTransfer(store, nullptr, none).readDevice());
-    QVERIFY(!ConfigTransfer(store, nullptr, none).writeDevice());
-    QVERIFY(!ConfigTransfer(store, nullptr).readDevice()); // no opener at all
-    QCOMPARE(opened, 2);
-    QVERIFY(dialogs.shown.isEmpty());
-    QVERIFY(dialogs.popups.isEmpty());
+    const auto before = snapshot(store);
+    JobContext context(PortSettings{}, nullptr);
+    QByteArray record;
+    QCOMPARE(ConfigTransfer::readDevice(context, record).status,
+             Outcome::Status::NoPortConfigured);
+    QCOMPARE(ConfigTransfer::writeDevice(context, record).status,
+             Outcome::Status::NoPortConfigured);
+    QCOMPARE(snapshot(store), before);
 }
 
 QTEST_GUILESS_MAIN(TestConfigTransfer)

@@ -1,6 +1,8 @@
 #include "support/ScriptedDialogs.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
+#include "common/Outcome.h"
+#include "common/UserDialogs.h"
 
 #include <QtTest>
 
@@ -242,7 +244,10 @@ void TestParamStore::userPatternWarning()
     ParamStore store;
     ScriptedDialogs dialogs;
     store.setValue("testPattern_User", pattern);
-    QCOMPARE(store.applyRules(), !warned);
+    const Outcome rules = store.applyRules();
+    QCOMPARE(rules.succeeded(), !warned);
+    // The store only judges; the window shows the warning.
+    dialogs::showOutcome(nullptr, rules);
     if (!warned) {
         QVERIFY(dialogs.shown.isEmpty());
         return;

@@ -1,6 +1,5 @@
 // Opening a tester: identification, firmware check and the messages the user sees.
 #include "PtyPair.h"
-#include "support/ScriptedDialogs.h"
 #include "ScriptedTester.h"
 #include "link/DeviceProtocol.h"
 #include "link/ReplyReader.h"
@@ -39,9 +38,12 @@ void TestDeviceProtocol::identifiesTheTester_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("opened");
-    QTest::addColumn<int>("serial"); // -1: left as it was
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("serial"); // -1: no serial number in the reply
+    QTest::addColumn<QString>("message"); // its start; %1 is the port
 
+    const QString foreign
+        = QStringLiteral("The device on %1 (the line speed the system set) did not identify "
+                         "itself as the tester.\nCheck that the tester is switched on");
     QTest::newRow("0.3.82 accepted") << identification("012345", "0.3.82") << true << 12345
                                      << QString();
     QTest::newRow("1.0.0 accepted") << identification("000007", "1.0.0") << true << 7 << QString();
@@ -49,11 +51,16 @@ void TestDeviceProtocol::identifiesTheTester_data()
         << identification("000007", "0.3.81") << false << 7
         << QStringLiteral("MCU version incompatible!\nCurrent  version: v.0.3.81\n"
                           "Required version: v.0.3.82");
-    QTest::newRow("no s/n: silently nothing")
-        << QByteArray("ati\r\nTarvik-E1\r\nMCU v.0.3.82\r\nOK\r\n") << false << -1 << QString();
-    QTest::newRow("no MCU: silently nothing")
-        << QByteArray("ati\r\ns/n: 000099\r\nOK\r\n") << false << 99 << QString();
-    QTest::newRow("no answer: silently nothing") << QByteArray() << false << -1 << QString();
+    QTest::newRow("no s/n: named")
+        << QByteArray("ati\r\nTarvik-E1\r\nMCU v.0.3.82\r\nOK\r\n") << false << -1 << foreign;
+    QTest::newRow("no MCU: named")
+        << QByteArray("ati\r\ns/n: 000099\r\nOK\r\n") << false << 99 << foreign;
+    QTest::newRow("no answer: what to check")
+        << QByteArray() << false << -1
+        << QStringLiteral("The tester does not answer on %1 (the line speed the system set).\n"
+                          "Check that the tester is switched on and its cable is plugged in, "
+                          "and that Settings name the port it is on and the tester's line "
+                          "speed.");
 }
 
 void TestDeviceProtocol::identifiesTheTester()
@@ -63,31 +70,32 @@ void TestDeviceProtocol::identifiesTheTester()
     QFETCH(int, serial);
     QFETCH(QString, message);
 
-    ScriptedDialogs dialogs;
     PtyPair pty;
     QVERIFY(pty.isValid());
-    std::unique_ptr<SerialPort> port;
-    quint16 serialNumber = 4242;
+    OpenOutcome outcome;
     QByteArray sent;
     {
         // Output left over from before the reset byte: the opener must drop it before it asks
         // who is there, or it would read the wrong serial number and version.
         ScriptedTester tester(pty, {{"\x03", "s/n: 000666\r\nMCU v.0.0.1\r\n"}, {"ati\n", reply}});
-        port = openDevicePort({pty.slavePath(), 0}, &serialNumber, nullptr);
+        outcome = openDevicePort({pty.slavePath(), 0});
         sent = tester.received();
     }
+    std::unique_ptr<SerialPort> port = std::move(outcome.port);
 
     QCOMPARE(sent, QByteArray("\x03" "ati\n"));
     QCOMPARE(bool(port), opened);
+    QCOMPARE(outcome.status == OpenOutcome::Status::Opened, opened);
     if (port)
         QVERIFY(port->isOpen());
-    QCOMPARE(int(serialNumber), serial < 0 ? 4242 : serial);
+    QCOMPARE(outcome.identification.hasSerialMarker, serial >= 0);
+    if (serial >= 0)
+        QCOMPARE(int(outcome.identification.serialNumber), serial);
     if (message.isEmpty()) {
-        QCOMPARE(dialogs.texts(), QStringList());
+        QVERIFY(outcome.text.isEmpty());
     } else {
-        QCOMPARE(dialogs.texts(), QStringList {message});
-        QCOMPARE(dialogs.shown.first().kind, UserDialogs::Kind::Critical);
-        QCOMPARE(dialogs.shown.first().caption, QStringLiteral("r4id"));
+        QVERIFY2(outcome.text.startsWith(message.arg(pty.slavePath())), qPrintable(outcome.text));
+        QCOMPARE(outcome.caption, QStringLiteral("r4id"));
     }
 
     // A refused tester's port is closed again, free for the next attempt.
@@ -104,7 +112,7 @@ void TestDeviceProtocol::opensTheSimulatedTester_data()
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<bool>("noSerialMarker");
     QTest::addColumn<bool>("opened");
-    QTest::addColumn<int>("storedSerial"); // -1: left as it was
+    QTest::addColumn<int>("storedSerial"); // -1: none in the reply
     QTest::addColumn<QString>("message");
 
     QTest::newRow("0.3.82 accepted") << "012345" << "0.3.82" << false << true << 12345
@@ -116,7 +124,9 @@ void TestDeviceProtocol::opensTheSimulatedTester_data()
         << "000001" << "0.3.81" << false << false << 1
         << QStringLiteral("MCU version incompatible!\nCurrent  version: v.0.3.81\n"
                           "Required version: v.0.3.82");
-    QTest::newRow("no s/n") << "012345" << "0.3.82" << true << false << -1 << QString();
+    QTest::newRow("no s/n") << "012345" << "0.3.82" << true << false << -1
+                            << QStringLiteral("The device on %1 (115200 baud) did not identify "
+                                              "itself as the tester.");
 }
 
 void TestDeviceProtocol::opensTheSimulatedTester()
@@ -128,7 +138,6 @@ void TestDeviceProtocol::opensTheSimulatedTester()
     QFETCH(int, storedSerial);
     QFETCH(QString, message);
 
-    ScriptedDialogs dialogs;
     SimScenario scenario;
     scenario.serialNumber = serial;
     scenario.firmware = firmware;
@@ -136,12 +145,13 @@ void TestDeviceProtocol::opensTheSimulatedTester()
     TesterSimulator tester(scenario);
     QVERIFY(tester.start());
 
-    quint16 serialNumber = 4242;
-    const std::unique_ptr<SerialPort> port = openDevicePort({tester.portPath(), 115200},
-                                                            &serialNumber, nullptr);
+    OpenOutcome outcome = openDevicePort({tester.portPath(), 115200});
+    const std::unique_ptr<SerialPort> port = std::move(outcome.port);
     QCOMPARE(bool(port), opened);
-    QCOMPARE(int(serialNumber), storedSerial < 0 ? 4242 : storedSerial);
-    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList {message});
+    if (storedSerial >= 0)
+        QCOMPARE(int(outcome.identification.serialNumber), storedSerial);
+    QCOMPARE(outcome.text.section(QLatin1Char('\n'), 0, message.count(QLatin1Char('\n'))),
+             message.arg(tester.portPath()));
     if (!port)
         return;
 
@@ -153,13 +163,12 @@ void TestDeviceProtocol::opensTheSimulatedTester()
     QVERIFY(tester.commands().contains("ati\n"));
 
     // While one operation holds the tester, a second one is told the port is busy.
-    const std::unique_ptr<SerialPort> first = openDevicePort({tester.portPath(), 0}, nullptr,
-                                                             nullptr);
+    const std::unique_ptr<SerialPort> first = openDevicePort({tester.portPath(), 0}).port;
     QVERIFY(first);
-    QVERIFY(!openDevicePort({tester.portPath(), 0}, nullptr, nullptr));
-    QCOMPARE(dialogs.texts().size(), 1);
-    QVERIFY(dialogs.texts().first().startsWith(QStringLiteral("Can't open port: ")
-                                               + tester.portPath() + QLatin1Char('\n')));
+    const OpenOutcome second = openDevicePort({tester.portPath(), 0});
+    QCOMPARE(second.status, OpenOutcome::Status::CannotOpen);
+    QVERIFY(second.text.startsWith(QStringLiteral("Can't open port: ") + tester.portPath()
+                                   + QLatin1Char('\n')));
 }
 
 void TestDeviceProtocol::openFailureNamesThePortAndTheReason_data()
@@ -173,7 +182,6 @@ void TestDeviceProtocol::openFailureNamesThePortAndTheReason()
 {
     QFETCH(bool, busy);
 
-    ScriptedDialogs dialogs;
     PtyPair pty;
     SerialPort holder;
     QString name = QStringLiteral("/dev/tarvik-no-such-port");
@@ -183,13 +191,11 @@ void TestDeviceProtocol::openFailureNamesThePortAndTheReason()
         QVERIFY(holder.open());
     }
 
-    quint16 serialNumber = 4242;
-    QVERIFY(!openDevicePort({name, 0}, &serialNumber, nullptr));
-    QCOMPARE(serialNumber, quint16(4242));
-    QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.shown.first().kind, UserDialogs::Kind::Critical);
-    QCOMPARE(dialogs.shown.first().caption, QStringLiteral("r4id"));
-    const QStringList lines = dialogs.shown.first().text.split(QLatin1Char('\n'));
+    const OpenOutcome outcome = openDevicePort({name, 0});
+    QVERIFY(!outcome.port);
+    QCOMPARE(outcome.status, OpenOutcome::Status::CannotOpen);
+    QCOMPARE(outcome.caption, QStringLiteral("r4id"));
+    const QStringList lines = outcome.text.split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("Can't open port: ") + name);
     QVERIFY(!lines.value(1).isEmpty()); // the system's reason
 }
@@ -198,11 +204,11 @@ void TestDeviceProtocol::permissionFailureTellsHowToFixIt()
 {
     if (::geteuid() == 0)
         QSKIP("root may open any device");
-    ScriptedDialogs dialogs;
     PtyPair pty;
     QVERIFY(QFile::setPermissions(pty.slavePath(), {}));
-    QVERIFY(!openDevicePort({pty.slavePath(), 0}, nullptr, nullptr));
-    const QStringList lines = dialogs.texts().value(0).split(QLatin1Char('\n'));
+    const OpenOutcome outcome = openDevicePort({pty.slavePath(), 0});
+    QVERIFY(!outcome.port);
+    const QStringList lines = outcome.text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.value(0), QStringLiteral("Can't open port: ") + pty.slavePath());
     QVERIFY(lines.value(2).contains(QLatin1String("dialout")));

@@ -7,6 +7,7 @@
 #include "common/QtUserDialogs.h"
 #include "meas/MeasurementChart.h"
 #include "sim/TesterSimulator.h"
+#include "support/SessionWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,11 +51,13 @@ int main(int argc, char *argv[])
     };
 
     window.loadMesFromDevice();
+    waitUntilIdle(*window.deviceSession);
     save("meas-text.png");
     const char *names[] = {"meas-events.png", "meas-jitter.png", "meas-mtj.png", "meas-jtf.png"};
     for (int type = 0; type < 4; ++type) {
         window.resultTypeComboBox->setCurrentIndex(type);
         window.mtButtonHBoxLoad();
+        waitUntilIdle(*window.deviceSession);
         save(names[type]);
     }
     sim.stop();

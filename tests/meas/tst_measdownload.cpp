@@ -5,7 +5,8 @@
 #include "app/mainformimpl.h"
 #include "meas/EventStatistics.h"
 #include "meas/ExtTable.h"
-#include "meas/Meas.h"
+#include "link/DeviceSession.h"
+#include "support/SessionWait.h"
 #include "meas/MeasurementChart.h"
 #include "sim/TesterSimulator.h"
 #include "support/ScriptedDialogs.h"
@@ -46,15 +47,6 @@ QByteArray fullBlock(int recorded)
     return block;
 }
 
-QStringList progressPopups(const ScriptedDialogs &dialogs)
-{
-    QStringList texts;
-    for (const QString &t : dialogs.popupTexts()) {
-        if (t.startsWith(QLatin1String("Loading data ")))
-            texts << t;
-    }
-    return texts;
-}
 
 // A tester of our own on a pseudo-terminal for what the simulator cannot do on purpose: a reply
 // whose "O" and "K" come in two separate reads.
@@ -140,7 +132,7 @@ private slots:
     void missingOkShowsItsTextAndClosesThePort();
     void hangUpAfterIdentification_data();
     void hangUpAfterIdentification();
-    void nothingHappensWithoutPort();
+    void noPortAsksForOne();
 
     void textExport();
 
@@ -151,12 +143,16 @@ private:
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<MainformImpl> window;
     std::unique_ptr<TesterSimulator> sim;
+    QStringList progressLabels; // what the progress window was told, in order
 };
 
 void TestMeasDownload::init()
 {
     dialogs = std::make_unique<ScriptedDialogs>();
     window = std::make_unique<MainformImpl>();
+    progressLabels.clear();
+    connect(window->deviceSession, &DeviceSession::progressChanged, this,
+            [this](int, const QString &label) { progressLabels << label; });
 }
 
 void TestMeasDownload::cleanup()
@@ -204,6 +200,7 @@ void TestMeasDownload::resultsTextIntoThePage()
     window->measurementText->setPlainText(QStringLiteral("old text"));
 
     window->loadMesFromDevice();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     QCOMPARE(window->measurementText->toPlainText(), page);
     QCOMPARE(window->tabWidget->currentIndex(), 2);
     QVERIFY(dialogs->shown.isEmpty());
@@ -220,6 +217,7 @@ void TestMeasDownload::eventStatisticsFillTheTable()
     startSimulator(scenario);
 
     window->measLoadEventStat();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     QCOMPARE(window->resultTypeComboBox->currentIndex(), 0);
     QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(QLatin1Char('|'))));
     ExtTable *table = window->resultTable;
@@ -233,9 +231,10 @@ void TestMeasDownload::eventStatisticsFillTheTable()
     QCOMPARE(table->rowTexts(5).at(7), QStringLiteral("1"));       // LOS
     QCOMPARE(window->tabWidget->currentIndex(), 3);
 
-    const QStringList progress = progressPopups(*dialogs);
-    QVERIFY(!progress.isEmpty());
-    QCOMPARE(progress.last(), QStringLiteral("Loading data 100%"));
+    // The progress window's label follows the reply; no popup competes with it.
+    QVERIFY(!progressLabels.isEmpty());
+    QCOMPARE(progressLabels.last(), QStringLiteral("Loading data 100%"));
+    QVERIFY(!dialogs->popupTexts().contains(QStringLiteral("Loading data 100%")));
     const QStringList popups = dialogs->popupTexts();
     QVERIFY(popups.contains(QStringLiteral("Copy 0 row")));
     QCOMPARE(popups.at(popups.size() - 2), QStringLiteral("Copy 1439 row"));
@@ -257,6 +256,7 @@ void TestMeasDownload::eventStatisticsOneCharacterShort()
     prefillTable();
 
     window->measLoadEventStat();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Error while loading")});
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("r4id"));
     QCOMPARE(window->resultTable->headerLabels(), QStringList{QStringLiteral("Before")});
@@ -276,6 +276,7 @@ void TestMeasDownload::secondGetDuringDownloadIsIgnored()
     });
     again.start(0);
     window->measLoadEventStat();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     again.stop();
     QVERIFY(attempts > 0);
     QCOMPARE(window->resultTypeComboBox->currentIndex(), 0);
@@ -330,6 +331,7 @@ void TestMeasDownload::characteristicsFillTheTable()
 
     window->resultTypeComboBox->setCurrentIndex(type);
     window->mtButtonHBoxLoad();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(QLatin1Char('|'))));
     QCOMPARE(window->resultTable->headerLabels(), headers);
     QCOMPARE(window->resultTable->allRowTexts(), rows);
@@ -347,6 +349,7 @@ void TestMeasDownload::characteristicWithOkSplitAcrossReads()
     QElapsedTimer clock;
     clock.start();
     window->measLoadJitterDate();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(QLatin1Char('|'))));
     QCOMPARE(window->resultTable->rowCount(), 3);
     QCOMPARE(window->resultTable->rowTexts(1), (QStringList{"2", "0.250"}));
@@ -380,9 +383,11 @@ void TestMeasDownload::missingOkShowsItsTextAndClosesThePort()
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (slot < 0) {
             window->loadMesFromDevice();
+            QVERIFY(waitUntilIdle(*window->deviceSession));
         } else {
             window->resultTypeComboBox->setCurrentIndex(slot);
             window->mtButtonHBoxLoad();
+            QVERIFY(waitUntilIdle(*window->deviceSession));
         }
     }
     // The same text twice: the second attempt opened the port again.
@@ -391,7 +396,8 @@ void TestMeasDownload::missingOkShowsItsTextAndClosesThePort()
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("r4id"));
     QCOMPARE(sim->commands().count("at\n"), 2);
     if (slot < 0) {
-        QCOMPARE(window->measurementText->toPlainText(), QString());
+        // A failed download leaves the page it would have replaced.
+        QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
     } else {
         QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
         QCOMPARE(window->tabWidget->currentIndex(), 0);
@@ -404,7 +410,7 @@ void TestMeasDownload::hangUpAfterIdentification_data()
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("results text") << -1
                                   << QStringList{"Error while loading configuration."};
-    QTest::newRow("event statistics: no message") << 0 << QStringList{};
+    QTest::newRow("event statistics") << 0 << QStringList{"Error"};
     QTest::newRow("jitter") << 1 << QStringList{"Error"};
 }
 
@@ -418,24 +424,30 @@ void TestMeasDownload::hangUpAfterIdentification()
     prefillTable();
     if (slot < 0) {
         window->loadMesFromDevice();
+        QVERIFY(waitUntilIdle(*window->deviceSession));
     } else {
         window->resultTypeComboBox->setCurrentIndex(slot);
         window->mtButtonHBoxLoad();
+        QVERIFY(waitUntilIdle(*window->deviceSession));
     }
     QCOMPARE(dialogs->texts(), texts);
     QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
 }
 
-void TestMeasDownload::nothingHappensWithoutPort()
+void TestMeasDownload::noPortAsksForOne()
 {
     window->settingsForm->setPortName(QString());
     prefillTable();
     window->measurementText->setPlainText(QStringLiteral("old"));
     window->measLoadJTFResults();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     window->loadMesFromDevice();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
-    QCOMPARE(window->tabWidget->currentIndex(), 0);
+    QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
+    QVERIFY(window->settingsForm->isVisible());
+    window->settingsForm->hide();
 }
 
 void TestMeasDownload::textExport()

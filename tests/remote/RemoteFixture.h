@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/DeviceProtocol.h"
+#include "link/DeviceSession.h"
 #include "remote/DeviceView.h"
 #include "remote/Keypad.h"
 #include "remote/LedFrame.h"
@@ -45,10 +45,9 @@ struct RemoteFixture
         group->addButton(connectButton, Keypad::ConnectButtonId);
 
         DeviceViewWidgets widgets{&window, screen, connectButton, group, status, tabs, leds};
-        view = std::make_unique<DeviceView>(widgets, [this] {
-            ++opens;
-            return openDevicePort(PortSettings{sim.portPath(), 0}, nullptr, &window);
-        });
+        session.setSettingsSource([this] { return PortSettings{sim.portPath(), 0}; });
+        QObject::connect(&session, &DeviceSession::identified, &window, [this] { ++opens; });
+        view = std::make_unique<DeviceView>(widgets, session);
         QObject::connect(group, &QButtonGroup::idClicked, view.get(), &DeviceView::sendKey);
         // What the main window's connectDevice(bool) does with the view.
         QObject::connect(connectButton, &QAbstractButton::toggled, view.get(), [this](bool on) {
@@ -69,6 +68,7 @@ struct RemoteFixture
 
     TesterSimulator sim;
     bool started = false;
+    DeviceSession session;
     QWidget window;
     LedFrame *leds;
     QLabel *screen;

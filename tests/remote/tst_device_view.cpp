@@ -65,6 +65,7 @@ private slots:
     void disconnectDuringAFrameReadIsImmediate();
     void watchdogEndsAFailedConnection_data();
     void watchdogEndsAFailedConnection();
+    void silentTesterIsReportedWithoutTheWatchdog();
     void hangUpEndsTheConnectionAtOnce();
     void unopenableLogEndsTheConnection();
     void refusedConnectionReleasesTheButton();
@@ -111,7 +112,7 @@ void TestDeviceView::mirrorsTheScreenAndKeysChangeIt()
     RemoteFixture f;
     QVERIFY(f.started);
     f.connectButton->click();
-    QVERIFY(f.view->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(f.view->isConnected(), Generous);
     QTRY_VERIFY_WITH_TIMEOUT(f.view->framesShown() >= 2, Generous);
 
     const QImage &image = f.view->screenImage();
@@ -229,7 +230,7 @@ void TestDeviceView::disconnectDuringAFrameReadIsImmediate()
 
     // The port was released: the tester can be opened again at once.
     f.connectButton->click();
-    QVERIFY(f.view->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(f.view->isConnected(), Generous);
     QCOMPARE(f.opens, 2);
     f.connectButton->click();
     QVERIFY(dialogs.shown.isEmpty());
@@ -259,18 +260,38 @@ void TestDeviceView::watchdogEndsAFailedConnection()
     QElapsedTimer clock;
     clock.start();
     f.connectButton->click();
-    QVERIFY(f.view->isConnected());
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown.size(), 1, Generous);
     const qint64 ms = clock.elapsed();
     qInfo("failure reported after %lld ms", ms);
     QVERIFY(ms < 3500);
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("r4id"));
-    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Error while reading/writing com port!"));
+    const QStringList lines = dialogs.shown[0].text.split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Error while reading/writing com port!"));
+    QCOMPARE(lines.value(1), f.sim.portPath() + QStringLiteral(": the tester stopped answering."));
     QVERIFY(!f.view->isConnected());
     QVERIFY(!f.connectButton->isChecked());
-    QVERIFY(!f.view->portThread().isRunning());
+    QVERIFY(!f.view->isRunning());
     QVERIFY(!f.leds->refreshing());
+}
+
+void TestDeviceView::silentTesterIsReportedWithoutTheWatchdog()
+{
+    // The polling ends on the 4000 ms presence read; the message follows at once, not at a
+    // later watchdog tick.
+    ScriptedDialogs dialogs;
+    SimScenario scenario;
+    scenario.silentAfterCommands = 6;
+    RemoteFixture f(scenario);
+    QVERIFY(f.started);
+    f.view->setWatchdogInterval(10 * Generous);
+    f.connectButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown.size(), 1, Generous);
+    QCOMPARE(dialogs.shown[0].text,
+             QStringLiteral("Error while reading/writing com port!\n") + f.sim.portPath()
+                 + QStringLiteral(": the tester stopped answering."));
+    QVERIFY(!f.view->isRunning());
+    QVERIFY(!f.connectButton->isChecked());
 }
 
 void TestDeviceView::hangUpEndsTheConnectionAtOnce()
@@ -287,7 +308,9 @@ void TestDeviceView::hangUpEndsTheConnectionAtOnce()
     const qint64 ms = clock.elapsed();
     qInfo("hang-up reported after %lld ms", ms);
     QVERIFY2(ms < DeviceView::WatchdogIntervalMs - 500, "waited for the watchdog");
-    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Error while reading/writing com port!"));
+    QCOMPARE(dialogs.shown[0].text,
+             QStringLiteral("Error while reading/writing com port!\n") + f.sim.portPath()
+                 + QStringLiteral(": the line was hung up (cable or adapter unplugged)."));
     QVERIFY(!f.view->isConnected());
     QVERIFY(!f.connectButton->isChecked());
     f.view->portThreadStop();
@@ -310,21 +333,23 @@ void TestDeviceView::unopenableLogEndsTheConnection()
     QVERIFY(!f.view->isConnected());
     QVERIFY(!f.connectButton->isChecked());
     QCOMPARE(f.leds->displayedState(), quint16(0));
-    QVERIFY(!f.view->portThread().isRunning());
+    QVERIFY(!f.view->isRunning());
 }
 
 void TestDeviceView::refusedConnectionReleasesTheButton()
 {
     ScriptedDialogs dialogs;
     SimScenario scenario;
-    scenario.noSerialMarker = true; // not identified: no port, no message
+    scenario.noSerialMarker = true; // not identified: no connection, and the user is told
     RemoteFixture f(scenario);
     QVERIFY(f.started);
     f.connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.view->isRunning(), Generous);
     QVERIFY(!f.view->isConnected());
     QVERIFY(!f.connectButton->isChecked());
     QVERIFY(!f.leds->refreshing());
-    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.shown[0].text.contains(QStringLiteral("did not identify itself")));
 }
 
 QTEST_MAIN(TestDeviceView)

@@ -1,6 +1,9 @@
 // A whole check against the simulated tester on a pseudo-terminal: the "atm0" exchange, the
 // near-end figures, the failures the user is told about, and the results table.
 #include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
+#include "link/JobContext.h"
+#include "sla/G821Download.h"
 #include "link/DeviceProtocol.h"
 #include "sim/TesterSimulator.h"
 #include "sla/SLA.h"
@@ -66,15 +69,12 @@ void TestSlaDownload::checkReadsNearEndFigures()
         scenario.replyOverride.insert("atm0\n", reply);
     TesterSimulator sim(scenario);
     QVERIFY(sim.start());
-    ScriptedDialogs dialogs;
-    SLAWidget widget(
-        [&] { return openDevicePort({sim.portPath(), 0}, nullptr, nullptr); }, [] { return 1; });
-
-    QVERIFY(widget.slaObject()->downloadResults());
-    QCOMPARE(widget.slaObject()->es, es);
-    QCOMPARE(widget.slaObject()->ses, ses);
-    QCOMPARE(widget.slaObject()->bbe, bbe);
-    QVERIFY(dialogs.shown.isEmpty());
+    JobContext context(PortSettings{sim.portPath(), 0}, nullptr);
+    Sla::Figures figures;
+    QVERIFY(G821Download::job(context, figures).succeeded());
+    QCOMPARE(figures.es, es);
+    QCOMPARE(figures.ses, ses);
+    QCOMPARE(figures.bbe, bbe);
     const QList<QByteArray> commands = sim.commands();
     QCOMPARE(commands.mid(commands.size() - 2),
              (QList<QByteArray>{"at\n", "atm0\n"}));
@@ -116,13 +116,15 @@ void TestSlaDownload::failedDownloadTellsWhy()
     TesterSimulator sim(scenario);
     QVERIFY(sim.start());
     ScriptedDialogs dialogs;
-    SLAWidget widget(
-        [&] { return openDevicePort({sim.portPath(), 0}, nullptr, nullptr); }, [] { return 1; });
+    DeviceSession session;
+    session.setSettingsSource([&] { return PortSettings{sim.portPath(), 0}; });
+    SLAWidget widget(session, [] { return 1; });
     widget.setPartCount(1);
 
     QElapsedTimer clock;
     clock.start();
     widget.check();
+    QVERIFY(waitUntilIdle(session));
     // A tester that stops sending is given up after about 2 s of silence, well before 30 s.
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(dialogs.texts(), QStringList{message});
@@ -154,12 +156,16 @@ void TestSlaDownload::checkUnderBothNormsFillsResults()
     QVERIFY(sim.start());
     ScriptedDialogs dialogs;
     quint16 serial = 0;
-    SLAWidget widget([&] { return openDevicePort({sim.portPath(), 0}, &serial, nullptr); },
-                     [&] { return serial; });
+    DeviceSession session;
+    session.setSettingsSource([&] { return PortSettings{sim.portPath(), 0}; });
+    QObject::connect(&session, &DeviceSession::identified,
+                     [&](const QString &, int, quint16 number, quint32) { serial = number; });
+    SLAWidget widget(session, [&] { return serial; });
     widget.findChild<QComboBox *>("normBox")->setCurrentIndex(norm);
     widget.setPartCount(2);
 
     widget.check();
+    QVERIFY(waitUntilIdle(session));
     QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(u'|')));
     QCOMPARE(dialogs.popupTexts(), QStringList{"Data was sucsessfully load"});
     QCOMPARE(dialogs.popups.at(0).durationMs, 1500);

@@ -1,5 +1,6 @@
 // The SLA page: its rows and choices, the results table, structure files and reports.
 #include "support/ScriptedDialogs.h"
+#include "link/DeviceSession.h"
 #include "sla/SLAWidget.h"
 #include "sla/SlaEvaluation.h"
 
@@ -56,7 +57,7 @@ private slots:
     void resultsTableShapes_data();
     void resultsTableShapes();
     void checkWithoutPartsAsksForParts();
-    void checkWithoutTesterShowsNothing();
+    void checkWithoutPortAsksForOne();
     void savedStructureOpensToSameRows();
     void openingStructureFiles_data();
     void openingStructureFiles();
@@ -69,7 +70,8 @@ private:
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<SLAWidget> page;
-    int opened = 0;
+    int opened = 0; // jobs that asked for a port
+    std::unique_ptr<DeviceSession> session;
 
     QTableWidget *parts() { return page->findChild<QTableWidget *>("partsTable"); }
     QTableWidget *results() { return page->findChild<QTableWidget *>("resultsTable"); }
@@ -101,17 +103,16 @@ void TestSlaWidget::init()
     dialogs = std::make_unique<ScriptedDialogs>();
     dir = std::make_unique<QTemporaryDir>();
     opened = 0;
-    page = std::make_unique<SLAWidget>(
-        [this]() -> std::unique_ptr<SerialPort> {
-            ++opened;
-            return nullptr; // no tester: the opener has reported
-        },
-        [] { return quint16(4711); });
+    session = std::make_unique<DeviceSession>();
+    // No port configured: the session asks the window for one instead of running the job.
+    connect(session.get(), &DeviceSession::portMissing, this, [this] { ++opened; });
+    page = std::make_unique<SLAWidget>(*session, [] { return quint16(4711); });
 }
 
 void TestSlaWidget::cleanup()
 {
     page.reset();
+    session.reset();
     dialogs.reset();
 }
 
@@ -257,7 +258,7 @@ void TestSlaWidget::checkWithoutPartsAsksForParts()
     QCOMPARE(opened, 0);
 }
 
-void TestSlaWidget::checkWithoutTesterShowsNothing()
+void TestSlaWidget::checkWithoutPortAsksForOne()
 {
     page->setPartCount(1);
     page->check();

@@ -3,7 +3,7 @@
 #include "remote/FrameDecoder.h"
 
 #include <QList>
-#include <QThread>
+#include <QObject>
 
 #include <atomic>
 #include <condition_variable>
@@ -12,12 +12,12 @@
 
 class SerialPort;
 
-// The background thread that owns the tester's port while the remote view is connected. Each
-// cycle delivers the queued keys, fetches the alarm LED word and one compressed screen frame.
-// It shows nothing itself: a frame is handed to the GUI thread (frameReady) and the thread waits
-// until the GUI gives the buffer back, so the buffer is never written while it is decoded.
-// It stops cooperatively: requestStop() cancels the pending read, so a stop takes milliseconds.
-class PortThread : public QThread
+// The polling loop of the remote view, run as the device session's background job on the port
+// the job opened. Each cycle delivers the queued keys, fetches the alarm LED word and one
+// compressed screen frame. It shows nothing itself: a frame is handed to the GUI thread
+// (frameReady) and the loop waits until the GUI gives the buffer back, so the buffer is never
+// written while it is decoded. It stops cooperatively: requestStop() with the job's cancel.
+class PortThread : public QObject
 {
     Q_OBJECT
 public:
@@ -31,12 +31,12 @@ public:
     };
 
     explicit PortThread(QObject *parent = nullptr);
-    ~PortThread() override;
 
-    // GUI thread, while the thread is not running: the open port of the connection (not owned),
-    // or null once it is closed. Also clears the stop request, the failure and the LED word of
-    // an earlier connection.
-    void setPort(SerialPort *port);
+    // GUI thread, before a connection starts: clears the stop request, the failure and the LED
+    // word of an earlier connection.
+    void reset();
+    // The loop itself, on the session's thread: returns when stopped or when the tester fails.
+    Failure run(SerialPort &port);
 
     // Key queue (first in, first out). False when MaxPendingKeys are already waiting.
     bool appendKey(char keyByte);
@@ -49,11 +49,9 @@ public:
     // Returns the previous value and sets the flag, as the watchdog's tick does.
     bool testAndSetAlive() { return alive.exchange(true); }
 
-    // Ends the loop: sets the flag, wakes a blocked read and a wait for the GUI. Any thread.
+    // Ends the loop: sets the flag and wakes a wait for the GUI; the job's cancel wakes a
+    // blocked read. Any thread.
     void requestStop();
-    // GUI thread: requestStop(), then waits until run() has returned. Takes milliseconds: the
-    // cancel is repeated every 20 ms in case the thread was between two reads.
-    void stopAndWait();
 
     Failure failure() const { return failureKind.load(); }
 
@@ -66,11 +64,7 @@ public:
     quint64 framesRead() const { return framesFetched.load(); }
 
 signals:
-    void frameReady();   // a frame waits for the GUI thread
-    void portFailed();   // the port broke (hang-up): the connection must end now
-
-protected:
-    void run() override;
+    void frameReady(); // a frame waits for the GUI thread
 
 private:
     bool cycle();
@@ -82,6 +76,7 @@ private:
     int readReply(char *into, int count, int timeoutMs);
     bool fail(Failure why);
     bool handOver();
+    bool dropWaitingBytes();
 
     SerialPort *port = nullptr;
 
@@ -96,7 +91,6 @@ private:
     std::atomic<bool> stopFlag{false};
     std::atomic<Failure> failureKind{Failure::None};
     std::atomic<quint64> framesFetched{0};
-    std::atomic<bool> ended{false}; // run() has returned; orders its writes before the join
 
     std::mutex frameMutex; // guards frameWaiting
     std::condition_variable frameDone;

@@ -1,4 +1,4 @@
-#include "link/PortThread.h"
+#include "remote/PortThread.h"
 
 #include "common/Logging.h"
 #include "link/Commands.h"
@@ -26,29 +26,14 @@ constexpr int LedTimeoutMs = 1000;
 constexpr int FrameSilenceMs = 500;
 constexpr int FrameBudgetMs = 100 * FrameSilenceMs;
 constexpr int MaxDrainReads = 50;
+constexpr int HandOverCheckMs = 20;
 } // namespace
 
-PortThread::PortThread(QObject *parent) : QThread(parent), buffer(FrameBufferSize, char(0xFF)) {}
+PortThread::PortThread(QObject *parent) : QObject(parent), buffer(FrameBufferSize, char(0xFF)) {}
 
-PortThread::~PortThread()
+void PortThread::reset()
 {
-    stopAndWait();
-}
-
-void PortThread::stopAndWait()
-{
-    requestStop();
-    while (!wait(QDeadlineTimer(20)))
-        requestStop();
-    // QThread::wait() synchronises inside Qt, where ThreadSanitizer cannot see it; this acquire
-    // pairs with the release at the end of run() and makes the join visible to it too.
-    (void)ended.load(std::memory_order_acquire);
-}
-
-void PortThread::setPort(SerialPort *p)
-{
-    port = p;
-    // Cleared here rather than in run(): a stop asked for right after start() must not be lost.
+    // Cleared here rather than in run(): a stop asked for right after the start must not be lost.
     stopFlag = false;
     failureKind = Failure::None;
     // The LEDs of an earlier connection say nothing about the tester now: until the first
@@ -74,8 +59,6 @@ int PortThread::pendingKeys() const
 void PortThread::requestStop()
 {
     stopFlag = true;
-    if (port && isRunning())
-        port->cancel();
     std::lock_guard lock(frameMutex);
     frameDone.notify_all();
 }
@@ -93,25 +76,44 @@ void PortThread::releaseFrame()
     frameDone.notify_all();
 }
 
-void PortThread::run()
+PortThread::Failure PortThread::run(SerialPort &openPort)
 {
-    ended.store(false, std::memory_order_relaxed);
+    port = &openPort;
     {
         std::lock_guard lock(frameMutex);
         frameWaiting = false;
     }
-    qCDebug(lcRemote) << "polling thread started";
-    while (cycle() && !stopFlag) {
+    qCDebug(lcRemote) << "polling started";
+    while (!stopFlag && !port->isCancelled() && cycle()) {
     }
-    qCDebug(lcRemote) << "polling thread ended" << int(failureKind.load());
-    if (failureKind == Failure::PortError)
-        emit portFailed();
-    ended.store(true, std::memory_order_release);
+    qCDebug(lcRemote) << "polling ended" << int(failureKind.load());
+    port = nullptr;
+    return failureKind.load();
+}
+
+bool PortThread::dropWaitingBytes()
+{
+    int drained = 0;
+    char scratch[512];
+    for (int i = 0; i < MaxDrainReads; ++i) {
+        const int got = readReply(scratch, int(sizeof scratch), 0);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        drained += got;
+    }
+    if (drained > 0)
+        qCDebug(lcRemote) << "dropped" << drained << "stray bytes";
+    return true;
 }
 
 bool PortThread::cycle()
 {
     alive = false;
+    // A byte that trailed the last frame has arrived by now; it must not shift the next reply.
+    if (!dropWaitingBytes())
+        return false;
     bool pending;
     {
         std::lock_guard lock(keyMutex);
@@ -124,15 +126,15 @@ bool PortThread::cycle()
 
 bool PortThread::fail(Failure why)
 {
-    // A read cut short by requestStop() is the end of the connection, not a fault.
-    if (!stopFlag)
+    // A read cut short by a stop is the end of the connection, not a fault.
+    if (!stopFlag && !port->isCancelled())
         failureKind = why;
     return false;
 }
 
 bool PortThread::send(const QByteArray &bytes)
 {
-    if (stopFlag)
+    if (stopFlag || port->isCancelled())
         return false;
     if (port->write(bytes.constData(), int(bytes.size())) != bytes.size())
         return fail(Failure::PortError);
@@ -141,7 +143,7 @@ bool PortThread::send(const QByteArray &bytes)
 
 int PortThread::readReply(char *into, int count, int timeoutMs)
 {
-    if (stopFlag)
+    if (stopFlag || port->isCancelled())
         return -1;
     const int got = port->read(into, count, timeoutMs);
     if (got < 0)
@@ -157,7 +159,7 @@ bool PortThread::presence()
     const int got = readReply(reply, PresenceReplySize, PresenceTimeoutMs);
     if (got < 0)
         return false;
-    if (got == 0 || !LedWord::containsOk(reply, got))
+    if (got == 0 || !ReplyReader::containsOk(reply, got))
         return fail(Failure::NoAnswer);
     return true;
 }
@@ -187,7 +189,7 @@ bool PortThread::keyEntry()
     const int got = readReply(reply, KeyEntryEndSize, KeyEntryTimeoutMs);
     if (got < 0)
         return false;
-    if (got == 0 || !LedWord::containsOk(reply, got))
+    if (got == 0 || !ReplyReader::containsOk(reply, got))
         return fail(Failure::NoAnswer);
     return true;
 }
@@ -249,19 +251,10 @@ bool PortThread::screenFrame()
         return true;
     }
 
-    // Anything trailing the end marker must not shift the next fixed-size reply.
-    int drained = 0;
-    char scratch[512];
-    for (int i = 0; i < MaxDrainReads; ++i) {
-        const int got = readReply(scratch, int(sizeof scratch), ReplyReader::QuietIntervalMs);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        drained += got;
-    }
-    if (drained > 0)
-        qCDebug(lcRemote) << "drained" << drained << "bytes after the frame";
+    // Anything trailing the end marker must not shift the next fixed-size reply: what has
+    // already arrived goes now, a straggler before the next command (see cycle()).
+    if (!dropWaitingBytes())
+        return false;
 
     framesFetched.fetch_add(1);
     if (!handOver())
@@ -279,6 +272,9 @@ bool PortThread::handOver()
         return false;
     frameWaiting = true;
     emit frameReady();
-    frameDone.wait(lock, [this] { return !frameWaiting || stopFlag; });
-    return !stopFlag;
+    // The job's cancel wakes reads, not this wait: look at it every few milliseconds.
+    const auto released = [this] { return !frameWaiting || stopFlag || port->isCancelled(); };
+    while (!frameDone.wait_for(lock, std::chrono::milliseconds(HandOverCheckMs), released)) {
+    }
+    return !stopFlag && !port->isCancelled();
 }

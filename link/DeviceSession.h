@@ -1,0 +1,80 @@
+#pragma once
+
+#include "link/DeviceProtocol.h"
+#include "link/JobContext.h"
+#include "common/Outcome.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+// The one owner of the tester's port: every exchange with the tester runs as a job on the
+// session's own thread, one job at a time. A job opens the port, talks and closes it before it
+// returns; its progress, identification and outcome reach the starting thread as queued signals,
+// so that thread never reads the port, never sleeps and never waits for the tester.
+class DeviceSession : public QObject
+{
+    Q_OBJECT
+public:
+    using Job = std::function<Outcome(JobContext &)>;
+    using Done = std::function<void(const Outcome &)>;
+
+    enum class Kind {
+        Foreground, // a download or a send the user waits for: the window shows its progress
+        Background, // the remote view's polling: runs until stopped, no progress window
+    };
+
+    explicit DeviceSession(QObject *parent = nullptr);
+    ~DeviceSession() override; // cancels a running job and waits for it
+
+    // Where the port settings come from; read on the calling thread when a job starts.
+    void setSettingsSource(std::function<PortSettings()> source);
+
+    // Starts the job unless one is running (false then; nothing happens). With no port
+    // configured the job does not run: done gets NoPortConfigured and portMissing() is emitted.
+    // done runs on this object's thread after the job has ended and its port is closed.
+    // label names the job in the progress window until the job reports progress of its own.
+    bool start(Job job, Done done = {}, Kind kind = Kind::Foreground, const QString &label = {});
+    bool isBusy() const { return busy; }
+    Kind currentKind() const { return kind; }
+    QString currentLabel() const { return jobLabel; }
+
+    // Stops the running job: its pending read returns at once, the tester gets ETX (unless
+    // tellTester is false) and the port is closed. The outcome (Cancelled) arrives as usual.
+    // Safe when idle.
+    void cancel() { cancelJob(true); }
+    void cancelJob(bool tellTester);
+    // cancelJob(), then waits (bounded by timeoutMs) until the job has ended and delivers its
+    // outcome before returning. For closing the window and stopping the remote view.
+    bool cancelAndWait(int timeoutMs = 5000, bool tellTester = true);
+
+signals:
+    void busyChanged(bool busy, DeviceSession::Kind kind);
+    // percent -1: busy without a figure.
+    void progressChanged(int percent, const QString &label);
+    // A tester identified itself while a job opened the port.
+    void identified(const QString &port, int baudRate, quint16 serialNumber, quint32 version);
+    void portMissing();
+    void finished(const Outcome &outcome);
+
+private:
+    void deliver(quint64 id);
+
+    std::function<PortSettings()> settingsSource;
+    QThread thread;
+    QObject *worker = nullptr; // lives on thread; jobs are queued to it
+
+    // Owned by this object's thread.
+    bool busy = false;
+    Kind kind = Kind::Foreground;
+    QString jobLabel;
+    quint64 jobId = 0;
+    Done pendingDone;
+    std::shared_ptr<CancelToken> currentCancel;
+
+    // Written by the worker when a job ends, read by deliver().
+    struct Ending;
+    std::shared_ptr<Ending> ending;
+};

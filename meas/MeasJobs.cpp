@@ -1,0 +1,75 @@
+#include "meas/MeasJobs.h"
+
+#include "common/Logging.h"
+#include "link/JobContext.h"
+#include "meas/MeasExchange.h"
+#include "meas/ResultsText.h"
+
+#include <QCoreApplication>
+
+namespace MeasJobs {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Meas", text);
+}
+
+Outcome failure(const QString &text)
+{
+    return Outcome::failed(tr("r4id"), text);
+}
+
+} // namespace
+
+Outcome results(JobContext &context, QString &page)
+{
+    const MeasExchange::Result r = MeasExchange::results(context.opener());
+    if (r.status == MeasExchange::Status::NoPort)
+        return context.openFailure();
+    if (r.status != MeasExchange::Status::Done)
+        return context.finish(failure(tr("Error while loading configuration.")));
+    page = ResultsText::payload(r.reply);
+    return context.finish(Outcome::done());
+}
+
+Outcome eventStatistics(JobContext &context, EventStatistics::Download &download)
+{
+    const auto progress = [&context](qint64 received) {
+        const quint32 percent = EventStatistics::progressPercent(quint64(received));
+        context.progress(int(qMin<quint32>(percent, 100)),
+                         tr("Loading data") + QLatin1Char(' ') + QString::number(percent)
+                             + QLatin1Char('%'));
+    };
+    const MeasExchange::Result r = MeasExchange::eventStatistics(context.opener(), progress);
+    switch (r.status) {
+    case MeasExchange::Status::NoPort:
+        return context.openFailure();
+    case MeasExchange::Status::ReadError:
+    case MeasExchange::Status::NoAnswer:
+        return context.finish(failure(tr("Error")));
+    case MeasExchange::Status::Done:
+        break;
+    }
+    if (context.isCancelled())
+        return Outcome::cancelled();
+    if (!EventStatistics::decodeReply(r.reply, download)) {
+        qCDebug(lcMeas) << "event statistics reply of" << r.reply.size() << "characters";
+        return context.finish(failure(tr("Error while loading")));
+    }
+    return context.finish(Outcome::done());
+}
+
+Outcome characteristic(JobContext &context, const QByteArray &command, QString &text)
+{
+    const MeasExchange::Result r = MeasExchange::characteristic(context.opener(), command);
+    if (r.status == MeasExchange::Status::NoPort)
+        return context.openFailure();
+    if (r.status != MeasExchange::Status::Done)
+        return context.finish(failure(tr("Error")));
+    text = QString::fromLatin1(r.reply);
+    return context.finish(Outcome::done());
+}
+
+} // namespace MeasJobs
