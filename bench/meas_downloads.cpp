@@ -32,19 +32,13 @@ double lineMs(qint64 characters)
     return characters * 10 * 1000.0 / Baud;
 }
 
-// The real popup, with the time of the last progress popup noted: it follows each chunk at once.
+// The real popup; unexpected messages are counted.
 class TimedDialogs : public QtUserDialogs
 {
 public:
     QElapsedTimer *clock = nullptr;
-    qint64 lastProgressMs = -1;
+    qint64 lastProgressMs = -1; // the progress report follows each chunk at once
     int messages = 0;
-    void popup(const QString &text, int durationMs) override
-    {
-        if (text.startsWith(QLatin1String("Loading data")))
-            lastProgressMs = clock->elapsed();
-        QtUserDialogs::popup(text, durationMs);
-    }
     int message(QWidget *, Kind, const QString &, const QString &text, int, int, int) override
     {
         std::printf("unexpected message: %s\n", qPrintable(text));
@@ -99,6 +93,8 @@ int main(int argc, char *argv[])
         window.showMessage->popup(text, quint16(qBound(0, durationMs, 65535)));
     });
     window.settingsForm->setPortName(sim.portPath());
+    QObject::connect(window.deviceSession, &DeviceSession::progressChanged,
+                     [&] { dialogs.lastProgressMs = clock.elapsed(); });
     window.resize(1000, 700);
     window.show();
     app.processEvents();

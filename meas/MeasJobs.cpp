@@ -11,14 +11,10 @@ namespace MeasJobs {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Meas", text);
-}
-
+// The texts keep the translation context of the window's measurement code.
 Outcome failure(const QString &text)
 {
-    return Outcome::failed(tr("r4id"), text);
+    return Outcome::failed(QCoreApplication::translate("Meas", "r4id"), text);
 }
 
 } // namespace
@@ -29,7 +25,7 @@ Outcome results(JobContext &context, QString &page)
     if (r.status == MeasExchange::Status::NoPort)
         return context.openFailure();
     if (r.status != MeasExchange::Status::Done)
-        return context.finish(failure(tr("Error while loading configuration.")));
+        return context.finish(failure(QCoreApplication::translate("Meas", "Error while loading configuration.")));
     page = ResultsText::payload(r.reply);
     return context.finish(Outcome::done());
 }
@@ -39,7 +35,7 @@ Outcome eventStatistics(JobContext &context, EventStatistics::Download &download
     const auto progress = [&context](qint64 received) {
         const quint32 percent = EventStatistics::progressPercent(quint64(received));
         context.progress(int(qMin<quint32>(percent, 100)),
-                         tr("Loading data") + QLatin1Char(' ') + QString::number(percent)
+                         QCoreApplication::translate("Meas", "Loading data") + QLatin1Char(' ') + QString::number(percent)
                              + QLatin1Char('%'));
     };
     const MeasExchange::Result r = MeasExchange::eventStatistics(context.opener(), progress);
@@ -48,7 +44,7 @@ Outcome eventStatistics(JobContext &context, EventStatistics::Download &download
         return context.openFailure();
     case MeasExchange::Status::ReadError:
     case MeasExchange::Status::NoAnswer:
-        return context.finish(failure(tr("Error")));
+        return context.finish(failure(QCoreApplication::translate("Meas", "Error")));
     case MeasExchange::Status::Done:
         break;
     }
@@ -56,7 +52,7 @@ Outcome eventStatistics(JobContext &context, EventStatistics::Download &download
         return Outcome::cancelled();
     if (!EventStatistics::decodeReply(r.reply, download)) {
         qCDebug(lcMeas) << "event statistics reply of" << r.reply.size() << "characters";
-        return context.finish(failure(tr("Error while loading")));
+        return context.finish(failure(QCoreApplication::translate("Meas", "Error while loading")));
     }
     return context.finish(Outcome::done());
 }
@@ -67,7 +63,7 @@ Outcome characteristic(JobContext &context, const QByteArray &command, QString &
     if (r.status == MeasExchange::Status::NoPort)
         return context.openFailure();
     if (r.status != MeasExchange::Status::Done)
-        return context.finish(failure(tr("Error")));
+        return context.finish(failure(QCoreApplication::translate("Meas", "Error")));
     text = QString::fromLatin1(r.reply);
     return context.finish(Outcome::done());
 }

@@ -58,9 +58,8 @@ Result download(const PortOpener &opener)
 Outcome job(JobContext &context, Sla::Figures &figures)
 {
     const Result result = download(context.opener());
-    const auto failed = [](const char *text) {
-        return Outcome::failed(QCoreApplication::translate("SLA", "r4id"),
-                               QCoreApplication::translate("SLA", text));
+    const auto failed = [](const QString &text) {
+        return Outcome::failed(QCoreApplication::translate("SLA", "r4id"), text);
     };
     switch (result.status) {
     case Status::Ok:
@@ -69,13 +68,13 @@ Outcome job(JobContext &context, Sla::Figures &figures)
     case Status::NoPort:
         return context.openFailure();
     case Status::NoResponse:
-        return context.finish(failed("Not response for AT"));
+        return context.finish(failed(QCoreApplication::translate("SLA", "Not response for AT")));
     case Status::Incomplete:
     case Status::BadReply:
         // The user pressed Check: say why no result appears.
-        return context.finish(failed("Error while loading"));
+        return context.finish(failed(QCoreApplication::translate("SLA", "Error while loading")));
     }
-    return context.finish(failed("Error while loading"));
+    return context.finish(failed(QCoreApplication::translate("SLA", "Error while loading")));
 }
 
 } // namespace G821Download

@@ -77,6 +77,14 @@ sucsessfully send</source>
         <source>, Compress: </source>
         <translation>, сжатие: </translation>
     </message>
+    <message>
+        <source>%1: the tester stopped answering.</source>
+        <translation>%1: тестер перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>%1: the line was hung up (cable or adapter unplugged).</source>
+        <translation>%1: линия разорвана (отключён кабель или адаптер).</translation>
+    </message>
 </context>
 <context>
     <name>ExtListView</name>
@@ -618,6 +626,34 @@ Do you whant to save changes?</source>
         <source>Nothing to save</source>
         <translation>Нечего сохранять</translation>
     </message>
+    <message>
+        <source>Loading the configuration</source>
+        <translation>Загрузка конфигурации</translation>
+    </message>
+    <message>
+        <source>Sending the configuration</source>
+        <translation>Передача конфигурации</translation>
+    </message>
+    <message>
+        <source>Loading the measurement results</source>
+        <translation>Загрузка результатов измерений</translation>
+    </message>
+    <message>
+        <source>Loading the event statistics</source>
+        <translation>Загрузка статистики событий</translation>
+    </message>
+    <message>
+        <source>Loading the jitter measurements</source>
+        <translation>Загрузка измерений джиттера</translation>
+    </message>
+    <message>
+        <source>Loading the MTJ characteristic</source>
+        <translation>Загрузка характеристики MTJ</translation>
+    </message>
+    <message>
+        <source>Loading the JTF characteristic</source>
+        <translation>Загрузка характеристики JTF</translation>
+    </message>
 </context>
 <context>
     <name>Meas</name>
@@ -1060,6 +1096,10 @@ Do you whant to save changes?</source>
         <source>PDF document (*.pdf)</source>
         <translation>Документ PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Loading the G.821 figures</source>
+        <translation>Загрузка показателей G.821</translation>
+    </message>
 </context>
 <context>
     <name>SerialPort</name>
@@ -1137,6 +1177,26 @@ Current  version: </source>
 Required version: </source>
         <translation>
 Требуемая версия: </translation>
+    </message>
+    <message>
+        <source>The device on %1 did not identify itself as the tester.</source>
+        <translation>Устройство на %1 не опознано как тестер.</translation>
+    </message>
+    <message>
+        <source>The tester does not answer on %1.</source>
+        <translation>Тестер не отвечает на %1.</translation>
+    </message>
+    <message>
+        <source>Check that the tester is switched on and its cable is plugged in, and that Settings name the port it is on and the tester&apos;s line speed.</source>
+        <translation>Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт, к которому он подключён, и скорость линии тестера.</translation>
+    </message>
+    <message>
+        <source>the line speed the system set</source>
+        <translation>скорость, заданная системой</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 бод</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,9 @@ TABLE = {
         "Configuration was \nsucsessfully send": "Конфигурация \nуспешно передана",
     },
     "DeviceView": {
+        "%1: the tester stopped answering.": "%1: тестер перестал отвечать.",
+        "%1: the line was hung up (cable or adapter unplugged).":
+            "%1: линия разорвана (отключён кабель или адаптер).",
         "Error while reading/writing com port!": "Ошибка чтения/записи COM-порта!",
         "fps: ": "кадр/с: ",
         ", Compress: ": ", сжатие: ",
@@ -173,6 +176,7 @@ TABLE = {
     # "PIN" and "PBN" are written into structure files and matched when they are read back: they
     # stay as they are in every language.
     "SLAWidget": {
+        "Loading the G.821 figures": "Загрузка показателей G.821",
         "Service Level Agreement": "Соглашение об уровне обслуживания",
         "Date": "Дата",
         "Device": "Прибор",
@@ -279,6 +283,13 @@ TABLE = {
         "About": "О программе",
     },
     "MainformImpl": {
+        "Loading the configuration": "Загрузка конфигурации",
+        "Sending the configuration": "Передача конфигурации",
+        "Loading the measurement results": "Загрузка результатов измерений",
+        "Loading the event statistics": "Загрузка статистики событий",
+        "Loading the jitter measurements": "Загрузка измерений джиттера",
+        "Loading the MTJ characteristic": "Загрузка характеристики MTJ",
+        "Loading the JTF characteristic": "Загрузка характеристики JTF",
         "The configuration has been modified\nDo you whant to save changes?":
             "Конфигурация была изменена\nСохранить изменения?",
         "Save screen as...": "Сохранить экран как...",
@@ -291,6 +302,13 @@ TABLE = {
         "Serial number: %1": "Серийный номер: %1",
     },
     "SettingsFormImpl": {
+        "The device on %1 did not identify itself as the tester.":
+            "Устройство на %1 не опознано как тестер.",
+        "The tester does not answer on %1.": "Тестер не отвечает на %1.",
+        "Check that the tester is switched on and its cable is plugged in, and that Settings name the port it is on and the tester's line speed.":
+            "Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт, к которому он подключён, и скорость линии тестера.",
+        "the line speed the system set": "скорость, заданная системой",
+        "%1 baud": "%1 бод",
         "System default": "Как в системе",
         "Pleace enter file name": "Пожалуйста, введите имя файла",
         # Opening the tester's port (link/DeviceProtocol.cpp).
