@@ -42,7 +42,7 @@ public:
     // Opens the configured tester for a foreground exchange (null after reporting).
     PortOpener portOpener();
     QString portName() const;
-    // Where the help pages are: "doc" beside the program.
+    // Where the help pages are: "doc" beside the program or in its installed data folder.
     QString documentationFolder() const;
 
     static QString versionText() { return QStringLiteral("0.1.3"); }
