@@ -42,6 +42,9 @@ if(TARGET tarvikctl)
     list(APPEND tarvik_programs tarvikctl)
 endif()
 install(TARGETS ${tarvik_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Everything the install rules take, without the tests and benchmarks (scripts/package builds it).
+add_custom_target(tarvik_installed)
+add_dependencies(tarvik_installed ${tarvik_programs})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/doc/ DESTINATION ${TARVIK_INSTALL_DATADIR}/doc)
 install(FILES ${TARVIK_QM_FILE} DESTINATION ${TARVIK_INSTALL_DATADIR}/translations)
 
@@ -95,12 +98,22 @@ if(NOT WIN32)
             DEPENDS ${generated}/changelog.Debian VERBATIM)
         list(APPEND packaging_outputs ${generated}/changelog.Debian.gz)
         install(FILES ${generated}/copyright ${generated}/changelog.Debian.gz DESTINATION ${docdir})
+        install(FILES ${packaging}/debian-lintian-overrides
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tarvikrc)
     else()
         install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${docdir})
     endif()
     add_custom_target(tarvik_packaging_files ALL DEPENDS ${packaging_outputs})
+    add_dependencies(tarvik_installed tarvik_packaging_files)
 else()
     install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The layout of an installation into a temporary prefix, and what the installed program finds there.
+if(NOT WIN32)
+    add_test(NAME install_layout
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-install ${CMAKE_BINARY_DIR})
+    set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
 endif()
 
 # The Debian package: cpack -G DEB in a build configured with CMAKE_INSTALL_PREFIX=/usr.
@@ -122,8 +135,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[remote control for an E1 line tester
-TarvikRC drives the Tarvik-E1 2 Mbit/s communications tester from a PC
+# The summary line comes from CPACK_PACKAGE_DESCRIPTION_SUMMARY.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[TarvikRC drives the Tarvik-E1 2 Mbit/s communications tester from a PC
 over a serial cable: it mirrors the tester's screen and presses its keys,
 watches and logs the alarm LEDs, edits and exchanges the tester's
 configuration, downloads measurements into tables and plots, and checks a
