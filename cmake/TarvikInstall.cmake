@@ -37,7 +37,11 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/DataFolders.cpp
              APPEND PROPERTY COMPILE_DEFINITIONS TARVIK_DATA_FROM_BIN="${tarvik_data_from_bin}")
 
 # Programs, help pages, translation.
-set(tarvik_programs tarvikrc tarvik-sim)
+# The simulator needs POSIX pseudo-terminals: Linux only.
+set(tarvik_programs tarvikrc)
+if(NOT WIN32)
+    list(APPEND tarvik_programs tarvik-sim)
+endif()
 if(TARGET tarvikctl)
     list(APPEND tarvik_programs tarvikctl)
 endif()
