@@ -25,7 +25,8 @@ void HelpForm::showIndex(const QString &docFolder)
 QString HelpForm::helpFolder(const QString &programFolder)
 {
     const QString beside = programFolder + QStringLiteral("/doc");
-    for (const QString &folder : {beside, installedDataFolder(programFolder) + QStringLiteral("/doc")}) {
+    const QString installed = installedDataFolder(programFolder) + QStringLiteral("/doc");
+    for (const QString &folder : {beside, installed}) {
         if (QFileInfo(folder + QStringLiteral("/index.html")).isFile())
             return folder;
     }

@@ -45,7 +45,8 @@ QString findTranslation(const QStringList &uiLanguages, const QStringList &folde
             return {};
         for (const QString &suffix : fileSuffixes(language)) {
             for (const QString &folder : folders) {
-                const QString path = QDir(folder).filePath(QStringLiteral("r4id_%1.qm").arg(suffix));
+                const QString path
+                    = QDir(folder).filePath(QStringLiteral("r4id_%1.qm").arg(suffix));
                 if (QFileInfo(path).isFile())
                     return path;
             }
@@ -61,8 +62,9 @@ QStringList translationFolders(const QString &programFolder)
 
 bool installTranslation(QCoreApplication &app)
 {
-    const QString file = findTranslation(QLocale::system().uiLanguages(),
-                                         translationFolders(QCoreApplication::applicationDirPath()));
+    const QString file
+        = findTranslation(QLocale::system().uiLanguages(),
+                          translationFolders(QCoreApplication::applicationDirPath()));
     auto *translator = new QTranslator(&app);
     if (file.isEmpty() || !translator->load(file)) {
         delete translator;
