@@ -1,6 +1,9 @@
 #include "app/HelpForm.h"
 
+#include "app/DataFolders.h"
+
 #include <QEvent>
+#include <QFileInfo>
 #include <QUrl>
 
 HelpForm::HelpForm(QWidget *parent) : QWidget(parent)
@@ -17,6 +20,17 @@ void HelpForm::showIndex(const QString &docFolder)
     textBrowser->setSearchPaths({docFolder});
     textBrowser->clearHistory();
     textBrowser->setSource(QUrl(QStringLiteral("index.html")));
+}
+
+QString HelpForm::helpFolder(const QString &programFolder)
+{
+    const QString beside = programFolder + QStringLiteral("/doc");
+    const QString installed = installedDataFolder(programFolder) + QStringLiteral("/doc");
+    for (const QString &folder : {beside, installed}) {
+        if (QFileInfo(folder + QStringLiteral("/index.html")).isFile())
+            return folder;
+    }
+    return beside;
 }
 
 void HelpForm::home()

@@ -8,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Names the installed desktop entry, so Wayland desktops show its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlex.TarvikRC"));
     installTranslation(app);
 
     QtUserDialogs dialogs;

@@ -265,7 +265,7 @@ QString MainformImpl::portName() const
 
 QString MainformImpl::documentationFolder() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/doc");
+    return HelpForm::helpFolder(QCoreApplication::applicationDirPath());
 }
 
 void MainformImpl::exit()

@@ -51,7 +51,7 @@ public:
                         std::function<void()> onSuccess);
     // A foreground exchange runs, or its result is still being shown.
     bool isDeviceBusy() const;
-    // Where the help pages are: "doc" beside the program.
+    // Where the help pages are: "doc" beside the program or in its installed data folder.
     QString documentationFolder() const;
 
     static QString versionText() { return QStringLiteral("0.1.3"); }

@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cwctype>
 #include <string>
 
 namespace {
@@ -27,6 +29,20 @@ std::wstring wide(const std::string &utf8)
     return out;
 }
 
+// A named object per port, held while the port is open: a second opener in this session is told
+// the port is busy even where the driver lets two handles share it (some virtual COM ports do).
+// The name is the port's without the "\\.\" prefix, upper-cased; backslashes are not allowed.
+std::wstring portLockName(const std::string &portName)
+{
+    std::wstring name = wide(portName);
+    const std::wstring devicePrefix = L"\\\\.\\";
+    if (name.compare(0, devicePrefix.size(), devicePrefix) == 0)
+        name.erase(0, devicePrefix.size());
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](wchar_t c) { return c == L'\\' ? L'/' : wchar_t(std::towupper(c)); });
+    return L"Local\\TarvikRC serial port " + name;
+}
+
 class Win32Backend final : public SerialPortBackend
 {
 public:
@@ -38,6 +54,14 @@ public:
         cancelled = false;
         setError(Error::None);
 
+        const HANDLE portLock = CreateMutexW(nullptr, FALSE, portLockName(name).c_str());
+        if (portLock == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) {
+            setError(portLock == nullptr ? Error::System : Error::Busy, int(GetLastError()));
+            if (portLock != nullptr)
+                CloseHandle(portLock);
+            return false;
+        }
+
         // The name goes to the system unchanged: ports above COM9 need the "\\.\" form.
         const HANDLE opened = CreateFileW(wide(name).c_str(), GENERIC_READ | GENERIC_WRITE,
                                           0 /* exclusive */, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -46,6 +70,7 @@ public:
             setError(code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ? Error::Busy
                                                                                    : Error::System,
                      int(code));
+            CloseHandle(portLock);
             return false;
         }
 
@@ -59,10 +84,12 @@ public:
             if (!SetCommState(opened, &dcb) && baudRate > 0) {
                 setError(Error::UnsupportedSpeed, int(GetLastError()));
                 CloseHandle(opened);
+                CloseHandle(portLock);
                 return false;
             }
         }
         handle = opened;
+        lock = portLock;
         return true;
     }
 
@@ -74,6 +101,8 @@ public:
             return;
         CloseHandle(handle);
         handle = INVALID_HANDLE_VALUE;
+        CloseHandle(lock);
+        lock = nullptr;
     }
 
     int read(char *buffer, int count, int timeoutMs) override
@@ -117,6 +146,14 @@ public:
             got += int(n);
             if (got == count || last)
                 return got;
+            // A quiet slice: make sure the device is still there. A pulled USB adapter (or a
+            // line hung up under Wine) can keep answering reads with nothing; its status fails.
+            DWORD errors = 0;
+            if (n == 0 && !ClearCommError(handle, &errors, nullptr)) {
+                setError(Error::HungUp, int(GetLastError()));
+                close();
+                return got > 0 ? got : -1;
+            }
         }
     }
 
@@ -146,6 +183,7 @@ public:
 
 private:
     HANDLE handle = INVALID_HANDLE_VALUE;
+    HANDLE lock = nullptr;
     std::atomic<bool> cancelled {false};
 };
 

@@ -21,4 +21,9 @@ for svg in "$images"/src/*.svg; do
     "$build/render_svg" "$svg" "$images/$name.png" $size $size 2>/dev/null
     "$build/render_svg" "$svg" "$images/$name@2x.png" $((size * 2)) $((size * 2)) 2>/dev/null
 done
-echo "artwork written to $images"
+# The menu icon of an installation, in the hicolor sizes (the SVG itself is installed as well).
+for size in 16 22 24 32 48 64 128 256; do
+    "$build/render_svg" "$images/src/tarvikrc.svg" "$images/../packaging/icons/tarvikrc-$size.png" \
+        $size $size 2>/dev/null
+done
+echo "artwork written to $images and packaging/icons"

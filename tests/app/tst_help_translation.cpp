@@ -1,7 +1,9 @@
-// The help window over the "doc" folder, and the Russian texts from r4id_ru.qm.
+// The help window over the "doc" folder, where the help pages and translations are found, and the
+// Russian texts from r4id_ru.qm.
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "app/AppSettings.h"
+#include "app/DataFolders.h"
 #include "app/HelpBrowser.h"
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
@@ -23,8 +25,12 @@ private slots:
     void pagesAreDecodedAsKoi8r();
     void missingDocFolderShowsEmptyPageWithoutMessage();
     void everyHelpLinkLeadsToAPage();
+    void helpFolderBesideProgramOrInstalled_data();
+    void helpFolderBesideProgramOrInstalled();
+    void translationFollowsUiLanguages_data();
+    void translationFollowsUiLanguages();
     // Last: installs the Russian translation for the rest of the process.
-    void russianLoadsOnlyFromCurrentDirectory();
+    void russianLoadsFromCurrentDirectory();
 
 private:
     static QString title(HelpForm *help)
@@ -111,7 +117,103 @@ void TestHelpTranslation::everyHelpLinkLeadsToAPage()
     }
 }
 
-void TestHelpTranslation::russianLoadsOnlyFromCurrentDirectory()
+// A program folder "bin" with its installed data folder beside it, as a prefix holds them.
+struct InstalledTree
+{
+    QTemporaryDir root;
+    QString program = root.filePath(QStringLiteral("bin"));
+    QString data = installedDataFolder(program);
+
+    // Creates the file (and its folders) under the program folder ("beside") or the data folder.
+    void add(const QString &where, const QString &name) const
+    {
+        const QString path = (where == QLatin1String("beside") ? program : data) + u'/' + name;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+};
+
+void TestHelpTranslation::helpFolderBesideProgramOrInstalled_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("beside only") << QStringList{"beside"} << "beside";
+    QTest::newRow("installed only") << QStringList{"installed"} << "installed";
+    QTest::newRow("both: beside wins") << QStringList{"installed", "beside"} << "beside";
+    QTest::newRow("neither: beside, empty page") << QStringList{} << "beside";
+}
+
+void TestHelpTranslation::helpFolderBesideProgramOrInstalled()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, expected);
+    InstalledTree tree;
+    QVERIFY(QDir().mkpath(tree.program));
+    for (const QString &where : present)
+        tree.add(where, QStringLiteral("doc/index.html"));
+    // A "doc" folder without its index does not count.
+    tree.add(QStringLiteral("beside"), QStringLiteral("doc/remote.html"));
+
+    const QString folder = HelpForm::helpFolder(tree.program);
+    QCOMPARE(QDir::cleanPath(folder),
+             QDir::cleanPath((expected == QLatin1String("beside") ? tree.program : tree.data)
+                             + QStringLiteral("/doc")));
+}
+
+void TestHelpTranslation::translationFollowsUiLanguages_data()
+{
+    QTest::addColumn<QStringList>("files"); // "beside:name" or "installed:name"
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("expected"); // "beside:name", "installed:name" or empty
+
+    const QStringList both{"installed:r4id_ru.qm", "beside:r4id_ru.qm"};
+    QTest::newRow("russian desktop: installed first") << both << QStringList{"ru-RU", "ru"}
+                                                      << "installed:r4id_ru.qm";
+    QTest::newRow("russian desktop: beside the program")
+        << QStringList{"beside:r4id_ru.qm"} << QStringList{"ru-RU"} << "beside:r4id_ru.qm";
+    QTest::newRow("regional file preferred")
+        << QStringList{"installed:r4id_ru.qm", "beside:r4id_ru_UA.qm"} << QStringList{"ru-UA"}
+        << "beside:r4id_ru_UA.qm";
+    QTest::newRow("second choice when the first has no file")
+        << both << QStringList{"de-DE", "ru-RU"} << "installed:r4id_ru.qm";
+    QTest::newRow("english first: the sources' texts") << both << QStringList{"en-US", "ru-RU"}
+                                                       << "";
+    QTest::newRow("C locale") << both << QStringList{"C"} << "";
+    QTest::newRow("german only") << both << QStringList{"de"} << "";
+    QTest::newRow("no files") << QStringList{} << QStringList{"ru-RU"} << "";
+}
+
+void TestHelpTranslation::translationFollowsUiLanguages()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, expected);
+    InstalledTree tree;
+    const QString installed = tree.data + QStringLiteral("/translations");
+    for (const QString &file : files) {
+        const QString where = file.section(u':', 0, 0);
+        tree.add(where, (where == QLatin1String("installed") ? QStringLiteral("translations/")
+                                                             : QString())
+                            + file.section(u':', 1));
+    }
+    // Run from a folder without r4id_ru.qm, so only the folders count.
+    const QString oldCurrent = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const QString found = findTranslation(uiLanguages, translationFolders(tree.program));
+    QDir::setCurrent(oldCurrent);
+
+    QString wanted;
+    if (!expected.isEmpty()) {
+        const QString where = expected.section(u':', 0, 0);
+        wanted = (where == QLatin1String("installed") ? installed : tree.program) + u'/'
+                 + expected.section(u':', 1);
+    }
+    QCOMPARE(QDir::cleanPath(found), QDir::cleanPath(wanted));
+}
+
+void TestHelpTranslation::russianLoadsFromCurrentDirectory()
 {
     const QString oldCurrent = QDir::currentPath();
     QTemporaryDir withoutFile;
@@ -122,6 +224,8 @@ void TestHelpTranslation::russianLoadsOnlyFromCurrentDirectory()
     QTemporaryDir withFile;
     QVERIFY(QFile::copy(QStringLiteral(TARVIK_QM_FILE), withFile.filePath("r4id_ru.qm")));
     QVERIFY(QDir::setCurrent(withFile.path()));
+    // The file in the current directory comes first, whatever the desktop's language.
+    QCOMPARE(findTranslation({QStringLiteral("en-US")}, {}), withFile.filePath("r4id_ru.qm"));
     QVERIFY(installTranslation(*qApp));
     QDir::setCurrent(oldCurrent);
 
