@@ -90,6 +90,7 @@ protected:
 private:
     // Asks whether to save a modified configuration. False when the user cancelled.
     bool confirmDiscardModified();
+    QSize firstStartSize() const; // the built-in size, before anything is restored
     void createMembers();
     void makeConnections();
     void setActionIcons();
