@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -404,6 +405,10 @@ void MainformImpl::restoreSettings()
     const WindowPlacement::Placement placement = WindowPlacement::place(saved, environment);
     resize(placement.clientSize);
     move(placement.framePosition);
+    // Centred before the window manager has said how large its frame is: centre again once
+    // it has.
+    centreWhenFramed = !saved.framePosition.has_value() && environment.frame.isNull();
+    placedAt = placement.framePosition;
 
     settingsForm->readSettings(settings);
 }
@@ -436,6 +441,24 @@ void MainformImpl::retranslateTexts()
     setModified(modified);
     if (connectButtonOff)
         connectDevicePushButton->setText(tr("Off"));
+}
+
+void MainformImpl::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (!centreWhenFramed || frameGeometry() == geometry())
+        return;
+    centreWhenFramed = false;
+    if (pos() != placedAt)
+        return; // moved on purpose meanwhile
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        const QPoint at(qMax(frame.left(), screen->availableGeometry().left()),
+                        qMax(frame.top(), screen->availableGeometry().top()));
+        if (at != pos())
+            move(at);
+    }
 }
 
 void MainformImpl::changeEvent(QEvent *event)

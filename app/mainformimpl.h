@@ -86,6 +86,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // Asks whether to save a modified configuration. False when the user cancelled.
@@ -99,6 +100,8 @@ private:
 
     bool modified = false;
     bool connectButtonOff = false; // the connect button reads "Off"
+    bool centreWhenFramed = false; // first start: centre again once the frame is known
+    QPoint placedAt;               // where restoreSettings() put the frame
 };
 
 extern MainformImpl *mainWindow;

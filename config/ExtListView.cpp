@@ -221,9 +221,7 @@ void ExtListView::openEditor(ExtListViewItem *item)
         }
         timeSlotPicker->setSlots(param->value);
         timeSlotButton->setGeometry(cell);
-        timeSlotButton->setText(item->text(1));
-        timeSlotButton->setToolTip(fitsCell(item->text(1), cell.width()) ? QString()
-                                                                        : item->text(1));
+        showSlotList(item->text(1), cell.width());
         timeSlotButton->show();
         break;
     }
@@ -309,17 +307,32 @@ void ExtListView::relayEditors()
         if (editor->isVisible())
             editor->setGeometry(cell);
     }
-    if (timeSlotButton->isVisible()) {
-        const QString text = timeSlotButton->text();
-        timeSlotButton->setToolTip(fitsCell(text, cell.width()) ? QString() : text);
+    if (timeSlotButton->isVisible())
+        showSlotList(currentEdit->text(1), cell.width());
+}
+
+void ExtListView::showSlotList(const QString &list, int width)
+{
+    // A list too long for the button ends in an ellipsis there and shows whole in the tooltip.
+    if (fitsCell(list, width)) {
+        timeSlotButton->setText(list);
+        timeSlotButton->setToolTip(QString());
+        return;
     }
+    const int room = qMax(0, width - cellPadding());
+    timeSlotButton->setText(fontMetrics().elidedText(list, Qt::ElideRight, room));
+    timeSlotButton->setToolTip(list);
+}
+
+int ExtListView::cellPadding() const
+{
+    // The cell's own padding on both sides.
+    return 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
 }
 
 bool ExtListView::fitsCell(const QString &text, int width) const
 {
-    // The cell's own padding on both sides.
-    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
-    return fontMetrics().horizontalAdvance(text) + padding <= width;
+    return fontMetrics().horizontalAdvance(text) + cellPadding() <= width;
 }
 
 bool ExtListView::viewportEvent(QEvent *event)

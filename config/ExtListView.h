@@ -51,6 +51,8 @@ private:
     QRect valueCell(QTreeWidgetItem *item);
     void commitEdit();
     bool fitsCell(const QString &text, int width) const;
+    int cellPadding() const;
+    void showSlotList(const QString &list, int width); // on the time-slot button
     void relayEditors();
 
     ParamStore *store;

@@ -152,7 +152,8 @@ MeasurementChart::MeasurementChart(QWidget *parent) : QWidget(parent)
     plotView = new QChartView(this);
     plotView->setObjectName(QStringLiteral("chartView"));
     plotView->setRenderHint(QPainter::Antialiasing);
-    plotView->setMinimumSize(300, 160);
+    // Room for the vertical axis title in full.
+    plotView->setMinimumSize(300, 240);
     legendLabel = new QLabel(this);
     legendLabel->setObjectName(QStringLiteral("chartLegendLabel"));
     legendLabel->setWordWrap(true);
@@ -207,7 +208,9 @@ QChart *MeasurementChart::newChart(const QString &title)
 {
     QChart *old = plotView->chart();
     auto *chart = new QChart;
-    chart->setTitle(title);
+    // The summary line above names the view on screen; the title goes on saved charts only,
+    // so the plot keeps the height its axis titles need.
+    measuredTitle = title;
     // The legend is a wrapped label under the plot: the chart's own one cuts long names short.
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -566,7 +569,7 @@ QString MeasurementChart::pointText(const QPointF &chartPos) const
 
 QString MeasurementChart::exportTitle(const QDateTime &when) const
 {
-    const QString what = chart()->title().isEmpty() ? tr("Measurement") : chart()->title();
+    const QString what = measuredTitle.isEmpty() ? tr("Measurement") : measuredTitle;
     const QString time = when.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     if (testerSerial.isEmpty())
         return tr("%1, %2").arg(what, time);
@@ -618,18 +621,15 @@ void MeasurementChart::paintExport(QPainter *painter, const QString &title)
                       summary());
     y += 20 + 8;
 
-    // The chart is laid out afresh at the page's size, its on-screen title left to the title
-    // line, then put back as it was; the zoom the user chose is kept.
+    // The chart is laid out afresh at the page's size, then put back as it was; the zoom the
+    // user chose is kept.
     QChart *chart = this->chart();
     const QSizeF screenSize = chart->size();
-    const QString screenTitle = chart->title();
-    chart->setTitle(QString());
     chart->resize(QSizeF(width, PlotHeight));
     if (chart->layout())
         chart->layout()->activate();
     chart->scene()->render(painter, QRectF(PageMargin, y, width, PlotHeight),
                            chart->sceneBoundingRect());
-    chart->setTitle(screenTitle);
     chart->resize(screenSize);
     if (chart->layout())
         chart->layout()->activate();

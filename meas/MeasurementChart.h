@@ -88,6 +88,7 @@ private:
     View shown = View::None;
     QList<LegendEntry> legend;
     QString testerSerial;
+    QString measuredTitle; // what the chart shows: "Jitter transfer function", ...
     quint32 eventStart = 0;
     QList<EventRecord> eventMinutes;
 };

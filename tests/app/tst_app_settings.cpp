@@ -226,9 +226,12 @@ void TestAppSettings::firstStartIsCentredAndShowsEveryTab()
     MainformImpl window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QPoint offset = window.frameGeometry().center() - primaryArea().center();
-    QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
-             qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+    // Centred with its frame, once the window manager has put one around it.
+    const auto offCentre = [&window] {
+        const QPoint offset = window.frameGeometry().center() - primaryArea().center();
+        return qMax(qAbs(offset.x()), qAbs(offset.y()));
+    };
+    QTRY_VERIFY2(offCentre() <= 1, qPrintable(QString::number(offCentre())));
     QTabBar *tabs = window.tabWidget->tabBar();
     for (int i = 0; i < tabs->count(); ++i)
         QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));

@@ -280,6 +280,7 @@ void TestExtListView::longSlotListShowsWholeInTooltip()
     QVERIFY(list.startsWith("01, 02, ") && list.endsWith("30, 31"));
     auto *button = editor<QPushButton>("timeSlotsPushButton");
     QCOMPARE(button->toolTip(), list);
+    QVERIFY(button->text().startsWith("01, 02, ") && button->text().endsWith(QChar(0x2026)));
 
     // Over the cell itself (the button closed): the tooltip event names the whole list.
     tree->hideEditors();

@@ -279,7 +279,6 @@ void TestMeasChart::savedChartIsPrintSizedWithTitleLine()
     }
     // The chart on screen is as it was.
     QCOMPARE(chart.chart()->size(), screenSize);
-    QCOMPARE(chart.chart()->title(), QStringLiteral("Jitter transfer function"));
 
     chart.setTesterSerial(QString());
     QVERIFY(!chart.exportTitle(before).contains(QStringLiteral("tester")));
