@@ -660,6 +660,8 @@ bool MeasurementChart::saveChartTo(const QString &path, const QByteArray &format
         generator.setOutputDevice(&buffer);
         generator.setSize(page.toSize());
         generator.setViewBox(QRectF(QPointF(0, 0), page));
+        // Point-sized chart fonts at the screen's proportions, as in the PNG.
+        generator.setResolution(logicalDpiX());
         generator.setTitle(title);
         generator.setDescription(summary());
         QPainter painter(&generator);
@@ -670,17 +672,18 @@ bool MeasurementChart::saveChartTo(const QString &path, const QByteArray &format
         const qreal ratio = ExportPixelWidth / page.width();
         QImage image((page * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
-        // 300 dots per inch: the picture prints eight inches wide.
-        image.setDotsPerMeterX(11811);
-        image.setDotsPerMeterY(11811);
-        image.setText(QStringLiteral("Title"), title);
-        image.setText(QStringLiteral("Description"), summary());
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         paintExport(&painter, title);
         painter.end();
+        // 300 dots per inch: the picture prints eight inches wide. Set after drawing, so the
+        // fonts keep the size they have on screen.
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(11811);
+        image.setText(QStringLiteral("Title"), title);
+        image.setText(QStringLiteral("Description"), summary());
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))

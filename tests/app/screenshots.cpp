@@ -9,6 +9,7 @@
 #include "config/ExtListView.h"
 #include "config/ExtListViewItem.h"
 #include "config/TimeSlotFormImpl.h"
+#include "meas/MeasurementChart.h"
 #include "remote/DeviceView.h"
 #include "sim/TesterSimulator.h"
 
@@ -65,6 +66,10 @@ int main(int argc, char *argv[])
         window.mtButtonHBoxLoad();
         save(&window, out.filePath(prefix + "-measurements-table-" + name + ".png"));
     }
+    // What "Save chart" writes (the JTF chart just shown).
+    window.resultChart->setTesterSerial(QString::number(window.settingsForm->serialNumber));
+    window.resultChart->saveChartTo(out.filePath(prefix + "-saved-chart.png"), "png");
+    window.resultChart->saveChartTo(out.filePath(prefix + "-saved-chart.svg"), "svg");
     // The configuration with the receive slots loaded from the tester and the picker open.
     window.loadFromDevice();
     window.tabWidget->setCurrentIndex(1);
