@@ -37,6 +37,23 @@ private slots:
 
 private:
     static QRect primaryArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // The "/Geometry" keys: frame position X, Y and client size Width, Height.
+    static QRect storedGeometry()
+    {
+        QSettings settings = AppSettings::open();
+        return QRect(settings.value(QStringLiteral("Geometry/X")).toInt(),
+                     settings.value(QStringLiteral("Geometry/Y")).toInt(),
+                     settings.value(QStringLiteral("Geometry/Width")).toInt(),
+                     settings.value(QStringLiteral("Geometry/Height")).toInt());
+    }
+    static void storeGeometry(const QRect &geometry)
+    {
+        QSettings settings = AppSettings::open();
+        settings.setValue(QStringLiteral("Geometry/X"), geometry.x());
+        settings.setValue(QStringLiteral("Geometry/Y"), geometry.y());
+        settings.setValue(QStringLiteral("Geometry/Width"), geometry.width());
+        settings.setValue(QStringLiteral("Geometry/Height"), geometry.height());
+    }
     QSize builtInSize()
     {
         // What a window shows before anything is restored.
@@ -111,11 +128,7 @@ void TestAppSettings::roundTripThroughAProgramRun()
         QVERIFY(!AppSettings::open().contains(QStringLiteral("ComPort/ComPort")));
     } // ...but at exit.
 
-    QSettings settings = AppSettings::open();
-    QCOMPARE(settings.value(QStringLiteral("Geometry/X")).toInt(), position.x());
-    QCOMPARE(settings.value(QStringLiteral("Geometry/Y")).toInt(), position.y());
-    QCOMPARE(settings.value(QStringLiteral("Geometry/Width")).toInt(), size.width());
-    QCOMPARE(settings.value(QStringLiteral("Geometry/Height")).toInt(), size.height());
+    QCOMPARE(storedGeometry(), QRect(position, size));
 
     for (int run = 0; run < 2; ++run) {
         // Restoring and saving again does not let the window grow.
@@ -248,13 +261,7 @@ void TestAppSettings::savedGeometryNoScreenShowsIsIgnored_data()
 void TestAppSettings::savedGeometryNoScreenShowsIsIgnored()
 {
     QFETCH(QPoint, saved);
-    {
-        QSettings settings = AppSettings::open();
-        settings.setValue(QStringLiteral("Geometry/X"), saved.x());
-        settings.setValue(QStringLiteral("Geometry/Y"), saved.y());
-        settings.setValue(QStringLiteral("Geometry/Width"), 640);
-        settings.setValue(QStringLiteral("Geometry/Height"), 650);
-    }
+    storeGeometry(QRect(saved, QSize(640, 650)));
     MainformImpl window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -265,13 +272,7 @@ void TestAppSettings::savedGeometryNoScreenShowsIsIgnored()
 void TestAppSettings::titleBarAboveTheScreenComesBack()
 {
     // A window whose client area sat in the corner left its frame above the screen.
-    {
-        QSettings settings = AppSettings::open();
-        settings.setValue(QStringLiteral("Geometry/X"), -1);
-        settings.setValue(QStringLiteral("Geometry/Y"), -20);
-        settings.setValue(QStringLiteral("Geometry/Width"), 640);
-        settings.setValue(QStringLiteral("Geometry/Height"), 650);
-    }
+    storeGeometry(QRect(-1, -20, 640, 650));
     MainformImpl window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -301,11 +302,7 @@ void TestAppSettings::shownWindowRoundTripDoesNotDrift()
             QCOMPARE(window.size(), size);
             window.close();
         }
-        QSettings settings = AppSettings::open();
-        QCOMPARE(settings.value(QStringLiteral("Geometry/X")).toInt(), position.x());
-        QCOMPARE(settings.value(QStringLiteral("Geometry/Y")).toInt(), position.y());
-        QCOMPARE(settings.value(QStringLiteral("Geometry/Width")).toInt(), size.width());
-        QCOMPARE(settings.value(QStringLiteral("Geometry/Height")).toInt(), size.height());
+        QCOMPARE(storedGeometry(), QRect(position, size));
     }
 }
 
