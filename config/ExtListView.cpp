@@ -349,9 +349,6 @@ bool ExtListView::viewportEvent(QEvent *event)
                 return true;
             }
         }
-        QToolTip::hideText();
-        event->ignore();
-        return true;
     }
     return QTreeWidget::viewportEvent(event);
 }

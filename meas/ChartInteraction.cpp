@@ -15,6 +15,10 @@ namespace {
 
 // One wheel notch (120 eighths of a degree) zooms by this factor.
 constexpr double NotchFactor = 1.25;
+// Deeper than any measurement needs, and far from where a logarithmic axis stops being finite.
+constexpr double MaxZoom = 1e6;
+// A logarithmic axis moved this far from 1 is no longer drawable; the chart goes back home.
+constexpr double LogLimit = 1e200;
 
 bool rangeOf(const QAbstractAxis *axis, double &min, double &max)
 {
@@ -55,6 +59,7 @@ void ChartInteraction::rememberHome()
         if (rangeOf(axis, range.min, range.max))
             home << range;
     }
+    scale = 1;
     setZoomed(false);
 }
 
@@ -78,7 +83,23 @@ void ChartInteraction::resetView()
         if (present.contains(range.axis))
             range.axis->setRange(range.min, range.max);
     }
+    scale = 1;
     setZoomed(false);
+}
+
+bool ChartInteraction::drawable() const
+{
+    for (QAbstractAxis *axis : chart()->axes()) {
+        double min = 0;
+        double max = 0;
+        if (!rangeOf(axis, min, max))
+            continue;
+        if (!std::isfinite(min) || !std::isfinite(max) || !(min < max))
+            return false;
+        if (qobject_cast<QLogValueAxis *>(axis) && (min < 1 / LogLimit || max > LogLimit))
+            return false;
+    }
+    return true;
 }
 
 QPointF ChartInteraction::chartPosition(const QPoint &viewportPos) const
@@ -90,22 +111,34 @@ void ChartInteraction::zoomAt(const QPoint &viewportPos, double factor)
 {
     const QRectF area = chart()->plotArea();
     const QPointF at = chartPosition(viewportPos);
-    if (!area.contains(at) || factor <= 0 || !std::isfinite(factor))
+    if (home.isEmpty() || !area.contains(at) || factor <= 0 || !std::isfinite(factor))
         return;
+    // Never wider than the whole chart, never deeper than any measurement needs.
+    if (scale * factor <= 1) {
+        resetView();
+        return;
+    }
+    if (scale * factor > MaxZoom)
+        return;
+    scale *= factor;
     // The point under the pointer stays where it is.
     const QRectF shown(at.x() - (at.x() - area.left()) / factor,
                        at.y() - (at.y() - area.top()) / factor, area.width() / factor,
                        area.height() / factor);
     chart()->zoomIn(shown);
     setZoomed(true);
+    if (!drawable())
+        resetView();
 }
 
 void ChartInteraction::panBy(const QPoint &viewportDelta)
 {
-    if (viewportDelta.isNull())
+    if (viewportDelta.isNull() || home.isEmpty())
         return;
     chart()->scroll(-viewportDelta.x(), viewportDelta.y());
     setZoomed(true);
+    if (!drawable())
+        resetView();
 }
 
 QString ChartInteraction::textAt(const QPoint &viewportPos) const

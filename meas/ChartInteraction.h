@@ -14,7 +14,7 @@ class QAbstractAxis;
 // Mouse handling of a chart view: the wheel zooms about the pointer, a drag with the left button
 // moves the plot, a double-click shows the whole chart again, and resting the pointer near a
 // point shows what describe() says about it. The whole chart is the axis ranges taken by
-// rememberHome() once a chart has been built.
+// rememberHome() once a chart has been built; the wheel never goes wider than that.
 class ChartInteraction : public QObject
 {
     Q_OBJECT
@@ -50,11 +50,13 @@ private:
     QChart *chart() const;
     QPointF chartPosition(const QPoint &viewportPos) const;
     void setZoomed(bool on);
+    bool drawable() const; // every axis range finite, a logarithmic one far from its limits
 
     QChartView *view;
     std::function<QString(const QPointF &)> describe;
     QList<AxisRange> home;
     bool zoomed = false;
+    double scale = 1; // how far the wheel has zoomed in from the whole chart
     bool dragging = false;
     QPoint lastDrag;
 };

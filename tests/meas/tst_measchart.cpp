@@ -3,6 +3,7 @@
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
 #include "meas/EventRecord.h"
+#include "meas/ChartInteraction.h"
 #include "meas/MeasurementChart.h"
 
 #include <QAreaSeries>
@@ -357,6 +358,26 @@ void TestMeasChart::wheelZoomsDragMovesAndResetReturns()
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
     QCOMPARE(x->min(), min);
     QCOMPARE(x->max(), max);
+
+    // The wheel never goes wider than the whole chart.
+    QWheelEvent out(centre, viewport->mapToGlobal(centre), {}, QPoint(0, -480), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &out);
+    QCOMPARE(x->min(), min);
+    QCOMPARE(x->max(), max);
+
+    // Logarithmic axes moved or zoomed without end stay drawable.
+    chart.showMtj(pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
+    QTest::qWait(50);
+    auto *frequency = qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(frequency);
+    for (int i = 0; i < 300; ++i) {
+        chart.interaction()->panBy(QPoint(-20000, 20000));
+        QVERIFY(std::isfinite(frequency->max()) && frequency->min() > 0);
+    }
+    for (int i = 0; i < 300; ++i)
+        QApplication::sendEvent(viewport, &wheel);
+    QVERIFY(std::isfinite(frequency->max()) && frequency->min() < frequency->max());
 }
 
 void TestMeasChart::legendShowsEveryEntryWhole()
