@@ -2,6 +2,8 @@
 // and the text page's export.
 #include "app/mainformimpl.h"
 
+#include "app/SettingsFormImpl.h"
+
 #include "common/UserDialogs.h"
 #include "link/Commands.h"
 #include "meas/CsvWriter.h"
@@ -76,6 +78,8 @@ void MainformImpl::mtButtonHBoxLoad()
         tabWidget->setCurrentIndex(TablePage);
     };
     const auto presenter = [this] {
+        // A saved chart names the tester it came from.
+        resultChart->setTesterSerial(QString::number(settingsForm->serialNumber));
         auto meas = std::make_shared<Meas>();
         meas->setTable(resultTable);
         meas->setChart(resultChart);

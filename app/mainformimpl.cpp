@@ -6,6 +6,7 @@
 #include "app/JobProgress.h"
 #include "app/SettingsFormImpl.h"
 #include "app/ShowMessage.h"
+#include "app/WindowPlacement.h"
 #include "common/UserDialogs.h"
 #include "config/ExtListView.h"
 #include "config/ParamStore.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -27,7 +29,10 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QTabBar>
 
+#include <optional>
 #include <utility>
 
 MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
@@ -38,7 +43,6 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
     deviceSession = new DeviceSession(this);
 
     setWindowIcon(QIcon(QStringLiteral(":/images/tarvikrc.svg")));
-    resize(size().expandedTo(minimumSizeHint()));
 
     createMembers();
     setActionIcons();
@@ -436,18 +440,56 @@ void MainformImpl::restoreSettings()
 {
     QSettings settings = AppSettings::open();
     settings.beginGroup(QStringLiteral("/Geometry"));
-    const int y = settings.value(QStringLiteral("Y"), this->y()).toInt();
-    const int x = settings.value(QStringLiteral("X"), this->x()).toInt();
-    // A position on a monitor that is no longer attached would hide the window.
-    if (QGuiApplication::screenAt(QPoint(x + 40, y + 20)) != nullptr)
-        move(x, y);
-    const int height = settings.value(QStringLiteral("Height"), this->height()).toInt();
-    const int width = settings.value(QStringLiteral("Width"), this->width()).toInt();
-    if (width > 0 && height > 0)
-        resize(width, height);
+    const auto number = [&settings](const char *key) -> std::optional<int> {
+        bool ok = false;
+        const int value = settings.value(QLatin1String(key)).toInt(&ok);
+        return ok ? std::optional<int>(value) : std::nullopt;
+    };
+    WindowPlacement::Saved saved;
+    const std::optional<int> x = number("X");
+    const std::optional<int> y = number("Y");
+    if (x && y)
+        saved.framePosition = QPoint(*x, *y);
+    const std::optional<int> width = number("Width");
+    const std::optional<int> height = number("Height");
+    if (width && height && *width > 0 && *height > 0)
+        saved.clientSize = QSize(*width, *height);
     settings.endGroup();
 
+    WindowPlacement::Environment environment;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        environment.availableScreens << primary->availableGeometry();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            environment.availableScreens << screen->availableGeometry();
+    }
+    // Known once the window manager has framed the window; before that the frame is taken as
+    // none, and the stored frame position still puts the frame where it was.
+    environment.frame = QMargins(geometry().left() - frameGeometry().left(),
+                                 geometry().top() - frameGeometry().top(),
+                                 frameGeometry().right() - geometry().right(),
+                                 frameGeometry().bottom() - geometry().bottom());
+    environment.defaultClientSize = firstStartSize();
+    environment.minimumClientSize = minimumSizeHint().expandedTo(minimumSize());
+    const WindowPlacement::Placement placement = WindowPlacement::place(saved, environment);
+    resize(placement.clientSize);
+    move(placement.framePosition);
+    // Centred before the window manager has said how large its frame is: centre again once
+    // it has.
+    centreWhenFramed = !saved.framePosition.has_value() && environment.frame.isNull();
+    placedAt = placement.framePosition;
+
     settingsForm->readSettings(settings);
+}
+
+QSize MainformImpl::firstStartSize() const
+{
+    // Wide enough for every page's tab label in the language loaded (the Russian ones are the
+    // longest); the layout margins and the tab widget's frame come on top of the bar itself.
+    const int tabsWidth = tabWidget->tabBar()->sizeHint().width()
+                          + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                          + 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 16;
+    return QSize(536, 642).expandedTo(minimumSizeHint()).expandedTo(QSize(tabsWidth, 0));
 }
 
 void MainformImpl::saveSettings()
@@ -468,6 +510,24 @@ void MainformImpl::retranslateTexts()
     setModified(modified);
     if (connectButtonOff)
         connectDevicePushButton->setText(tr("Off"));
+}
+
+void MainformImpl::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (!centreWhenFramed || frameGeometry() == geometry())
+        return;
+    centreWhenFramed = false;
+    if (pos() != placedAt)
+        return; // moved on purpose meanwhile
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        const QPoint at(qMax(frame.left(), screen->availableGeometry().left()),
+                        qMax(frame.top(), screen->availableGeometry().top()));
+        if (at != pos())
+            move(at);
+    }
 }
 
 void MainformImpl::changeEvent(QEvent *event)

@@ -98,10 +98,12 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // Asks whether to save a modified configuration. False when the user cancelled.
     bool confirmDiscardModified();
+    QSize firstStartSize() const; // the built-in size, before anything is restored
     void createMembers();
     void makeConnections();
     void setActionIcons();
@@ -114,4 +116,6 @@ private:
     bool connectButtonOff = false; // the connect button reads "Off"
     bool connected = false;
     bool jobActive = false; // a foreground job runs or its result is being shown
+    bool centreWhenFramed = false; // first start: centre again once the frame is known
+    QPoint placedAt;               // where restoreSettings() put the frame
 };

@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
 
     clock.restart();
     window.measLoadEventStat();
-    QTest::qWaitFor([&] { return !window.deviceSession->isBusy(); }, 120000);
+    (void)QTest::qWaitFor([&] { return !window.deviceSession->isBusy(); }, 120000);
     const double totalMs = clock.elapsed();
     const double tailMs = totalMs - dialogs.lastProgressMs;
     const double eventLineMs = lineMs(EventStatistics::ExpectedReplyLength + 10);
@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
     const qint64 mtjReply = 6 + 4 + mtj.size() + 5 + 10; // echo, title, numbers, "OK", presence
     clock.restart();
     window.mtButtonHBoxLoad();
-    QTest::qWaitFor([&] { return !window.deviceSession->isBusy(); }, 120000);
+    (void)QTest::qWaitFor([&] { return !window.deviceSession->isBusy(); }, 120000);
     const double mtjMs = clock.elapsed();
     const double overheadMs = mtjMs - openingMs - lineMs(mtjReply);
     std::printf("MTJ characteristic: rows %d\n", window.resultTable->rowCount());

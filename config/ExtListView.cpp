@@ -12,11 +12,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
+#include <QToolTip>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -43,13 +46,14 @@ ExtListView::ExtListView(ParamStore *store, QWidget *parent)
     font.setPointSize(12);
     setFont(font);
     setColumnCount(2);
-    setHeaderLabels({QString(), QString()});
+    setHeaderLabels({tr("Parameter"), tr("Value")});
     setColumnWidth(0, 250);
     setColumnWidth(1, 130);
     setSortingEnabled(false);
     setRootIsDecorated(true);
     header()->setSectionsClickable(false);
-    header()->setStretchLastSection(false);
+    // The values take whatever width the window leaves beside the captions.
+    header()->setStretchLastSection(true);
 
     buildTree();
     hideEditors();
@@ -216,7 +220,7 @@ void ExtListView::openEditor(ExtListViewItem *item)
         }
         timeSlotPicker->setSlots(param->value);
         timeSlotButton->setGeometry(cell);
-        timeSlotButton->setText(item->text(1));
+        showSlotList(item->text(1), cell.width());
         timeSlotButton->show();
         break;
     }
@@ -280,7 +284,74 @@ void ExtListView::timeSlotsFormShow()
 
 void ExtListView::columnResize()
 {
-    hideEditors();
+    relayEditors();
+}
+
+void ExtListView::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    relayEditors();
+}
+
+void ExtListView::relayEditors()
+{
+    // The value column follows the window's width: an open editor moves with its cell rather
+    // than closing under the user's hands. Its value is in the store already.
+    if (!currentEdit || currentEdit->kind == KindGroup || currentEdit->isHidden())
+        return;
+    const QRect row = visualItemRect(currentEdit);
+    const QRect cell(columnViewportPosition(1), row.top(), columnWidth(1) - 1, row.height());
+    for (QWidget *editor : {static_cast<QWidget *>(listEditor),
+                            static_cast<QWidget *>(numberEditor),
+                            static_cast<QWidget *>(textEditor),
+                            static_cast<QWidget *>(timeSlotButton)}) {
+        if (editor->isVisible())
+            editor->setGeometry(cell);
+    }
+    if (timeSlotButton->isVisible())
+        showSlotList(currentEdit->text(1), cell.width());
+}
+
+void ExtListView::showSlotList(const QString &list, int width)
+{
+    // A list too long for the button ends in an ellipsis there and shows whole in the tooltip.
+    if (fitsCell(list, width)) {
+        timeSlotButton->setText(list);
+        timeSlotButton->setToolTip(QString());
+        return;
+    }
+    const int room = qMax(0, width - cellPadding());
+    timeSlotButton->setText(fontMetrics().elidedText(list, Qt::ElideRight, room));
+    timeSlotButton->setToolTip(list);
+}
+
+int ExtListView::cellPadding() const
+{
+    // The cell's own padding on both sides.
+    return 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+}
+
+bool ExtListView::fitsCell(const QString &text, int width) const
+{
+    return fontMetrics().horizontalAdvance(text) + cellPadding() <= width;
+}
+
+bool ExtListView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // A slot list cut off by its cell shows whole; a value that fits needs no tip.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && index.column() == 1) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect cell = visualRect(index);
+            if (!text.isEmpty() && !fitsCell(text, cell.width())) {
+                QToolTip::showText(help->globalPos(), text, viewport(), cell);
+                return true;
+            }
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 void ExtListView::hideEvent(QHideEvent *event)
@@ -297,6 +368,7 @@ void ExtListView::changeEvent(QEvent *event)
         for (QTreeWidgetItemIterator it(this); *it; ++it)
             static_cast<ExtListViewItem *>(*it)->retranslate();
         timeSlotButton->setText(tr("(*)"));
+        setHeaderLabels({tr("Parameter"), tr("Value")});
     }
     QTreeWidget::changeEvent(event);
 }

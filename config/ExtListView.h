@@ -10,7 +10,8 @@ class QSpinBox;
 class QLineEdit;
 class QPushButton;
 
-// The configuration page: the parameters as a two-column tree (caption, value). Clicking a row
+// The configuration page: the parameters as a two-column tree (caption, value; the value column
+// takes the width the window leaves). Clicking a row
 // lays that row's editor over its value cell; every change made there goes into the store at
 // once and is reported through edited(). The five editors are created once and reused.
 class ExtListView : public QTreeWidget
@@ -41,12 +42,18 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void updateGeometries() override; // the value column follows the width: so do the editors
 
 private:
     void buildTree();
     void openEditor(ExtListViewItem *item);
     QRect valueCell(QTreeWidgetItem *item);
     void commitEdit();
+    bool fitsCell(const QString &text, int width) const;
+    int cellPadding() const;
+    void showSlotList(const QString &list, int width); // on the time-slot button
+    void relayEditors();
 
     ParamStore *store;
     ExtListViewItem *currentEdit = nullptr;

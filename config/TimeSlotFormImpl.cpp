@@ -16,6 +16,24 @@ TimeSlotFormImpl::TimeSlotFormImpl(QWidget *parent, bool modal, Qt::WindowFlags 
         buttonGroup->setId(button, n);
     }
     connect(OkpushButton, &QPushButton::clicked, this, &TimeSlotFormImpl::okButtonClicked);
+    connect(allPushButton, &QPushButton::clicked, this, [this] { switchAllSlots(true); });
+    connect(nonePushButton, &QPushButton::clicked, this, [this] { switchAllSlots(false); });
+    // A chosen slot reads at a glance: filled and bold against the plain unchosen ones; an
+    // excluded slot that is on keeps a paler fill.
+    slotsGroupBox->setStyleSheet(QStringLiteral(
+        "QPushButton:checked { background-color: #1f5fbf; color: white; font-weight: bold;"
+        " border: 1px solid #0d3470; border-radius: 3px; padding: 2px; }"
+        "QPushButton:checked:disabled { background-color: #9db6dc; color: #f4f4f4;"
+        " border: 1px solid #7f95b8; }"));
+}
+
+void TimeSlotFormImpl::switchAllSlots(bool on)
+{
+    // Slots the frame structure excludes keep their state, as they do under a click.
+    for (QAbstractButton *button : buttonGroup->buttons()) {
+        if (button->isEnabled())
+            button->setChecked(on);
+    }
 }
 
 QAbstractButton *TimeSlotFormImpl::slotButton(int slot) const

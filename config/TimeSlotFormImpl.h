@@ -20,6 +20,7 @@ public:
     static QString slotListText(const QString &text); // "01, 02, 16"
 
     QAbstractButton *slotButton(int slot) const;
+    void switchAllSlots(bool on); // the "All" and "None" buttons: enabled slots only
 
 public slots:
     void okButtonClicked();

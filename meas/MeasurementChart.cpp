@@ -1,6 +1,7 @@
 #include "meas/MeasurementChart.h"
 
 #include "common/UserDialogs.h"
+#include "meas/ChartInteraction.h"
 #include "meas/CsvWriter.h"
 #include "meas/EventStatistics.h"
 #include "meas/JitterLimits.h"
@@ -10,14 +11,19 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLegendMarker>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -130,24 +136,62 @@ MeasurementChart::MeasurementChart(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("measurementChart"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(QStringLiteral("chartSummaryLabel"));
     summaryLabel->setWordWrap(true);
     QFont bold = summaryLabel->font();
     bold.setBold(true);
     summaryLabel->setFont(bold);
-    chartView = new QChartView(this);
-    chartView->setObjectName(QStringLiteral("chartView"));
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumSize(300, 220);
-    layout->addWidget(summaryLabel);
-    layout->addWidget(chartView, 1);
+    wholeChartButton = new QPushButton(this);
+    wholeChartButton->setObjectName(QStringLiteral("wholeChartButton"));
+    wholeChartButton->setEnabled(false);
+    auto *top = new QHBoxLayout;
+    top->addWidget(summaryLabel, 1);
+    top->addWidget(wholeChartButton, 0, Qt::AlignTop);
+    plotView = new QChartView(this);
+    plotView->setObjectName(QStringLiteral("chartView"));
+    plotView->setRenderHint(QPainter::Antialiasing);
+    // Room for the vertical axis title in full.
+    plotView->setMinimumSize(300, 240);
+    legendLabel = new QLabel(this);
+    legendLabel->setObjectName(QStringLiteral("chartLegendLabel"));
+    legendLabel->setWordWrap(true);
+    legendLabel->setTextFormat(Qt::RichText);
+    layout->addLayout(top);
+    layout->addWidget(plotView, 1);
+    layout->addWidget(legendLabel);
+
+    mouse = new ChartInteraction(plotView, [this](const QPointF &at) { return pointText(at); });
+    connect(wholeChartButton, &QPushButton::clicked, mouse, &ChartInteraction::resetView);
+    connect(mouse, &ChartInteraction::zoomedChanged, wholeChartButton, &QPushButton::setEnabled);
+    retranslate();
     clearChart();
+}
+
+void MeasurementChart::retranslate()
+{
+    wholeChartButton->setText(tr("Whole chart"));
+    wholeChartButton->setToolTip(tr("The mouse wheel over the chart zooms and a drag moves it; "
+                                    "this button (or a double-click) shows the whole chart "
+                                    "again."));
+}
+
+void MeasurementChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void MeasurementChart::setTesterSerial(const QString &serial)
+{
+    testerSerial = serial;
 }
 
 QChart *MeasurementChart::chart() const
 {
-    return chartView->chart();
+    return plotView->chart();
 }
 
 QString MeasurementChart::summary() const
@@ -162,13 +206,18 @@ void MeasurementChart::setSummary(const QString &text)
 
 QChart *MeasurementChart::newChart(const QString &title)
 {
-    QChart *old = chartView->chart();
+    QChart *old = plotView->chart();
     auto *chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The summary line above names the view on screen; the title goes on saved charts only,
+    // so the plot keeps the height its axis titles need.
+    measuredTitle = title;
+    // The legend is a wrapped label under the plot: the chart's own one cuts long names short.
+    chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
-    chartView->setChart(chart); // the view does not delete the chart it held
+    plotView->setChart(chart); // the view does not delete the chart it held
     delete old;
+    legend.clear();
+    eventMinutes.clear();
     return chart;
 }
 
@@ -176,7 +225,51 @@ void MeasurementChart::clearChart()
 {
     newChart(QString());
     setSummary(tr("No measurement loaded"));
-    shown = View::None;
+    finishChart(View::None);
+}
+
+void MeasurementChart::addLegend(const QString &name, const QColor &colour, Mark mark)
+{
+    legend << LegendEntry{name, colour, mark};
+}
+
+void MeasurementChart::finishChart(View view)
+{
+    shown = view;
+    legendLabel->setText(legendHtml());
+    legendLabel->setVisible(!legend.isEmpty());
+    mouse->rememberHome();
+}
+
+QString MeasurementChart::legendHtml() const
+{
+    QStringList entries;
+    for (const LegendEntry &entry : legend) {
+        QString mark;
+        switch (entry.mark) {
+        case Mark::Line:
+            mark = QStringLiteral("&#x2501;&#x2501;");
+            break;
+        case Mark::Dashed:
+            mark = QStringLiteral("&#x2012;&nbsp;&#x2012;");
+            break;
+        case Mark::Dotted:
+            mark = QStringLiteral("&#x00b7;&#x00b7;&#x00b7;&#x00b7;");
+            break;
+        case Mark::Square:
+        case Mark::Band:
+            mark = QStringLiteral("&#x25a0;");
+            break;
+        case Mark::Circle:
+            mark = QStringLiteral("&#x25cf;");
+            break;
+        }
+        // An entry never breaks inside; the line breaks between entries.
+        entries << QStringLiteral("<span style=\"white-space:nowrap\"><b style=\"color:%1\">%2</b>"
+                                  "&nbsp;%3</span>")
+                       .arg(entry.colour.name(), mark, entry.name.toHtmlEscaped());
+    }
+    return entries.join(QStringLiteral(" &nbsp; "));
 }
 
 void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventRecord> &minutes)
@@ -230,6 +323,7 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
     auto *band = new QAreaSeries(upper);
     upper->setParent(band); // the area series does not own its boundary line
     band->setName(tr("Alarm minutes"));
+    addLegend(band->name(), QColor(255, 150, 0), Mark::Band);
     // Opaque enough, and edged, that a single alarm minute in 24 hours still shows.
     band->setColor(QColor(255, 150, 0, 110));
     band->setPen(QPen(QColor(255, 150, 0, 200), 1.5));
@@ -238,7 +332,10 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
         QLineSeries *s = lineSeries(names.at(i), colors[i], counts[i]);
         s->setPen(QPen(colors[i], 1.5));
         attach(chart, s, x, y);
+        addLegend(names.at(i), colors[i], Mark::Line);
     }
+    eventStart = startTime;
+    eventMinutes = minutes;
 
     if (minutes.isEmpty()) {
         setSummary(tr("Event statistics: no recorded minutes"));
@@ -249,7 +346,7 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
                        .arg(errorMinutes)
                        .arg(alarmMinutes));
     }
-    shown = View::EventStatistics;
+    finishChart(View::EventStatistics);
 }
 
 void MeasurementChart::showJitter(const QList<Characteristic::JitterValue> &values)
@@ -278,7 +375,6 @@ void MeasurementChart::showJitter(const QList<Characteristic::JitterValue> &valu
     QLineSeries *line = lineSeries(tr("Jitter, UI"), MeasuredColor, points);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
-    chart->legend()->hide();
 
     if (points.isEmpty())
         setSummary(tr("Jitter: no values"));
@@ -286,7 +382,7 @@ void MeasurementChart::showJitter(const QList<Characteristic::JitterValue> &valu
         setSummary(tr("Jitter: %1 values, peak %2 UI")
                        .arg(points.size())
                        .arg(JitterLimits::limitText(peak)));
-    shown = View::Jitter;
+    finishChart(View::Jitter);
 }
 
 void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
@@ -333,9 +429,12 @@ void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
            markSeries(tr("Below the mask"), MaskColor, violating,
                       QScatterSeries::MarkerShapeRectangle, 11),
            x, y);
+    addLegend(tr("G.823 lower limit"), MaskColor, Mark::Dashed);
+    addLegend(tr("Tolerable jitter"), MeasuredColor, Mark::Line);
+    addLegend(tr("Below the mask"), MaskColor, Mark::Square);
 
     setSummary(Characteristic::mtjSummary(pairs));
-    shown = View::Mtj;
+    finishChart(View::Mtj);
 }
 
 void MeasurementChart::showJtf(const QList<Characteristic::Pair> &pairs)
@@ -395,36 +494,196 @@ void MeasurementChart::showJtf(const QList<Characteristic::Pair> &pairs)
            markSeries(tr("Above both masks"), MaskColor, overBoth,
                       QScatterSeries::MarkerShapeRectangle, 11),
            x, y);
+    addLegend(tr("G.736, jitter reduction"), MaskColor, Mark::Dashed);
+    addLegend(tr("G.736, no jitter reduction"), LooseMaskColor, Mark::Dotted);
+    addLegend(tr("Transfer Function"), MeasuredColor, Mark::Line);
+    addLegend(tr("Above the jitter reduction mask"), LooseMaskColor, Mark::Circle);
+    addLegend(tr("Above both masks"), MaskColor, Mark::Square);
 
     setSummary(Characteristic::jtfSummary(pairs));
-    shown = View::Jtf;
+    finishChart(View::Jtf);
+}
+
+QString MeasurementChart::eventMinuteText(int minute) const
+{
+    const QStringList names = EventStatistics::headers().mid(1);
+    const auto counters = eventMinutes.at(minute).counters();
+    QStringList lines{tr("%1 UTC").arg(EventStatistics::minuteText(eventStart, minute))};
+    for (int i = 0; i < int(counters.size()) && i < names.size(); ++i) {
+        if (counters[size_t(i)] != 0)
+            lines << QStringLiteral("%1: %2").arg(names.at(i)).arg(counters[size_t(i)]);
+    }
+    if (lines.size() == 1)
+        lines << tr("No errors, no alarms");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString MeasurementChart::pointText(const QPointF &chartPos) const
+{
+    QChart *chart = this->chart();
+    const QList<QAbstractSeries *> all = chart->series();
+    if (shown == View::EventStatistics) {
+        // One line per counter of the minute under the pointer.
+        for (QAbstractSeries *series : all) {
+            if (qobject_cast<QLineSeries *>(series)) {
+                const double hours = chart->mapToValue(chartPos, series).x();
+                const int minute = int(std::floor(hours * 60));
+                if (minute >= 0 && minute < eventMinutes.size())
+                    return eventMinuteText(minute);
+                return QString();
+            }
+        }
+        return QString();
+    }
+    // The nearest drawn point within reach of the pointer.
+    constexpr qreal Reach = 10;
+    qreal best = Reach * Reach;
+    const QXYSeries *found = nullptr;
+    QPointF value;
+    for (QAbstractSeries *series : all) {
+        const auto *xy = qobject_cast<QXYSeries *>(series);
+        if (!xy)
+            continue;
+        const QList<QPointF> points = xy->points();
+        for (const QPointF &p : points) {
+            const QPointF d = chart->mapToPosition(p, series) - chartPos;
+            const qreal distance = d.x() * d.x() + d.y() * d.y();
+            // Marks sit on the measured line: at equal distance the later series, the mark, wins.
+            if (distance <= best) {
+                best = distance;
+                found = xy;
+                value = p;
+            }
+        }
+    }
+    if (!found)
+        return QString();
+    const QList<QAbstractAxis *> xs = chart->axes(Qt::Horizontal);
+    const QList<QAbstractAxis *> ys = chart->axes(Qt::Vertical);
+    const QString xTitle = xs.isEmpty() ? QStringLiteral("x") : xs.first()->titleText();
+    const QString yTitle = ys.isEmpty() ? QStringLiteral("y") : ys.first()->titleText();
+    return QStringLiteral("%1\n%2: %3\n%4: %5")
+        .arg(found->name(), xTitle, QString::number(value.x(), 'g', 6), yTitle,
+             QString::number(value.y(), 'g', 6));
+}
+
+QString MeasurementChart::exportTitle(const QDateTime &when) const
+{
+    const QString what = measuredTitle.isEmpty() ? tr("Measurement") : measuredTitle;
+    const QString time = when.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    if (testerSerial.isEmpty())
+        return tr("%1, %2").arg(what, time);
+    return tr("%1, tester No. %2, %3").arg(what, testerSerial, time);
+}
+
+namespace {
+
+// A saved chart is laid out on a page this wide (logical units) and drawn at the pixel ratio
+// that gives the print width; fonts keep their on-screen size relative to the plot.
+constexpr qreal PageWidth = 960;
+constexpr qreal PageMargin = 16;
+constexpr qreal PlotHeight = 560;
+
+QFont pixelFont(const QFont &base, int pixels, bool bold)
+{
+    QFont font(base);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QSizeF MeasurementChart::exportPage(qreal chartHeight, qreal *legendHeight) const
+{
+    QTextDocument legendText;
+    legendText.setDefaultFont(pixelFont(font(), 14, false));
+    legendText.setHtml(legendHtml());
+    legendText.setTextWidth(PageWidth - 2 * PageMargin);
+    *legendHeight = legend.isEmpty() ? 0 : legendText.size().height();
+    const qreal lines = 26 + 8 + 20 + 8; // title line, gap, summary, gap
+    return QSizeF(PageWidth, PageMargin + lines + chartHeight + 8 + *legendHeight + PageMargin);
+}
+
+void MeasurementChart::paintExport(QPainter *painter, const QString &title)
+{
+    qreal legendHeight = 0;
+    const QSizeF page = exportPage(PlotHeight, &legendHeight);
+    painter->fillRect(QRectF(QPointF(0, 0), page), Qt::white);
+    const qreal width = page.width() - 2 * PageMargin;
+    qreal y = PageMargin;
+    painter->setPen(Qt::black);
+    painter->setFont(pixelFont(font(), 20, true));
+    painter->drawText(QRectF(PageMargin, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter, title);
+    y += 26 + 8;
+    painter->setFont(pixelFont(font(), 14, false));
+    painter->drawText(QRectF(PageMargin, y, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                      summary());
+    y += 20 + 8;
+
+    // The chart is laid out afresh at the page's size, then put back as it was; the zoom the
+    // user chose is kept.
+    QChart *chart = this->chart();
+    const QSizeF screenSize = chart->size();
+    chart->resize(QSizeF(width, PlotHeight));
+    if (chart->layout())
+        chart->layout()->activate();
+    chart->scene()->render(painter, QRectF(PageMargin, y, width, PlotHeight),
+                           chart->sceneBoundingRect());
+    chart->resize(screenSize);
+    if (chart->layout())
+        chart->layout()->activate();
+    y += PlotHeight + 8;
+
+    if (legendHeight > 0) {
+        QTextDocument legendText;
+        legendText.setDefaultFont(pixelFont(font(), 14, false));
+        legendText.setHtml(legendHtml());
+        legendText.setTextWidth(width);
+        painter->save();
+        painter->translate(PageMargin, y);
+        legendText.drawContents(painter);
+        painter->restore();
+    }
 }
 
 bool MeasurementChart::saveChartTo(const QString &path, const QByteArray &format)
 {
-    // A chart that was never shown gets a sensible picture size; a shown one is saved as seen.
-    if (!isVisible())
-        resize(900, 560);
-    const QSize size = this->size();
+    const QString title = exportTitle(QDateTime::currentDateTime());
+    qreal legendHeight = 0;
+    const QSizeF page = exportPage(PlotHeight, &legendHeight);
     QByteArray bytes;
     if (format == "svg") {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(summary());
+        generator.setSize(page.toSize());
+        generator.setViewBox(QRectF(QPointF(0, 0), page));
+        // Point-sized chart fonts at the screen's proportions, as in the PNG.
+        generator.setResolution(logicalDpiX());
+        generator.setTitle(title);
+        generator.setDescription(summary());
         QPainter painter(&generator);
-        render(&painter);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintExport(&painter, title);
         painter.end();
     } else {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        const qreal ratio = ExportPixelWidth / page.width();
+        QImage image((page * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        render(&painter);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        paintExport(&painter, title);
         painter.end();
+        // 300 dots per inch: the picture prints eight inches wide. Set after drawing, so the
+        // fonts keep the size they have on screen.
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(11811);
+        image.setText(QStringLiteral("Title"), title);
+        image.setText(QStringLiteral("Description"), summary());
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))

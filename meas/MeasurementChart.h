@@ -3,17 +3,24 @@
 #include "meas/Characteristic.h"
 #include "meas/EventRecord.h"
 
+#include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QWidget>
 
+class ChartInteraction;
 class QChart;
 class QChartView;
 class QLabel;
+class QPainter;
+class QPushButton;
 
 // The picture beside the result table for the view last loaded: MTJ against the G.823 mask,
 // JTF against both G.736 masks (log frequency axis, violating points marked), the jitter values
 // as a line, or the event statistics as errors per minute with the alarm minutes shaded.
-// A one-line summary sits above the plot.
+// A one-line summary sits above the plot, the legend (wrapped, never cut) below it. The wheel
+// zooms, a drag moves, "Whole chart" or a double-click goes back; hovering names a point.
+// Saved charts are print-sized and carry a title line.
 class MeasurementChart : public QWidget
 {
     Q_OBJECT
@@ -32,6 +39,18 @@ public:
     View view() const { return shown; }
     QString summary() const;
     QChart *chart() const;
+    QChartView *chartView() const { return plotView; }
+    ChartInteraction *interaction() const { return mouse; }
+
+    // The tester the results came from, for the title line of a saved chart ("" when unknown).
+    void setTesterSerial(const QString &serial);
+    // What was measured, the tester's serial number and the time given.
+    QString exportTitle(const QDateTime &when) const;
+    // The hover text for a position in chart coordinates; empty away from any point.
+    QString pointText(const QPointF &chartPos) const;
+
+    // A saved PNG is this many pixels wide; an SVG has this many logical units per pixel of it.
+    static constexpr int ExportPixelWidth = 2400;
 
     // Writes the chart as "png" or "svg"; false when the file cannot be written.
     bool saveChartTo(const QString &path, const QByteArray &format);
@@ -39,11 +58,37 @@ public:
 public slots:
     void saveChart();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    enum class Mark { Line, Dashed, Dotted, Square, Circle, Band };
+    struct LegendEntry
+    {
+        QString name;
+        QColor colour;
+        Mark mark;
+    };
+
+    void retranslate();
     QChart *newChart(const QString &title);
     void setSummary(const QString &text);
+    void addLegend(const QString &name, const QColor &colour, Mark mark);
+    void finishChart(View view);
+    QString legendHtml() const;
+    QString eventMinuteText(int minute) const;
+    QSizeF exportPage(qreal chartHeight, qreal *legendHeight) const;
+    void paintExport(QPainter *painter, const QString &title);
 
     QLabel *summaryLabel = nullptr;
-    QChartView *chartView = nullptr;
+    QPushButton *wholeChartButton = nullptr;
+    QChartView *plotView = nullptr;
+    QLabel *legendLabel = nullptr;
+    ChartInteraction *mouse = nullptr;
     View shown = View::None;
+    QList<LegendEntry> legend;
+    QString testerSerial;
+    QString measuredTitle; // what the chart shows: "Jitter transfer function", ...
+    quint32 eventStart = 0;
+    QList<EventRecord> eventMinutes;
 };

@@ -6,8 +6,25 @@
 #include "remote/LedWord.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+
+namespace {
+
+// The alarms' full names, in LED order (LOS first); the tooltip of each LED.
+const char *const AlarmNames[LedWord::LedCount] = {
+    QT_TRANSLATE_NOOP("LedFrame", "LOS: loss of signal"),
+    QT_TRANSLATE_NOOP("LedFrame", "AIS: alarm indication signal"),
+    QT_TRANSLATE_NOOP("LedFrame", "LOF: loss of frame alignment"),
+    QT_TRANSLATE_NOOP("LedFrame", "LOM: loss of multiframe alignment"),
+    QT_TRANSLATE_NOOP("LedFrame", "RDI: remote defect indication"),
+    QT_TRANSLATE_NOOP("LedFrame", "SER: errors in the received signal"),
+    QT_TRANSLATE_NOOP("LedFrame", "RMA: remote multiframe alarm"),
+    QT_TRANSLATE_NOOP("LedFrame", "LSS: loss of test sequence synchronisation"),
+};
+
+} // namespace
 
 LedFrame::LedFrame(QWidget *parent) : QFrame(parent)
 {
@@ -21,7 +38,21 @@ LedFrame::LedFrame(QWidget *parent) : QFrame(parent)
         leds[size_t(i)]->setLabelText(LedWord::name(i));
         layout->addWidget(leds[size_t(i)]);
     }
+    setAlarmToolTips();
     connect(&timer, &QTimer::timeout, this, &LedFrame::displayLedState);
+}
+
+void LedFrame::setAlarmToolTips()
+{
+    for (int i = 0; i < LedWord::LedCount; ++i)
+        leds[size_t(i)]->setToolTip(tr(AlarmNames[i]));
+}
+
+void LedFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAlarmToolTips();
+    QFrame::changeEvent(event);
 }
 
 void LedFrame::setStateSource(std::function<quint16()> source)

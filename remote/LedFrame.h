@@ -43,7 +43,12 @@ public slots:
     // False when the log file could not be opened (the connection has then been ended).
     bool writeLog(uchar state, uchar index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void setAlarmToolTips(); // each LED's alarm name, the tooltip
+
     quint16 ledState = 0;
     QTimer timer;
     std::array<Led *, 8> leds{};

@@ -51,6 +51,26 @@ const char *const PartHeaderTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Network t
                                        QT_TRANSLATE_NOOP("SLAWidget", "RRS"),
                                        QT_TRANSLATE_NOOP("SLAWidget", "STS"),
                                        QT_TRANSLATE_NOOP("SLAWidget", "Length, km ( <= )")};
+// What each column of the parts table means, shown over its header.
+const char *const PartHeaderTips[] = {
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "PIN: a part in an intra-zone primary network.\n"
+                      "PBN: a part in the primary backbone network.\n"
+                      "Each type has its own share tables."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "The part belongs to the international section of the connection.\n"
+                      "Under the operational norm it takes the international share table "
+                      "(up to 30000 km);\nthe permanent norm ignores the mark."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "RRS: the part runs over a radio-relay system.\n"
+                      "Under the permanent norm, a marked part longer than 2500 km "
+                      "raises the SESR norm by 5 %."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "STS: the part runs over a satellite transmission system.\n"
+                      "Under the permanent norm, a marked part raises the SESR norm by 1 %."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "Length of the part in kilometres, an upper bound: the part takes the "
+                      "share of the first table step\nat or above this length.")};
 
 template<std::size_t N>
 QStringList translated(const char *const (&texts)[N])
@@ -212,6 +232,14 @@ void SLAWidget::retranslate()
     for (int i = 0; i < labels.size(); ++i)
         labels[i]->setText(labelTexts.value(i));
     partsTable->setHorizontalHeaderLabels(translated(PartHeaderTexts));
+    const QStringList tips = translated(PartHeaderTips);
+    for (int column = 0; column < tips.size(); ++column) {
+        if (QTableWidgetItem *item = partsTable->horizontalHeaderItem(column))
+            item->setToolTip(tips[column]);
+    }
+    normBox->setToolTip(tr("Operativ: the objectives of a check in operation, which depend on "
+                           "the check type and the measurement time.\n"
+                           "Permanent: the long-term objectives of the connection."));
     partTableResize();
     openButton->setText(tr("Open network struct"));
     saveButton->setText(tr("Save network struct"));

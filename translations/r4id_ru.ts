@@ -272,6 +272,14 @@ sucsessfully send</source>
         <source>Keyboard beep</source>
         <translation>Звук клавиш</translation>
     </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
 </context>
 <context>
     <name>HelpForm</name>
@@ -293,6 +301,71 @@ sucsessfully send</source>
     </message>
 </context>
 <context>
+    <name>Keypad</name>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>M1</source>
+        <translation>M1</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Tester key %1
+PC key: %2</source>
+        <translation>Клавиша прибора %1
+Клавиша ПК: %2</translation>
+    </message>
+</context>
+<context>
     <name>LedFrame</name>
     <message>
         <source>r4id</source>
@@ -301,6 +374,38 @@ sucsessfully send</source>
     <message>
         <source>Can&apos;t open log file</source>
         <translation>Не удалось открыть файл журнала</translation>
+    </message>
+    <message>
+        <source>LOS: loss of signal</source>
+        <translation>LOS: потеря сигнала</translation>
+    </message>
+    <message>
+        <source>AIS: alarm indication signal</source>
+        <translation>AIS: сигнал индикации аварии</translation>
+    </message>
+    <message>
+        <source>LOF: loss of frame alignment</source>
+        <translation>LOF: потеря цикловой синхронизации</translation>
+    </message>
+    <message>
+        <source>LOM: loss of multiframe alignment</source>
+        <translation>LOM: потеря сверхцикловой синхронизации</translation>
+    </message>
+    <message>
+        <source>RDI: remote defect indication</source>
+        <translation>RDI: индикация неисправности на удалённой стороне</translation>
+    </message>
+    <message>
+        <source>SER: errors in the received signal</source>
+        <translation>SER: ошибки в принимаемом сигнале</translation>
+    </message>
+    <message>
+        <source>RMA: remote multiframe alarm</source>
+        <translation>RMA: сверхцикловая авария на удалённой стороне</translation>
+    </message>
+    <message>
+        <source>LSS: loss of test sequence synchronisation</source>
+        <translation>LSS: потеря синхронизации испытательной последовательности</translation>
     </message>
 </context>
 <context>
@@ -848,6 +953,34 @@ Do you whant to save changes?</source>
         <source>Can&apos;t save chart</source>
         <translation>Не удалось сохранить график</translation>
     </message>
+    <message>
+        <source>Whole chart</source>
+        <translation>Весь график</translation>
+    </message>
+    <message>
+        <source>The mouse wheel over the chart zooms and a drag moves it; this button (or a double-click) shows the whole chart again.</source>
+        <translation>Колесо мыши над графиком меняет масштаб, перетаскивание сдвигает его; эта кнопка (или двойной щелчок) снова показывает весь график.</translation>
+    </message>
+    <message>
+        <source>%1 UTC</source>
+        <translation>%1 UTC</translation>
+    </message>
+    <message>
+        <source>No errors, no alarms</source>
+        <translation>Ни ошибок, ни аварий</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, tester No. %2, %3</source>
+        <translation>%1, прибор № %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>ParamStore</name>
@@ -1100,6 +1233,46 @@ Do you whant to save changes?</source>
         <source>Loading the G.821 figures</source>
         <translation>Загрузка показателей G.821</translation>
     </message>
+    <message>
+        <source>PIN: a part in an intra-zone primary network.
+PBN: a part in the primary backbone network.
+Each type has its own share tables.</source>
+        <translation>PIN: участок внутризоновой первичной сети.
+PBN: участок магистральной первичной сети.
+Для каждого типа свои таблицы долей.</translation>
+    </message>
+    <message>
+        <source>The part belongs to the international section of the connection.
+Under the operational norm it takes the international share table (up to 30000 km);
+the permanent norm ignores the mark.</source>
+        <translation>Участок относится к международной части соединения.
+При оперативной норме для него берётся международная таблица долей (до 30000 км);
+долговременная норма эту отметку не учитывает.</translation>
+    </message>
+    <message>
+        <source>RRS: the part runs over a radio-relay system.
+Under the permanent norm, a marked part longer than 2500 km raises the SESR norm by 5 %.</source>
+        <translation>RRS: участок проходит по радиорелейной системе передачи.
+При долговременной норме отмеченный участок длиннее 2500 км повышает норму SESR на 5 %.</translation>
+    </message>
+    <message>
+        <source>STS: the part runs over a satellite transmission system.
+Under the permanent norm, a marked part raises the SESR norm by 1 %.</source>
+        <translation>STS: участок проходит по спутниковой системе передачи.
+При долговременной норме отмеченный участок повышает норму SESR на 1 %.</translation>
+    </message>
+    <message>
+        <source>Length of the part in kilometres, an upper bound: the part takes the share of the first table step
+at or above this length.</source>
+        <translation>Длина участка в километрах, верхняя граница: участку достаётся доля первой ступени таблицы,
+не меньшей этой длины.</translation>
+    </message>
+    <message>
+        <source>Operativ: the objectives of a check in operation, which depend on the check type and the measurement time.
+Permanent: the long-term objectives of the connection.</source>
+        <translation>Оперативная: нормы проверки в процессе эксплуатации, зависящие от вида проверки и времени измерения.
+Долговременная: долговременные нормы соединения.</translation>
+    </message>
 </context>
 <context>
     <name>SerialPort</name>
@@ -1220,6 +1393,22 @@ Required version: </source>
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Switch on every slot that can be switched</source>
+        <translation>Включить все доступные интервалы</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ни одного</translation>
+    </message>
+    <message>
+        <source>Switch off every slot that can be switched</source>
+        <translation>Выключить все доступные интервалы</translation>
     </message>
 </context>
 <context>

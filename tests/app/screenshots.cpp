@@ -6,6 +6,10 @@
 #include "app/SettingsFormImpl.h"
 #include "app/Translation.h"
 #include "app/mainformimpl.h"
+#include "config/ExtListView.h"
+#include "config/ExtListViewItem.h"
+#include "config/TimeSlotFormImpl.h"
+#include "meas/MeasurementChart.h"
 #include "remote/DeviceView.h"
 #include "sim/TesterSimulator.h"
 
@@ -13,6 +17,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QComboBox>
 #include <QToolBar>
 
 static void save(QWidget *widget, const QString &path)
@@ -52,6 +57,30 @@ int main(int argc, char *argv[])
         window.tabWidget->setCurrentIndex(page);
         save(&window, out.filePath(prefix + "-" + pages[page] + ".png"));
     }
+    // Results as the window shows them at its first-start size: the event statistics and the
+    // jitter transfer function under the table.
+    window.tabWidget->setCurrentIndex(3);
+    const QList<QPair<int, QString>> results{{0, "events"}, {3, "jtf"}};
+    for (const auto &[type, name] : results) {
+        window.resultTypeComboBox->setCurrentIndex(type);
+        window.mtButtonHBoxLoad();
+        save(&window, out.filePath(prefix + "-measurements-table-" + name + ".png"));
+    }
+    // What "Save chart" writes (the JTF chart just shown).
+    window.resultChart->setTesterSerial(QString::number(window.settingsForm->serialNumber));
+    window.resultChart->saveChartTo(out.filePath(prefix + "-saved-chart.png"), "png");
+    window.resultChart->saveChartTo(out.filePath(prefix + "-saved-chart.svg"), "svg");
+    // The configuration with the receive slots loaded from the tester and the picker open.
+    window.loadFromDevice();
+    window.tabWidget->setCurrentIndex(1);
+    window.configTree->item_clicked(
+        window.configTree->itemForKey(QStringLiteral("lineInterface_TestSpeed_Receive")));
+    window.configTree->timeSlotsFormShow();
+    QWidget *picker = window.configTree->timeSlotForm();
+    save(&window, out.filePath(prefix + "-configuration-tree.png"));
+    save(picker, out.filePath(prefix + "-time-slots.png"));
+    picker->hide();
+
     // The tool bars, hidden at start, as the user shows them from the menu bar's context menu.
     const QList<QToolBar *> bars = window.findChildren<QToolBar *>();
     for (QToolBar *bar : bars)

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,7 @@ private slots:
     void translationFollowsUiLanguages();
     // Last: installs the Russian translation for the rest of the process.
     void russianLoadsFromCurrentDirectory();
+    void firstStartShowsEveryRussianTabLabel();
 
 private:
     static QString title(HelpForm *help)
@@ -236,6 +238,20 @@ void TestHelpTranslation::russianLoadsFromCurrentDirectory()
     QCOMPARE(window.exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     window.connectDevicePushButton->setChecked(true);
     QCOMPARE(window.settingsForm->baudRateComboBox->itemText(0), QStringLiteral("Как в системе"));
+}
+
+void TestHelpTranslation::firstStartShowsEveryRussianTabLabel()
+{
+    // The Russian page names are the longest; the first start makes room for all of them.
+    AppSettings::open().clear();
+    MainformImpl window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTabBar *tabs = window.tabWidget->tabBar();
+    QCOMPARE(tabs->tabText(4), QCoreApplication::translate("MainForm", "Service Level Agreement"));
+    QVERIFY(tabs->tabText(4) != QStringLiteral("Service Level Agreement"));
+    for (int i = 0; i < tabs->count(); ++i)
+        QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestHelpTranslation)

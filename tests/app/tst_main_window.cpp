@@ -11,6 +11,7 @@
 #include "meas/ExtTable.h"
 #include "meas/MeasurementChart.h"
 #include "remote/DeviceView.h"
+#include "remote/Led.h"
 #include "remote/LedFrame.h"
 #include "sla/SLAWidget.h"
 #include "sim/TesterSimulator.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 #include <QToolBar>
 
@@ -96,6 +98,21 @@ void TestMainWindow::pagesInOrder()
     QVERIFY(window->tab_4->isAncestorOf(window->slaWidget));
     QVERIFY(window->deviceViewFrame->isAncestorOf(window->ledFrame));
     QCOMPARE(window->keypadButtonGroup->button(14), window->connectDevicePushButton);
+    // Each key names itself and the PC key that presses it.
+    const QList<QPair<int, QString>> keyTips{{0, "Tester key F1\nPC key: F1"},
+                                             {4, "Tester key M1\nPC key: 1"},
+                                             {5, "Tester key MM\nPC key: Home"},
+                                             {11, "Tester key CM\nPC key: Menu"},
+                                             {13, "Tester key Enter\nPC key: Return"}};
+    for (const auto &[id, tip] : keyTips)
+        QCOMPARE(window->keypadButtonGroup->button(id)->toolTip(), tip);
+    // Each LED names its own alarm.
+    for (int i = 0; i < 8; ++i) {
+        const QWidget *led = window->ledFrame->led(i);
+        const QString name = led->findChild<QLabel *>(QStringLiteral("nameLabel"))->text();
+        QVERIFY2(led->toolTip().startsWith(name + QStringLiteral(": ")), qPrintable(name));
+    }
+    QCOMPARE(window->ledFrame->led(0)->toolTip(), QStringLiteral("LOS: loss of signal"));
     QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
     QVERIFY(window->connectDevicePushButton->isCheckable());
 }

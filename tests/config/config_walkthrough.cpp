@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     auto *window = new MainformImpl;
     paramStore = window->paramStore;
     window->settingsForm->setPortName(sim.portPath());
-    window->resize(560, 760);
+    window->resize(window->width(), 760); // as wide as the first start makes it
     window->move(40, 40);
     window->show();
     settle();

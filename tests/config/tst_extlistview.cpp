@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHelpEvent>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QtTest>
 
 class TestExtListView : public QObject
@@ -27,7 +29,8 @@ private slots:
     void listPickCommitsEvenSameEntry();
     void numberAndTextCommitEveryChange();
     void nonHexKeystrokeWarnsAndIsTakenBack();
-    void resizingColumnHidesEditor();
+    void resizingKeepsEditorOverItsCell();
+    void longSlotListShowsWholeInTooltip();
     void unstructuredLeavesVoiceListEmpty();
     void timeSlotButtonAndPicker();
     void selectFirstItemClosesEditor();
@@ -109,8 +112,13 @@ void TestExtListView::treeFollowsCatalogue()
              QStringLiteral("Auto recirding"));
     QCOMPARE(tree->itemForKey("testPattern_Type")->text(1), QStringLiteral("user"));
     QCOMPARE(tree->itemForKey("lineInterface_TestSpeed_Receive")->text(1), QString());
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Parameter"));
+    QCOMPARE(tree->headerItem()->text(1), QStringLiteral("Value"));
     QCOMPARE(tree->columnWidth(0), 250);
-    QCOMPARE(tree->columnWidth(1), 130);
+    // The value column takes the rest of the width, and follows the window.
+    QCOMPARE(tree->columnWidth(0) + tree->columnWidth(1), tree->viewport()->width());
+    tree->resize(700, 500);
+    QTRY_COMPARE(tree->columnWidth(0) + tree->columnWidth(1), tree->viewport()->width());
     QCOMPARE(tree->font().pointSize(), 12);
 }
 
@@ -156,7 +164,7 @@ void TestExtListView::editorOverValueCellByKind()
         QCOMPARE(w->isVisible(), w->objectName() == editorName);
         if (w->isVisible()) {
             QCOMPARE(w->geometry(),
-                     QRect(tree->columnViewportPosition(1), row.top(), 129, row.height()));
+                     QRect(tree->columnViewportPosition(1), row.top(), tree->columnWidth(1) - 1, row.height()));
         }
     }
     if (editorName == "valueComboBox") {
@@ -240,7 +248,7 @@ void TestExtListView::nonHexKeystrokeWarnsAndIsTakenBack()
     QCOMPARE(dialogs->shown.size(), 1);
 }
 
-void TestExtListView::resizingColumnHidesEditor()
+void TestExtListView::resizingKeepsEditorOverItsCell()
 {
     for (const int column : {0, 1}) {
         click("testPattern_User");
@@ -249,9 +257,45 @@ void TestExtListView::resizingColumnHidesEditor()
         line->setCursorPosition(0);
         QTest::keyClicks(line, column == 0 ? "1" : "2");
         tree->header()->resizeSection(column, tree->columnWidth(column) + 10);
-        QVERIFY(!line->isVisible());
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->geometry().left(), tree->columnViewportPosition(1));
+        QCOMPARE(line->geometry().width(), tree->columnWidth(1) - 1);
         QCOMPARE(store->value("testPattern_User").left(1), QString::number(column + 1));
     }
+    // The window grows: the value column and its editor with it.
+    tree->resize(tree->width() + 120, tree->height());
+    auto *line = editor<QLineEdit>("valueLineEdit");
+    QTRY_COMPARE(line->geometry().width(), tree->columnWidth(1) - 1);
+    QVERIFY(line->isVisible());
+}
+
+void TestExtListView::longSlotListShowsWholeInTooltip()
+{
+    const QString key = QStringLiteral("lineInterface_TestSpeed_Receive");
+    store->setValue(key, "fffefffe 10001"); // 30 slots: far wider than the cell
+    tree->refreshValues();
+    click(key);
+    ExtListViewItem *item = tree->itemForKey(key);
+    const QString list = item->text(1);
+    QVERIFY(list.startsWith("01, 02, ") && list.endsWith("30, 31"));
+    auto *button = editor<QPushButton>("timeSlotsPushButton");
+    QCOMPARE(button->toolTip(), list);
+    QVERIFY(button->text().startsWith("01, 02, ") && button->text().endsWith(QChar(0x2026)));
+
+    // Over the cell itself (the button closed): the tooltip event names the whole list.
+    tree->hideEditors();
+    const QRect cell = tree->visualItemRect(item);
+    const QPoint at(tree->columnViewportPosition(1) + 10, cell.center().y());
+    QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), list);
+
+    // A short list fits: no tooltip.
+    store->setValue(key, "2 10001");
+    tree->refreshValues();
+    click(key);
+    QCOMPARE(button->toolTip(), QString());
 }
 
 void TestExtListView::unstructuredLeavesVoiceListEmpty()

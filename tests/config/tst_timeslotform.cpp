@@ -14,6 +14,9 @@ private slots:
     void slotListText();
     void toggledSlotsGiveValue();
     void okHidesCancelCloses();
+    void allAndNoneSwitchOnlyEnabledSlots_data();
+    void allAndNoneSwitchOnlyEnabledSlots();
+    void chosenSlotStandsOut();
 };
 
 void TestTimeSlotForm::formLayout()
@@ -118,6 +121,51 @@ void TestTimeSlotForm::okHidesCancelCloses()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.CancelpushButton, Qt::LeftButton);
     QVERIFY(!form.isVisible());
+}
+
+void TestTimeSlotForm::allAndNoneSwitchOnlyEnabledSlots_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QString>("expected");
+    // Slots the frame structure excludes keep their state: 0 and 16 under PCM30.
+    QTest::newRow("all, nothing excluded") << "0 0" << true << "ffffffff 0";
+    QTest::newRow("all under PCM30") << "6 10001" << true << "fffefffe 10001";
+    QTest::newRow("none under PCM30") << "ffff 10001" << false << "1 10001";
+    QTest::newRow("none, an excluded slot stays on") << "10006 10001" << false << "10000 10001";
+    QTest::newRow("all, then nothing is lost") << "ffffffff 0" << true << "ffffffff 0";
+}
+
+void TestTimeSlotForm::allAndNoneSwitchOnlyEnabledSlots()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, all);
+    QFETCH(QString, expected);
+    TimeSlotFormImpl form;
+    form.setSlots(value);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(all ? form.allPushButton : form.nonePushButton, Qt::LeftButton);
+    QCOMPARE(form.slotsValue(), expected);
+    QVERIFY(form.isVisible()); // only OK hides the picker
+}
+
+void TestTimeSlotForm::chosenSlotStandsOut()
+{
+    // Told apart at a glance: the fill of a chosen slot differs clearly from an unchosen one's.
+    TimeSlotFormImpl form;
+    form.setSlots("2 0");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto fill = [](QAbstractButton *button) {
+        const QImage image = button->grab().toImage();
+        return QColor(image.pixel(image.width() / 5, image.height() / 2));
+    };
+    const QColor on = fill(form.slotButton(1));
+    const QColor off = fill(form.slotButton(2 + 1));
+    const int difference = qAbs(on.lightness() - off.lightness())
+                           + qAbs(on.hslHue() - off.hslHue()) / 4;
+    QVERIFY2(difference > 80, qPrintable(on.name() + QStringLiteral(" / ") + off.name()));
 }
 
 QTEST_MAIN(TestTimeSlotForm)

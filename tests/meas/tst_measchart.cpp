@@ -2,18 +2,26 @@
 #include "support/ScriptedDialogs.h"
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
+#include "meas/EventRecord.h"
+#include "meas/ChartInteraction.h"
 #include "meas/MeasurementChart.h"
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QImage>
+#include <QLabel>
+#include <QLegend>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
+#include <QValueAxis>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -65,6 +73,11 @@ private slots:
     void saveChartAsPngOrSvg_data();
     void saveChartAsPngOrSvg();
     void saveChartCancelledOrEmpty();
+    void savedChartIsPrintSizedWithTitleLine_data();
+    void savedChartIsPrintSizedWithTitleLine();
+    void hoverNamesThePoint();
+    void wheelZoomsDragMovesAndResetReturns();
+    void legendShowsEveryEntryWhole();
 };
 
 void TestMeasChart::mtjMarksPointsBelowTheMask()
@@ -217,6 +230,172 @@ void TestMeasChart::saveChartCancelledOrEmpty()
     dialogs.fileNames.enqueue(dir.filePath(QStringLiteral("no/such/dir/c.png")));
     chart.saveChart();
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Can't save chart")});
+}
+
+void TestMeasChart::savedChartIsPrintSizedWithTitleLine_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << QByteArray("png");
+    QTest::newRow("svg") << QByteArray("svg");
+}
+
+void TestMeasChart::savedChartIsPrintSizedWithTitleLine()
+{
+    QFETCH(QByteArray, format);
+    QTemporaryDir dir;
+    MeasurementChart chart;
+    chart.resize(420, 260); // a small window: the saved picture does not depend on it
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.setTesterSerial(QStringLiteral("1234"));
+    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    const QSizeF screenSize = chart.chart()->size();
+    const QString path = dir.filePath(QStringLiteral("jtf.") + format);
+    const QDateTime before = QDateTime::currentDateTime();
+    QVERIFY(chart.saveChartTo(path, format));
+
+    // What was measured, the tester and when, in the picture and in its metadata.
+    const QString title = chart.exportTitle(before);
+    QVERIFY(title.startsWith(QStringLiteral("Jitter transfer function, tester No. 1234, ")));
+    QVERIFY(title.endsWith(before.toString(QStringLiteral("yyyy-MM-dd hh:mm"))));
+    if (format == "png") {
+        QImage image(path);
+        QVERIFY(image.width() >= 2400);
+        QVERIFY(image.height() > image.width() / 2);
+        QVERIFY(image.text(QStringLiteral("Title")).startsWith(title.left(40)));
+        // The title line is drawn: dark pixels in the band above the plot.
+        int dark = 0;
+        for (int y = 40; y < 110; ++y)
+            for (int x = 40; x < 1200; ++x)
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY2(dark > 500, qPrintable(QString::number(dark)));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("<title>" + title.left(40).toUtf8()));
+        // Vectors: the curves are paths, not an embedded picture.
+        QVERIFY(svg.contains("<path") || svg.contains("<polyline"));
+        QVERIFY(!svg.contains("<image"));
+    }
+    // The chart on screen is as it was.
+    QCOMPARE(chart.chart()->size(), screenSize);
+
+    chart.setTesterSerial(QString());
+    QVERIFY(!chart.exportTitle(before).contains(QStringLiteral("tester")));
+}
+
+void TestMeasChart::hoverNamesThePoint()
+{
+    MeasurementChart chart;
+    chart.resize(800, 500);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.showMtj(pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
+    QTest::qWait(50);
+    QLineSeries *measured = nullptr;
+    for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart()))
+        if (s->name() == QStringLiteral("Tolerable jitter"))
+            measured = s;
+    QVERIFY(measured);
+    const QPointF at = chart.chart()->mapToPosition(QPointF(1000, 0.5), measured);
+    const QString text = chart.pointText(at + QPointF(3, -2));
+    QVERIFY2(text.contains(QStringLiteral("Frequency, Hz: 1000")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(": 0.5")), qPrintable(text));
+    QVERIFY(chart.pointText(chart.chart()->plotArea().topLeft() + QPointF(1, 1)).isEmpty());
+
+    // Event statistics: the minute under the pointer with its counters.
+    EventRecord busy;
+    busy.bit = 7;
+    busy.los = 60;
+    chart.showEventStatistics(0, {EventRecord{}, busy, EventRecord{}});
+    QTest::qWait(50);
+    QLineSeries *line = seriesOf<QLineSeries>(chart.chart()).value(0);
+    const QPointF minute1 = chart.chart()->mapToPosition(QPointF(1.5 / 60, 0), line);
+    const QString minuteText = chart.pointText(minute1);
+    QVERIFY2(minuteText.contains(QStringLiteral("01.01.70 00:01")), qPrintable(minuteText));
+    QVERIFY(minuteText.contains(QStringLiteral("BIT: 7")));
+    QVERIFY(minuteText.contains(QStringLiteral("LOS: 60")));
+}
+
+void TestMeasChart::wheelZoomsDragMovesAndResetReturns()
+{
+    MeasurementChart chart;
+    chart.resize(800, 500);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.showJitter(Characteristic::jitterValues({"h", "0.1", "0.2", "0.3", "0.2", "0.1"}));
+    QTest::qWait(50);
+    auto *x = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(x);
+    const double min = x->min();
+    const double max = x->max();
+    auto *button = chart.findChild<QPushButton *>(QStringLiteral("wholeChartButton"));
+    QVERIFY(button && !button->isEnabled());
+
+    QWidget *viewport = chart.chartView()->viewport();
+    const QPoint centre = chart.chartView()->mapFromScene(
+        chart.chart()->mapToScene(chart.chart()->plotArea().center()));
+    QWheelEvent wheel(centre, viewport->mapToGlobal(centre), {}, QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QVERIFY(x->max() - x->min() < (max - min) * 0.7);
+    QVERIFY(x->min() > min && x->max() < max); // about the pointer, inside the old range
+    QVERIFY(button->isEnabled());
+
+    const double zoomedMin = x->min();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(viewport, centre + QPoint(60, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre + QPoint(60, 0));
+    QVERIFY(x->min() < zoomedMin); // dragged right: earlier values come into view
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(x->min(), min);
+    QCOMPARE(x->max(), max);
+    QVERIFY(!button->isEnabled());
+
+    QApplication::sendEvent(viewport, &wheel);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
+    QCOMPARE(x->min(), min);
+    QCOMPARE(x->max(), max);
+
+    // The wheel never goes wider than the whole chart.
+    QWheelEvent out(centre, viewport->mapToGlobal(centre), {}, QPoint(0, -480), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &out);
+    QCOMPARE(x->min(), min);
+    QCOMPARE(x->max(), max);
+
+    // Logarithmic axes moved or zoomed without end stay drawable.
+    chart.showMtj(pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
+    QTest::qWait(50);
+    auto *frequency = qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(frequency);
+    for (int i = 0; i < 300; ++i) {
+        chart.interaction()->panBy(QPoint(-20000, 20000));
+        QVERIFY(std::isfinite(frequency->max()) && frequency->min() > 0);
+    }
+    for (int i = 0; i < 300; ++i)
+        QApplication::sendEvent(viewport, &wheel);
+    QVERIFY(std::isfinite(frequency->max()) && frequency->min() < frequency->max());
+}
+
+void TestMeasChart::legendShowsEveryEntryWhole()
+{
+    // At the width the chart gets in the default window, the legend wraps instead of cutting.
+    MeasurementChart chart;
+    chart.resize(520, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    auto *legend = chart.findChild<QLabel *>(QStringLiteral("chartLegendLabel"));
+    QVERIFY(legend && legend->isVisible());
+    for (const char *name : {"G.736, jitter reduction", "G.736, no jitter reduction",
+                             "Transfer Function", "Above the jitter reduction mask",
+                             "Above both masks"})
+        QVERIFY2(legend->text().contains(QString::fromLatin1(name)), name);
+    QTRY_VERIFY(legend->height() >= legend->heightForWidth(legend->width()));
+    QVERIFY(!chart.chart()->legend()->isVisible());
 }
 
 QTEST_MAIN(TestMeasChart)

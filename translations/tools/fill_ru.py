@@ -49,6 +49,8 @@ TABLE = {
     },
     # Names of the tester's parameters, as its own menus group them.
     "ExtListView": {
+        "Parameter": "Параметр",
+        "Value": "Значение",
         "(*)": "(*)",
         "Mode": "Режим",
         "Line interface": "Линейный интерфейс",
@@ -97,6 +99,14 @@ TABLE = {
         "Keyboard beep": "Звук клавиш",
     },
     "LedFrame": {
+        "LOS: loss of signal": "LOS: потеря сигнала",
+        "AIS: alarm indication signal": "AIS: сигнал индикации аварии",
+        "LOF: loss of frame alignment": "LOF: потеря цикловой синхронизации",
+        "LOM: loss of multiframe alignment": "LOM: потеря сверхцикловой синхронизации",
+        "RDI: remote defect indication": "RDI: индикация неисправности на удалённой стороне",
+        "SER: errors in the received signal": "SER: ошибки в принимаемом сигнале",
+        "RMA: remote multiframe alarm": "RMA: сверхцикловая авария на удалённой стороне",
+        "LSS: loss of test sequence synchronisation": "LSS: потеря синхронизации испытательной последовательности",
         "Can't open log file": "Не удалось открыть файл журнала",
     },
     "Meas": {
@@ -115,6 +125,13 @@ TABLE = {
         "JTF characteristics\n was loaded succesfully": "Характеристика JTF\n успешно загружена",
     },
     "MeasurementChart": {
+        "Whole chart": "Весь график",
+        "The mouse wheel over the chart zooms and a drag moves it; this button (or a double-click) shows the whole chart again.": "Колесо мыши над графиком меняет масштаб, перетаскивание сдвигает его; эта кнопка (или двойной щелчок) снова показывает весь график.",
+        "%1 UTC": "%1 UTC",
+        "No errors, no alarms": "Ни ошибок, ни аварий",
+        "Measurement": "Измерение",
+        "%1, %2": "%1, %2",
+        "%1, tester No. %2, %3": "%1, прибор № %2, %3",
         "Frequency, Hz": "Частота, Гц",
         "No measurement loaded": "Измерение не загружено",
         "Errors per minute": "Ошибок в минуту",
@@ -146,6 +163,23 @@ TABLE = {
         "Can't save chart": "Не удалось сохранить график",
     },
     # Put around a pattern: "'" + pattern + "' is not a valid heximal number."
+    "Keypad": {
+        "F1": "F1",
+        "F2": "F2",
+        "F3": "F3",
+        "F4": "F4",
+        "M1": "M1",
+        "M2": "M2",
+        "MM": "MM",
+        "CM": "CM",
+        "Esc": "Esc",
+        "Up": "Вверх",
+        "Down": "Вниз",
+        "Left": "Влево",
+        "Right": "Вправо",
+        "Enter": "Ввод",
+        "Tester key %1\nPC key: %2": "Клавиша прибора %1\nКлавиша ПК: %2",
+    },
     "ParamStore": {
         "'": "«",
         "' is not a valid heximal number.": "» не является шестнадцатеричным числом.",
@@ -177,6 +211,12 @@ TABLE = {
     # stay as they are in every language.
     "SLAWidget": {
         "Loading the G.821 figures": "Загрузка показателей G.821",
+        "PIN: a part in an intra-zone primary network.\nPBN: a part in the primary backbone network.\nEach type has its own share tables.": "PIN: участок внутризоновой первичной сети.\nPBN: участок магистральной первичной сети.\nДля каждого типа свои таблицы долей.",
+        "The part belongs to the international section of the connection.\nUnder the operational norm it takes the international share table (up to 30000 km);\nthe permanent norm ignores the mark.": "Участок относится к международной части соединения.\nПри оперативной норме для него берётся международная таблица долей (до 30000 км);\nдолговременная норма эту отметку не учитывает.",
+        "RRS: the part runs over a radio-relay system.\nUnder the permanent norm, a marked part longer than 2500 km raises the SESR norm by 5 %.": "RRS: участок проходит по радиорелейной системе передачи.\nПри долговременной норме отмеченный участок длиннее 2500 км повышает норму SESR на 5 %.",
+        "STS: the part runs over a satellite transmission system.\nUnder the permanent norm, a marked part raises the SESR norm by 1 %.": "STS: участок проходит по спутниковой системе передачи.\nПри долговременной норме отмеченный участок повышает норму SESR на 1 %.",
+        "Length of the part in kilometres, an upper bound: the part takes the share of the first table step\nat or above this length.": "Длина участка в километрах, верхняя граница: участку достаётся доля первой ступени таблицы,\nне меньшей этой длины.",
+        "Operativ: the objectives of a check in operation, which depend on the check type and the measurement time.\nPermanent: the long-term objectives of the connection.": "Оперативная: нормы проверки в процессе эксплуатации, зависящие от вида проверки и времени измерения.\nДолговременная: долговременные нормы соединения.",
         "Service Level Agreement": "Соглашение об уровне обслуживания",
         "Date": "Дата",
         "Device": "Прибор",
@@ -218,6 +258,10 @@ TABLE = {
         "PDF document (*.pdf)": "Документ PDF (*.pdf)",
     },
     "TimeSlotForm": {
+        "All": "Все",
+        "None": "Ни одного",
+        "Switch on every slot that can be switched": "Включить все доступные интервалы",
+        "Switch off every slot that can be switched": "Выключить все доступные интервалы",
         "Select TimeSlot": "Выбор канального интервала",
         "Ok": "Ок",
         "Cancel": "Отмена",

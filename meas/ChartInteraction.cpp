@@ -1,0 +1,206 @@
+#include "meas/ChartInteraction.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// One wheel notch (120 eighths of a degree) zooms by this factor.
+constexpr double NotchFactor = 1.25;
+// Deeper than any measurement needs, and far from where a logarithmic axis stops being finite.
+constexpr double MaxZoom = 1e6;
+// A logarithmic axis moved this far from 1 is no longer drawable; the chart goes back home.
+constexpr double LogLimit = 1e200;
+
+bool rangeOf(const QAbstractAxis *axis, double &min, double &max)
+{
+    if (const auto *value = qobject_cast<const QValueAxis *>(axis)) {
+        min = value->min();
+        max = value->max();
+        return true;
+    }
+    if (const auto *log = qobject_cast<const QLogValueAxis *>(axis)) {
+        min = log->min();
+        max = log->max();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ChartInteraction::ChartInteraction(QChartView *view,
+                                   std::function<QString(const QPointF &)> describe)
+    : QObject(view), view(view), describe(std::move(describe))
+{
+    view->setMouseTracking(true);
+    view->viewport()->setMouseTracking(true);
+    view->viewport()->installEventFilter(this);
+}
+
+QChart *ChartInteraction::chart() const
+{
+    return view->chart();
+}
+
+void ChartInteraction::rememberHome()
+{
+    home.clear();
+    for (QAbstractAxis *axis : chart()->axes()) {
+        AxisRange range{axis, 0, 0};
+        if (rangeOf(axis, range.min, range.max))
+            home << range;
+    }
+    scale = 1;
+    setZoomed(false);
+}
+
+bool ChartInteraction::isZoomed() const
+{
+    return zoomed;
+}
+
+void ChartInteraction::setZoomed(bool on)
+{
+    if (zoomed == on)
+        return;
+    zoomed = on;
+    emit zoomedChanged(on);
+}
+
+void ChartInteraction::resetView()
+{
+    const QList<QAbstractAxis *> present = chart()->axes();
+    for (const AxisRange &range : std::as_const(home)) {
+        if (present.contains(range.axis))
+            range.axis->setRange(range.min, range.max);
+    }
+    scale = 1;
+    setZoomed(false);
+}
+
+bool ChartInteraction::drawable() const
+{
+    for (QAbstractAxis *axis : chart()->axes()) {
+        double min = 0;
+        double max = 0;
+        if (!rangeOf(axis, min, max))
+            continue;
+        if (!std::isfinite(min) || !std::isfinite(max) || !(min < max))
+            return false;
+        if (qobject_cast<QLogValueAxis *>(axis) && (min < 1 / LogLimit || max > LogLimit))
+            return false;
+    }
+    return true;
+}
+
+QPointF ChartInteraction::chartPosition(const QPoint &viewportPos) const
+{
+    return chart()->mapFromScene(view->mapToScene(viewportPos));
+}
+
+void ChartInteraction::zoomAt(const QPoint &viewportPos, double factor)
+{
+    const QRectF area = chart()->plotArea();
+    const QPointF at = chartPosition(viewportPos);
+    if (home.isEmpty() || !area.contains(at) || factor <= 0 || !std::isfinite(factor))
+        return;
+    // Never wider than the whole chart, never deeper than any measurement needs.
+    if (scale * factor <= 1) {
+        resetView();
+        return;
+    }
+    if (scale * factor > MaxZoom)
+        return;
+    scale *= factor;
+    // The point under the pointer stays where it is.
+    const QRectF shown(at.x() - (at.x() - area.left()) / factor,
+                       at.y() - (at.y() - area.top()) / factor, area.width() / factor,
+                       area.height() / factor);
+    chart()->zoomIn(shown);
+    setZoomed(true);
+    if (!drawable())
+        resetView();
+}
+
+void ChartInteraction::panBy(const QPoint &viewportDelta)
+{
+    if (viewportDelta.isNull() || home.isEmpty())
+        return;
+    chart()->scroll(-viewportDelta.x(), viewportDelta.y());
+    setZoomed(true);
+    if (!drawable())
+        resetView();
+}
+
+QString ChartInteraction::textAt(const QPoint &viewportPos) const
+{
+    const QPointF at = chartPosition(viewportPos);
+    if (!describe || !chart()->plotArea().adjusted(-8, -8, 8, 8).contains(at))
+        return QString();
+    return describe(at);
+}
+
+bool ChartInteraction::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != view->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::Wheel: {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        const int eighths = wheel->angleDelta().y();
+        if (eighths == 0)
+            return false;
+        zoomAt(wheel->position().toPoint(), std::pow(NotchFactor, eighths / 120.0));
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton
+            || !chart()->plotArea().contains(chartPosition(mouse->position().toPoint())))
+            return false;
+        dragging = true;
+        lastDrag = mouse->position().toPoint();
+        view->viewport()->setCursor(Qt::ClosedHandCursor);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = mouse->position().toPoint();
+        if (dragging) {
+            panBy(pos - lastDrag);
+            lastDrag = pos;
+            return true;
+        }
+        const QString text = textAt(pos);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(mouse->globalPosition().toPoint(), text, view->viewport());
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (dragging && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            dragging = false;
+            view->viewport()->unsetCursor();
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            resetView();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
