@@ -86,7 +86,14 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
         return reply;
     QElapsedTimer clock;
     clock.start();
-    const auto outOfTime = [&] { return how.maxTotalMs > 0 && clock.elapsed() >= how.maxTotalMs; };
+    QElapsedTimer sinceByte; // since the last byte; started by the first one
+    const auto outOfTime = [&] {
+        if (how.maxTotalMs > 0 && clock.elapsed() >= how.maxTotalMs)
+            return true;
+        if (reply.text.isEmpty())
+            return how.startMs > 0 && clock.elapsed() >= how.startMs;
+        return how.quietMs > 0 && sinceByte.isValid() && sinceByte.elapsed() >= how.quietMs;
+    };
     const auto outOfRoom = [&] { return how.maxBytes > 0 && reply.text.size() >= how.maxBytes; };
     const auto room = [&](int wanted) {
         return how.maxBytes > 0 ? int(qMin<qsizetype>(wanted, how.maxBytes - reply.text.size()))
@@ -116,6 +123,7 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
             }
             if (got == 0)
                 continue;
+            sinceByte.start();
             gotThisRead += got;
             if (how.onChunk)
                 how.onChunk(reply.text);
@@ -131,6 +139,7 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
                  && !outOfRoom());
         emptyInARow = gotThisRead == 0 ? emptyInARow + 1 : 0;
     }
+    reply.overflow = outOfRoom();
     return reply;
 }
 

@@ -33,7 +33,8 @@ QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int empt
 
 // Chunks appended until the condition holds: the last 10 characters contain "OK" and, when
 // alsoRequired is not empty, the text contains it. Ends unfinished after maxReads reads,
-// after maxEmptyReads empty reads in a row, after maxTotalMs, at maxBytes, or on an error
+// after maxEmptyReads empty reads in a row, after maxTotalMs, after startMs with nothing
+// received, after quietMs without a byte once something has come, at maxBytes, or on an error
 // (0 for "no such bound"). A read here is what the command table calls one: up to chunk bytes
 // within timeoutMs, and it counts as empty when nothing came in that time; it is taken in short
 // slices so the reply ends as soon as the condition holds, followed by a QuietIntervalMs drain.
@@ -45,6 +46,8 @@ struct UntilOk
     int maxReads = 0;
     int maxEmptyReads = 0;
     int maxTotalMs = 0;
+    int startMs = 0;
+    int quietMs = 0;
     QByteArray alsoRequired;
     std::function<void(const QByteArray &accumulated)> onChunk;
     qsizetype maxBytes = DefaultMaxReplyBytes;
@@ -54,6 +57,7 @@ struct Reply
     QByteArray text;
     bool complete = false; // the terminator condition held
     bool error = false;    // a read returned -1
+    bool overflow = false; // maxBytes arrived without the terminator
 };
 bool endsWithOk(const QByteArray &text); // "OK" within the last 10 characters
 Reply readUntilOk(SerialPort &port, const UntilOk &how);

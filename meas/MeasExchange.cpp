@@ -2,6 +2,7 @@
 
 #include "common/Logging.h"
 #include "link/Commands.h"
+#include "link/ExchangeBounds.h"
 #include "link/ReplyReader.h"
 
 #include <QScopeGuard>
@@ -46,8 +47,11 @@ Result results(const PortOpener &open)
         return result;
     }
     ReplyReader::send(*port, Command::Results);
-    result.reply = withoutZeros(ReplyReader::readUntilSilence(*port, 100, 100, 10));
-    result.complete = true;
+    const QByteArray text = ReplyReader::readUntilSilence(*port, 100, 100, 10,
+                                                          ExchangeBounds::TextReplyBytes);
+    result.overflow = text.size() >= ExchangeBounds::TextReplyBytes;
+    result.reply = withoutZeros(text);
+    result.complete = !result.overflow;
     result.status = Status::Done;
     return result;
 }
@@ -77,6 +81,8 @@ Result eventStatistics(const PortOpener &open, const std::function<void(qint64)>
     how.chunk = 10000;
     how.timeoutMs = 150;
     how.maxEmptyReads = 100; // about 15 s without data
+    how.startMs = ExchangeBounds::ReplyStartMs;
+    how.quietMs = ExchangeBounds::ReplyQuietMs;
     if (progress)
         how.onChunk = [&progress](const QByteArray &text) { progress(text.size()); };
     const ReplyReader::Reply reply = ReplyReader::readUntilOk(*port, how);
@@ -106,12 +112,16 @@ Result characteristic(const PortOpener &open, const QByteArray &command)
     how.chunk = 10000;
     how.timeoutMs = 1500;
     how.maxReads = 100;
+    how.startMs = ExchangeBounds::ReplyStartMs;
+    how.quietMs = ExchangeBounds::ReplyQuietMs;
+    how.maxBytes = ExchangeBounds::TextReplyBytes;
     how.onChunk = [](const QByteArray &text) {
         qCDebug(lcMeas) << "characteristic reply so far:" << text.size() << "bytes";
     };
     const ReplyReader::Reply reply = ReplyReader::readUntilOk(*port, how);
     result.reply = withoutZeros(reply.text);
     result.complete = reply.complete;
+    result.overflow = reply.overflow;
     if (!reply.complete)
         qCDebug(lcMeas) << "characteristic ended without \"OK\" after" << reply.text.size()
                         << "bytes";

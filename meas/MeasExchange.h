@@ -23,9 +23,10 @@ struct Result
     Status status = Status::NoPort;
     QByteArray reply;      // the accumulated reply, zero bytes removed
     bool complete = false; // the terminator arrived ("OK" for the until-"OK" readers)
+    bool overflow = false; // the reply reached its size bound (ExchangeBounds)
 };
 
-// "atm0": the results text, read until the tester falls silent.
+// "atm0": the results text, read until the tester falls silent or TextReplyBytes have come.
 Result results(const PortOpener &open);
 // "atm2": the event statistics; progress sees the byte total after every chunk that brought data.
 Result eventStatistics(const PortOpener &open,

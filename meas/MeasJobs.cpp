@@ -24,7 +24,8 @@ Outcome results(JobContext &context, QString &page)
     const MeasExchange::Result r = MeasExchange::results(context.opener());
     if (r.status == MeasExchange::Status::NoPort)
         return context.openFailure();
-    if (r.status != MeasExchange::Status::Done)
+    // Silence or an endless stream is no results page.
+    if (r.status != MeasExchange::Status::Done || r.reply.isEmpty() || r.overflow)
         return context.finish(failure(QCoreApplication::translate("Meas", "Error while loading configuration.")));
     page = ResultsText::payload(r.reply);
     return context.finish(Outcome::done());
@@ -62,7 +63,8 @@ Outcome characteristic(JobContext &context, const QByteArray &command, QString &
     const MeasExchange::Result r = MeasExchange::characteristic(context.opener(), command);
     if (r.status == MeasExchange::Status::NoPort)
         return context.openFailure();
-    if (r.status != MeasExchange::Status::Done)
+    // A reply without "OK" still counts; nothing at all, or no end, does not.
+    if (r.status != MeasExchange::Status::Done || r.reply.isEmpty() || r.overflow)
         return context.finish(failure(QCoreApplication::translate("Meas", "Error")));
     text = QString::fromLatin1(r.reply);
     return context.finish(Outcome::done());

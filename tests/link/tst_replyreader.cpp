@@ -124,12 +124,18 @@ void TestReplyReader::untilOkGivesUpAtItsBound_data()
     QTest::addColumn<int>("maxReads");
     QTest::addColumn<int>("maxEmptyReads");
     QTest::addColumn<int>("maxTotalMs");
+    QTest::addColumn<int>("startMs");
+    QTest::addColumn<int>("quietMs");
 
-    QTest::newRow("silent, empty reads") << QByteArray() << 0 << 3 << 0;
+    QTest::newRow("silent, empty reads") << QByteArray() << 0 << 3 << 0 << 0 << 0;
     QTest::newRow("lower-case ok, read limit") << QByteArray("atm3\r\n1;2;\r\nok\r\n") << 3 << 0
-                                               << 0;
-    QTest::newRow("silent, time limit") << QByteArray() << 0 << 0 << 300;
-    QTest::newRow("no bound named") << QByteArray("no end") << 0 << 0 << 0;
+                                               << 0 << 0 << 0;
+    QTest::newRow("silent, time limit") << QByteArray() << 0 << 0 << 300 << 0 << 0;
+    QTest::newRow("no bound named") << QByteArray("no end") << 0 << 0 << 0 << 0 << 0;
+    // Reads enough for an hour: only the start and quiet bounds end these.
+    QTest::newRow("never begins") << QByteArray() << 120000 << 0 << 0 << 300 << 60000;
+    QTest::newRow("begun, then silent") << QByteArray("atm3\r\n1;2;") << 120000 << 0 << 0 << 60000
+                                        << 300;
 }
 
 void TestReplyReader::untilOkGivesUpAtItsBound()
@@ -138,15 +144,20 @@ void TestReplyReader::untilOkGivesUpAtItsBound()
     QFETCH(int, maxReads);
     QFETCH(int, maxEmptyReads);
     QFETCH(int, maxTotalMs);
+    QFETCH(int, startMs);
+    QFETCH(int, quietMs);
 
     Link link;
-    QVERIFY(link.pty.send(reply));
+    if (!reply.isEmpty())
+        QVERIFY(link.pty.send(reply));
     ReplyReader::UntilOk how;
     how.chunk = 1000;
     how.timeoutMs = 30;
     how.maxReads = maxReads;
     how.maxEmptyReads = maxEmptyReads;
     how.maxTotalMs = maxTotalMs;
+    how.startMs = startMs;
+    how.quietMs = quietMs;
 
     QElapsedTimer clock;
     clock.start();

@@ -6,6 +6,8 @@
 #include "meas/EventStatistics.h"
 #include "meas/ExtTable.h"
 #include "link/DeviceSession.h"
+#include "link/ExchangeBounds.h"
+#include "sla/SLAWidget.h"
 #include "support/SessionWait.h"
 #include "meas/MeasurementChart.h"
 #include "sim/TesterSimulator.h"
@@ -133,6 +135,9 @@ private slots:
     void hangUpAfterIdentification_data();
     void hangUpAfterIdentification();
     void noPortAsksForOne();
+    void silentTesterIsReportedWithinTheBound_data();
+    void silentTesterIsReportedWithinTheBound();
+    void endlessResultsEndAtTheSizeBound();
 
     void textExport();
 
@@ -432,6 +437,63 @@ void TestMeasDownload::hangUpAfterIdentification()
     }
     QCOMPARE(dialogs->texts(), texts);
     QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
+}
+
+void TestMeasDownload::silentTesterIsReportedWithinTheBound_data()
+{
+    QTest::addColumn<int>("slot"); // -1 text page, 4 the SLA figures, else the result type
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boundMs"); // the exchange's own bound, and a margin for a slow machine
+    QTest::newRow("results text") << -1 << "Error while loading configuration." << 1000;
+    QTest::newRow("event statistics") << 0 << "Error while loading"
+                                      << ExchangeBounds::ReplyStartMs;
+    QTest::newRow("jitter") << 1 << "Error" << ExchangeBounds::ReplyStartMs;
+    QTest::newRow("SLA figures") << 4 << "Error while loading" << 2000;
+}
+
+void TestMeasDownload::silentTesterIsReportedWithinTheBound()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, text);
+    QFETCH(int, boundMs);
+    SimScenario scenario;
+    scenario.silentAfterCommands = 2; // answers "ati" and "at", then nothing
+    startSimulator(scenario);
+    prefillTable();
+    window->measurementText->setPlainText(QStringLiteral("old"));
+
+    QElapsedTimer clock;
+    clock.start();
+    if (slot < 0) {
+        window->loadMesFromDevice();
+    } else if (slot == 4) {
+        window->slaWidget->setPartCount(1);
+        window->slaWidget->check();
+    } else {
+        window->resultTypeComboBox->setCurrentIndex(slot);
+        window->mtButtonHBoxLoad();
+    }
+    QVERIFY(waitUntilIdle(*window->deviceSession, 4 * boundMs));
+    const qint64 ms = clock.elapsed();
+    qInfo("reported after %lld ms", ms);
+    QVERIFY2(ms < boundMs + 10000, qPrintable(QString::number(ms)));
+    QCOMPARE(dialogs->texts(), QStringList{text});
+    QVERIFY(dialogs->popupTexts().filter(QStringLiteral("succ")).isEmpty());
+    QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
+    QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
+}
+
+void TestMeasDownload::endlessResultsEndAtTheSizeBound()
+{
+    // A line that never stops talking: the page is not the noise, and the wait has an end.
+    SimScenario scenario;
+    scenario.replyOverride.insert("atm0\n", QByteArray(2 * ExchangeBounds::TextReplyBytes, 'x'));
+    startSimulator(scenario);
+    window->measurementText->setPlainText(QStringLiteral("old"));
+    window->loadMesFromDevice();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    QCOMPARE(dialogs->texts(), QStringList{"Error while loading configuration."});
+    QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
 }
 
 void TestMeasDownload::noPortAsksForOne()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+// How long and how much every exchange with the tester may read. A read ends at whichever of
+// its bounds comes first; no reply of a working tester comes near any of them, so reaching one
+// means the tester (or the line) has failed, and the exchange says so instead of passing off
+// what it has as a result.
+//
+// | exchange                 | a read          | begun, then silent | never begins   | size     |
+// |--------------------------|-----------------|--------------------|----------------|----------|
+// | opening: stale input     | 2000 B, 1000 ms | 100 ms             | 100 ms         | 2000 B   |
+// | opening: "ati"           | 200 B, 1000 ms  | -                  | 1000 ms        | 200 B    |
+// | presence "at"            | 10-2000 B       | -                  | 100 ms - 4 s   | one read |
+// | configuration "atm9"     | 200 B, 100 ms   | 100 ms             | 100 ms         | 2000 B   |
+// | results "atm0"           | 100 B, 100 ms   | 1 s (10 reads)     | 1 s            | 64 KiB   |
+// | event statistics "atm2"  | 10000 B, 150 ms | ReplyQuietMs       | ReplyStartMs   | 4 MiB    |
+// | "atm3", "atm4", "atm5"   | 10000 B, 1500 ms| ReplyQuietMs       | ReplyStartMs   | 64 KiB   |
+// | SLA figures "atm0"       | 2000 B, 200 ms  | 2 s (10 reads)     | 2 s            | 30 s, 4 MiB |
+// | remote view cycle        | fixed sizes     | 500 ms (frame)     | 1 s - 4 s      | the frame buffer |
+namespace ExchangeBounds {
+
+// A reply that has begun ends after this long without a byte.
+inline constexpr int ReplyQuietMs = 3000;
+// A reply that never begins ends after this long: a tester may need time to prepare a long one.
+inline constexpr int ReplyStartMs = 15000;
+// The results page and the characteristics are text of a few kilobytes at most.
+inline constexpr qsizetype TextReplyBytes = 64 * 1024;
+
+} // namespace ExchangeBounds
