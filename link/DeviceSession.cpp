@@ -2,36 +2,30 @@
 
 #include "common/Logging.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <chrono>
 
-#include <condition_variable>
-#include <mutex>
-
-struct DeviceSession::Ending
-{
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool finished = false;
-    Outcome outcome;
-};
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#endif
 
 DeviceSession::DeviceSession(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<Outcome>();
     qRegisterMetaType<DeviceSession::Kind>();
-    thread.setObjectName(QStringLiteral("DeviceSession")); // also the system's thread name
-    worker = new QObject;
-    worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    thread.start();
+    connect(this, &DeviceSession::workerPosted, this, &DeviceSession::takePosted,
+            Qt::QueuedConnection);
+    worker = std::thread([this] { workerLoop(); });
 }
 
 DeviceSession::~DeviceSession()
 {
     cancel();
-    thread.quit();
-    thread.wait();
+    {
+        std::lock_guard lock(mutex);
+        quitting = true;
+    }
+    wake.notify_all();
+    worker.join();
 }
 
 void DeviceSession::setSettingsSource(std::function<PortSettings()> source)
@@ -54,56 +48,94 @@ bool DeviceSession::start(Job job, Done done, Kind jobKind, const QString &label
     busy = true;
     kind = jobKind;
     jobLabel = label;
-    const quint64 id = ++jobId;
+    jobSettings = settings;
     pendingDone = std::move(done);
     currentCancel = std::make_shared<CancelToken>();
-    ending = std::make_shared<Ending>();
     emit busyChanged(true, kind);
-
-    QPointer<DeviceSession> self(this);
-    auto progressSink = [self](int percent, const QString &label) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, percent, label] {
-                if (self)
-                    emit self->progressChanged(percent, label);
-            },
-            Qt::QueuedConnection);
-    };
-    auto identifiedSink = [self, settings](const Identification &id) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, settings, id] {
-                if (self)
-                    emit self->identified(settings.name, settings.baudRate, id.serialNumber,
-                                          id.version);
-            },
-            Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(
-        worker,
-        [self, id, job = std::move(job), settings, cancel = currentCancel, end = ending,
-         progressSink, identifiedSink] {
-            JobContext context(settings, cancel, progressSink, identifiedSink);
+    {
+        std::lock_guard lock(mutex);
+        ended = false;
+        progressWaiting = false;
+        identityWaiting = false;
+        queued = [this, job = std::move(job), settings, cancel = currentCancel]() mutable {
+            const auto progress = [this](int percent, const QString &text) {
+                {
+                    std::lock_guard lock(mutex);
+                    progressWaiting = true;
+                    progressPercent = percent;
+                    progressLabel = text;
+                }
+                emit workerPosted(QPrivateSignal());
+            };
+            const auto identifiedNow = [this](const Identification &id) {
+                {
+                    std::lock_guard lock(mutex);
+                    identityWaiting = true;
+                    identity = id;
+                }
+                emit workerPosted(QPrivateSignal());
+            };
+            JobContext context(settings, cancel, progress, identifiedNow);
             Outcome outcome = job(context);
-            if (cancel->isCancelled())
-                outcome = Outcome::cancelled();
-            {
-                std::lock_guard lock(end->mutex);
-                end->finished = true;
-                end->outcome = outcome;
-            }
-            end->ended.notify_all();
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, id] {
-                    if (self)
-                        self->deliver(id);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+            return cancel->isCancelled() ? Outcome::cancelled() : outcome;
+        };
+    }
+    wake.notify_all();
     return true;
+}
+
+void DeviceSession::workerLoop()
+{
+#ifdef Q_OS_LINUX
+    pthread_setname_np(pthread_self(), "DeviceSession"); // for top, gdb and the benchmarks
+#endif
+    for (;;) {
+        std::function<Outcome()> job;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return quitting || queued; });
+            if (!queued)
+                return; // quitting, nothing left to run
+            job = std::move(queued);
+            queued = nullptr;
+        }
+        const Outcome outcome = job();
+        job = nullptr; // the job's captures go on this thread, before the news
+        {
+            std::lock_guard lock(mutex);
+            ended = true;
+            endOutcome = outcome;
+        }
+        wake.notify_all();
+        emit workerPosted(QPrivateSignal());
+    }
+}
+
+void DeviceSession::takePosted()
+{
+    int percent = 0;
+    QString label;
+    bool progressed = false;
+    bool identifiedNow = false;
+    Identification id;
+    bool jobEnded = false;
+    {
+        std::lock_guard lock(mutex);
+        std::swap(progressed, progressWaiting);
+        percent = progressPercent;
+        label = progressLabel;
+        std::swap(identifiedNow, identityWaiting);
+        id = identity;
+        jobEnded = ended;
+    }
+    if (!busy)
+        return; // delivered early by cancelAndWait()
+    if (identifiedNow)
+        emit identified(jobSettings.name, jobSettings.baudRate, id.serialNumber, id.version);
+    if (progressed)
+        emit progressChanged(percent, label);
+    if (jobEnded)
+        deliver();
 }
 
 void DeviceSession::cancelJob(bool tellTester)
@@ -117,33 +149,28 @@ bool DeviceSession::cancelAndWait(int timeoutMs, bool tellTester)
     if (!busy)
         return true;
     cancelJob(tellTester);
-    const std::shared_ptr<Ending> end = ending;
     {
-        std::unique_lock lock(end->mutex);
-        if (!end->ended.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                 [&] { return end->finished; })) {
+        std::unique_lock lock(mutex);
+        if (!wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return ended; })) {
             qCWarning(lcLink) << "job did not end within" << timeoutMs << "ms";
             return false;
         }
     }
-    deliver(jobId);
+    takePosted();
     return true;
 }
 
-void DeviceSession::deliver(quint64 id)
+void DeviceSession::deliver()
 {
-    // A job delivered early by cancelAndWait() is not delivered again by its queued call.
-    if (!busy || id != jobId || !ending)
-        return;
     Outcome outcome;
     {
-        std::lock_guard lock(ending->mutex);
-        if (!ending->finished)
+        std::lock_guard lock(mutex);
+        if (!ended)
             return;
-        outcome = ending->outcome;
+        ended = false;
+        outcome = endOutcome;
     }
     busy = false;
-    ending.reset();
     currentCancel.reset();
     Done done = std::move(pendingDone);
     pendingDone = {};

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "link/DeviceProtocol.h"
 #include "link/JobContext.h"
-#include "common/Outcome.h"
 
 #include <QObject>
-#include <QThread>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 // The one owner of the tester's port: every exchange with the tester runs as a job on the
 // session's own thread, one job at a time. A job opens the port, talks and closes it before it
 // returns; its progress, identification and outcome reach the starting thread as queued signals,
 // so that thread never reads the port, never sleeps and never waits for the tester.
+// What crosses between the threads goes through this object's mutex; the queued signals carry
+// no data of their own, only the news that something waits.
 class DeviceSession : public QObject
 {
     Q_OBJECT
@@ -40,6 +44,8 @@ public:
     bool isBusy() const { return busy; }
     Kind currentKind() const { return kind; }
     QString currentLabel() const { return jobLabel; }
+    // The settings the running (or last) job was started with.
+    PortSettings currentSettings() const { return jobSettings; }
 
     // Stops the running job: its pending read returns at once, the tester gets ETX (unless
     // tellTester is false) and the port is closed. The outcome (Cancelled) arrives as usual.
@@ -59,22 +65,38 @@ signals:
     void portMissing();
     void finished(const Outcome &outcome);
 
+    // Worker to this object's thread, queued; the news lies in the shared state.
+    void workerPosted(QPrivateSignal);
+
 private:
-    void deliver(quint64 id);
+    void workerLoop();
+    void takePosted();
+    void deliver();
 
     std::function<PortSettings()> settingsSource;
-    QThread thread;
-    QObject *worker = nullptr; // lives on thread; jobs are queued to it
 
-    // Owned by this object's thread.
+    // This object's thread only.
     bool busy = false;
     Kind kind = Kind::Foreground;
     QString jobLabel;
-    quint64 jobId = 0;
+    PortSettings jobSettings;
     Done pendingDone;
     std::shared_ptr<CancelToken> currentCancel;
 
-    // Written by the worker when a job ends, read by deliver().
-    struct Ending;
-    std::shared_ptr<Ending> ending;
+    // Shared with the worker, under mutex.
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool quitting = false;
+    std::function<Outcome()> queued; // a job waiting for the worker
+    bool ended = false;              // the job has returned and closed its port
+    Outcome endOutcome;
+    bool progressWaiting = false;
+    int progressPercent = -1;
+    QString progressLabel;
+    bool identityWaiting = false;
+    Identification identity;
+
+    // A standard thread rather than a QThread: its start and join are visible to
+    // ThreadSanitizer, so the session's tests need no suppression of our own code.
+    std::thread worker;
 };

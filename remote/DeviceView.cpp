@@ -34,6 +34,8 @@ DeviceView::DeviceView(const DeviceViewWidgets &widgets, DeviceSession &deviceSe
     connect(&paceTimer, &QTimer::timeout, this, &DeviceView::releasePacedKey);
     connect(&thread, &PortThread::frameReady, this, &DeviceView::displayScreen,
             Qt::QueuedConnection);
+    connect(&thread, &PortThread::polling, this, &DeviceView::pollingStarted,
+            Qt::QueuedConnection);
 
     if (w.leds) {
         w.leds->setStateSource([this] { return ledStateWord(); });
@@ -80,8 +82,6 @@ Outcome DeviceView::pollingJob(JobContext &context)
     if (!port)
         return context.openFailure();
     const QString name = context.settings().name;
-    QMetaObject::invokeMethod(
-        this, [this, name] { pollingStarted(name); }, Qt::QueuedConnection);
     const PortThread::Failure failure = thread.run(*port);
     port->close();
     switch (failure) {
@@ -100,12 +100,12 @@ Outcome DeviceView::pollingJob(JobContext &context)
     return context.finish(Outcome::done());
 }
 
-void DeviceView::pollingStarted(const QString &name)
+void DeviceView::pollingStarted()
 {
     if (!running)
         return;
     connected = true;
-    portName = name;
+    portName = session.currentSettings().name;
     qCDebug(lcRemote) << "connected";
     watchdogTimer.start();
     if (w.leds)

@@ -83,7 +83,7 @@ signals:
 
 private:
     Outcome pollingJob(JobContext &context);
-    void pollingStarted(const QString &name);
+    void pollingStarted();
     void pollingEnded(const Outcome &outcome);
     void endWithError(const QString &cause);
     void releasePacedKey();

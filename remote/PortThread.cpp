@@ -84,6 +84,7 @@ PortThread::Failure PortThread::run(SerialPort &openPort)
         frameWaiting = false;
     }
     qCDebug(lcRemote) << "polling started";
+    emit polling();
     while (!stopFlag && !port->isCancelled() && cycle()) {
     }
     qCDebug(lcRemote) << "polling ended" << int(failureKind.load());

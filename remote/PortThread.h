@@ -65,6 +65,7 @@ public:
 
 signals:
     void frameReady(); // a frame waits for the GUI thread
+    void polling();    // the port is open and the first cycle begins
 
 private:
     bool cycle();

@@ -12,6 +12,7 @@
 #include "meas/MeasurementChart.h"
 #include "remote/DeviceView.h"
 #include "sim/TesterSimulator.h"
+#include "app/JobProgress.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,11 +20,18 @@
 #include <QTest>
 #include <QComboBox>
 #include <QToolBar>
+#include <QProgressDialog>
+#include <QScreen>
 
 static void save(QWidget *widget, const QString &path)
 {
     QTest::qWait(300);
     widget->grab().save(path);
+}
+
+static void waitForJob(const MainformImpl &window)
+{
+    (void)QTest::qWaitFor([&] { return !window.isDeviceBusy(); }, 120000);
 }
 
 int main(int argc, char *argv[])
@@ -64,6 +72,7 @@ int main(int argc, char *argv[])
     for (const auto &[type, name] : results) {
         window.resultTypeComboBox->setCurrentIndex(type);
         window.mtButtonHBoxLoad();
+        waitForJob(window);
         save(&window, out.filePath(prefix + "-measurements-table-" + name + ".png"));
     }
     // What "Save chart" writes (the JTF chart just shown).
@@ -72,6 +81,7 @@ int main(int argc, char *argv[])
     window.resultChart->saveChartTo(out.filePath(prefix + "-saved-chart.svg"), "svg");
     // The configuration with the receive slots loaded from the tester and the picker open.
     window.loadFromDevice();
+    waitForJob(window);
     window.tabWidget->setCurrentIndex(1);
     window.configTree->item_clicked(
         window.configTree->itemForKey(QStringLiteral("lineInterface_TestSpeed_Receive")));
@@ -100,5 +110,23 @@ int main(int argc, char *argv[])
     save(window.helpForm, out.filePath(prefix + "-help.png"));
     window.helpForm->hide();
     simulator.stop();
+
+    // A long download on a slow line: the progress window over the main window, with Cancel.
+    TesterSimulator slowLine;
+    slowLine.setBaudRate(9600);
+    if (!slowLine.start())
+        return 1;
+    window.settingsForm->setPortName(slowLine.portPath());
+    window.tabWidget->setCurrentIndex(3);
+    window.measLoadEventStat();
+    QTest::qWait(2500);
+    QScreen *screen = window.screen();
+    screen->grabWindow(0, window.frameGeometry().x(), window.frameGeometry().y(),
+                       window.frameGeometry().width(), window.frameGeometry().height())
+        .save(out.filePath(prefix + "-progress.png"));
+    if (QProgressDialog *progress = window.jobProgress->dialog())
+        progress->cancel();
+    waitForJob(window);
+    slowLine.stop();
     return 0;
 }

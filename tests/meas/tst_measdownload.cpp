@@ -275,14 +275,20 @@ void TestMeasDownload::secondGetDuringDownloadIsIgnored()
     int attempts = 0;
     QTimer again;
     connect(&again, &QTimer::timeout, this, [&] {
+        // A few dozen tries make the point; an endless stream of them would only starve the
+        // event loop the download's news arrives through.
+        if (!window->isDeviceBusy() || attempts >= 40) {
+            again.stop();
+            return;
+        }
         ++attempts;
         window->measLoadJTFResults();
         window->loadMesFromDevice();
     });
-    again.start(0);
+    again.start(5);
     window->measLoadEventStat();
     QVERIFY(waitUntilIdle(*window->deviceSession));
-    again.stop();
+    QTRY_VERIFY(!again.isActive());
     QVERIFY(attempts > 0);
     QCOMPARE(window->resultTypeComboBox->currentIndex(), 0);
     QCOMPARE(window->resultTable->columnCount(), 14);

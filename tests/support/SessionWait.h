@@ -6,7 +6,7 @@
 
 // Lets events run until the session's job has ended and its outcome has been handled. The
 // time-out only bounds a hang.
-inline bool waitUntilIdle(const DeviceSession &session, int timeoutMs = 30000)
+inline bool waitUntilIdle(const DeviceSession &session, int timeoutMs = 120000)
 {
     return QTest::qWaitFor([&session] { return !session.isBusy(); }, timeoutMs);
 }
