@@ -1,4 +1,4 @@
-#include "app/Translation.h"
+#include "common/Translation.h"
 
 #include "common/Logging.h"
 

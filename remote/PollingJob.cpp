@@ -1,0 +1,45 @@
+#include "remote/PollingJob.h"
+
+#include "link/JobContext.h"
+#include "link/SerialPort.h"
+#include "remote/PortThread.h"
+
+#include <QCoreApplication>
+
+namespace PollingJob {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DeviceView", text);
+}
+} // namespace
+
+Outcome run(JobContext &context, PortThread &thread,
+            const std::function<void(const QString &portName)> &started)
+{
+    std::unique_ptr<SerialPort> port = context.openPort();
+    if (!port)
+        return context.openFailure();
+    const QString name = context.settings().name;
+    if (started)
+        started(name);
+    const PortThread::Failure failure = thread.run(*port);
+    port->close();
+    switch (failure) {
+    case PortThread::Failure::None:
+        return context.finish(Outcome::done());
+    case PortThread::Failure::NoAnswer:
+        return context.finish(Outcome::failed(
+            tr("r4id"), tr("Error while reading/writing com port!") + QLatin1Char('\n')
+                            + tr("%1: the tester stopped answering.").arg(name)));
+    case PortThread::Failure::PortError:
+        return context.finish(Outcome::failed(
+            tr("r4id"),
+            tr("Error while reading/writing com port!") + QLatin1Char('\n')
+                + tr("%1: the line was hung up (cable or adapter unplugged).").arg(name)));
+    }
+    return context.finish(Outcome::done());
+}
+
+} // namespace PollingJob
