@@ -76,8 +76,14 @@ int screen(CtlRunner &runner, const QStringList &arguments)
         return runner.failure(Outcome::failed(
             {}, TarvikCtl::tr("The tester's screen frames could not be decoded.")));
     }
-    // The picture as the window saves it: its mirrored screen is a pixmap, 32 bits a pixel.
-    if (!ScreenImage::writeFile(image.convertToFormat(QImage::Format_RGB32), path, format))
+    // The picture as the window saves it: its mirrored screen is a pixmap, 32 bits a pixel,
+    // made at the display's resolution, which for a standard display (and with no display at
+    // all) is 96 dots per inch.
+    QImage shot = image.convertToFormat(QImage::Format_RGB32);
+    constexpr int DotsPerMeterAt96Dpi = 3780;
+    shot.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+    shot.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    if (!ScreenImage::writeFile(shot, path, format))
         return runner.fileError(QCoreApplication::translate("MainformImpl",
                                                             "Can't save screenshot."),
                                 path);
