@@ -8,13 +8,6 @@
 
 namespace PollingJob {
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DeviceView", text);
-}
-} // namespace
-
 Outcome run(JobContext &context, PortThread &thread,
             const std::function<void(const QString &portName)> &started)
 {
@@ -26,18 +19,26 @@ Outcome run(JobContext &context, PortThread &thread,
         started(name);
     const PortThread::Failure failure = thread.run(*port);
     port->close();
+    const QString caption = QCoreApplication::translate("DeviceView", "r4id");
+    const QString lineError
+        = QCoreApplication::translate("DeviceView", "Error while reading/writing com port!")
+          + QLatin1Char('\n');
     switch (failure) {
     case PortThread::Failure::None:
         return context.finish(Outcome::done());
     case PortThread::Failure::NoAnswer:
         return context.finish(Outcome::failed(
-            tr("r4id"), tr("Error while reading/writing com port!") + QLatin1Char('\n')
-                            + tr("%1: the tester stopped answering.").arg(name)));
+            caption, lineError
+                         + QCoreApplication::translate("DeviceView",
+                                                       "%1: the tester stopped answering.")
+                               .arg(name)));
     case PortThread::Failure::PortError:
         return context.finish(Outcome::failed(
-            tr("r4id"),
-            tr("Error while reading/writing com port!") + QLatin1Char('\n')
-                + tr("%1: the line was hung up (cable or adapter unplugged).").arg(name)));
+            caption,
+            lineError
+                + QCoreApplication::translate(
+                      "DeviceView", "%1: the line was hung up (cable or adapter unplugged).")
+                      .arg(name)));
     }
     return context.finish(Outcome::done());
 }
