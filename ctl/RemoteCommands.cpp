@@ -107,16 +107,15 @@ int keys(CtlRunner &runner, const QStringList &arguments)
             thread.requestStop();
         }
     });
-    auto *receiver = new QObject;
+    QObject receiver; // the loop's start reaches the pacer on this thread
     const Outcome outcome = runner.run(
-        [&thread, &pacer, receiver](JobContext &context) {
-            return PollingJob::run(context, thread, [&pacer, receiver](const QString &) {
-                QMetaObject::invokeMethod(receiver, [&pacer] { pacer.start(); },
+        [&thread, &pacer, &receiver](JobContext &context) {
+            return PollingJob::run(context, thread, [&pacer, &receiver](const QString &) {
+                QMetaObject::invokeMethod(&receiver, [&pacer] { pacer.start(); },
                                           Qt::QueuedConnection);
             });
         },
         TarvikCtl::tr("Pressing keys"));
-    delete receiver;
     if (outcome.succeeded() && !lastKeyGone)
         return runner.failure(Outcome::cancelled());
     return runner.failure(outcome);
@@ -177,7 +176,8 @@ int leds(CtlRunner &runner, const QStringList &arguments)
 
     bool everConnected = false;
     int retryMs = FirstRetryMs;
-    auto *receiver = new QObject;
+    QString lastCause;
+    QObject receiver; // the loop's start reaches the watcher on this thread
     for (;;) {
         thread.reset();
         bool connected = false;
@@ -189,34 +189,37 @@ int leds(CtlRunner &runner, const QStringList &arguments)
             watcher.start();
         };
         const Outcome outcome = runner.run(
-            [&thread, receiver, &onConnected](JobContext &context) {
-                return PollingJob::run(context, thread, [receiver, &onConnected](const QString &) {
-                    QMetaObject::invokeMethod(receiver, onConnected, Qt::QueuedConnection);
+            [&thread, &receiver, &onConnected](JobContext &context) {
+                return PollingJob::run(context, thread, [&receiver, &onConnected](const QString &) {
+                    QMetaObject::invokeMethod(&receiver, onConnected, Qt::QueuedConnection);
                 });
             },
             QString());
         watcher.stop();
-        QCoreApplication::sendPostedEvents(receiver); // a start still queued belongs to this run
+        QCoreApplication::sendPostedEvents(&receiver); // a start still queued belongs to this run
         watcher.stop();
         if (status != CtlExit::Success || runner.wasInterrupted())
             break;
-        if (connected && !everConnected)
-            everConnected = true;
+        everConnected = everConnected || connected;
         if (connected)
             retryMs = FirstRetryMs;
         if (!everConnected || outcome.status == Outcome::Status::NoPortConfigured) {
             status = runner.failure(outcome);
             break;
         }
-        runner.error(runner.options().port.name + QStringLiteral(": ")
-                     + (outcome.succeeded() ? TarvikCtl::tr("the connection ended.") : outcome.text));
-        runner.note(TarvikCtl::tr("Connecting again in %1 s.").arg(retryMs / 1000));
+        // Each cause once per spell: an overnight outage is a few lines, not thousands.
+        const QString cause = outcome.succeeded() ? TarvikCtl::tr("the connection ended.")
+                                                  : outcome.text;
+        if (connected || cause != lastCause) {
+            runner.error(runner.options().port.name + QStringLiteral(": ") + cause);
+            runner.note(TarvikCtl::tr("Connecting again in %1 s.").arg(retryMs / 1000));
+        }
+        lastCause = cause;
         runner.pause(retryMs);
         if (runner.wasInterrupted())
             break;
         retryMs = qMin(retryMs * 2, LongestRetryMs);
     }
-    delete receiver;
     return status;
 }
 

@@ -27,20 +27,6 @@
 
 namespace {
 
-const char *const LabelTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Norm"),
-                                  QT_TRANSLATE_NOOP("SLAWidget", "Part number"),
-                                  QT_TRANSLATE_NOOP("SLAWidget", "Check type"),
-                                  QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time")};
-
-template<std::size_t N>
-QStringList translated(const char *const (&texts)[N])
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QCoreApplication::translate("SLAWidget", text);
-    return list;
-}
-
 // New texts for a choice box's entries; the chosen entry stays chosen.
 void setItemTexts(QComboBox *box, const QStringList &texts)
 {
@@ -188,7 +174,7 @@ void SLAWidget::buildChoiceLists()
 
 void SLAWidget::retranslate()
 {
-    const QStringList labelTexts = translated(LabelTexts);
+    const QStringList labelTexts = SlaTexts::labels();
     for (int i = 0; i < labels.size(); ++i)
         labels[i]->setText(labelTexts.value(i));
     partsTable->setHorizontalHeaderLabels(SlaTexts::partHeaders());

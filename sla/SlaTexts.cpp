@@ -23,6 +23,11 @@ const char *const PartHeaderTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Network t
                                        QT_TRANSLATE_NOOP("SLAWidget", "STS"),
                                        QT_TRANSLATE_NOOP("SLAWidget", "Length, km ( <= )")};
 
+const char *const LabelTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Norm"),
+                                  QT_TRANSLATE_NOOP("SLAWidget", "Part number"),
+                                  QT_TRANSLATE_NOOP("SLAWidget", "Check type"),
+                                  QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time")};
+
 template<std::size_t N>
 QStringList translated(const char *const (&texts)[N])
 {
@@ -57,6 +62,11 @@ QStringList measTimes()
 QStringList partHeaders()
 {
     return translated(PartHeaderTexts);
+}
+
+QStringList labels()
+{
+    return translated(LabelTexts);
 }
 
 } // namespace SlaTexts

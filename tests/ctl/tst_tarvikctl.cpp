@@ -489,7 +489,10 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     // What the window's "Open Configuration" and "Send configuration" would have sent.
     ParamStore opened;
     QVERIFY(ConfigTransfer(opened).readFile(path(QStringLiteral("mine.cfg"))).succeeded());
-    QCOMPARE(sim->configRecord(), ConfigTransfer(opened).deviceRecord());
+    const QByteArray expected = ConfigTransfer(opened).deviceRecord();
+    // The simulator takes the record from the line on its own thread, a moment after the send.
+    QTest::qWaitFor([&] { return sim->configRecord() == expected; }, 10000);
+    QCOMPARE(sim->configRecord(), expected);
 
     const Run shown = run({"config", "show", "mine.cfg"});
     QCOMPARE(shown.exitCode, 0);
