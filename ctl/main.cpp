@@ -165,7 +165,7 @@ int main(int argc, char *argv[])
     // Diagnostics stay quiet; --verbose shows the wire traffic. QT_LOGGING_RULES still wins.
     QString rules = QStringLiteral("tarvik.*.info=false\n");
     if (options.quiet)
-        rules += QStringLiteral("tarvik.*.warning=false\n");
+        rules += QStringLiteral("tarvik.*.warning=false\ndefault.warning=false\nqt.*.warning=false\n");
     if (options.verbose)
         rules = QStringLiteral("tarvik.link.traffic.debug=true\ntarvik.link.info=true\n");
     QLoggingCategory::setFilterRules(rules);

@@ -12,6 +12,7 @@
 #include "meas/ExtTable.h"
 #include "meas/Meas.h"
 #include "meas/MeasJobs.h"
+#include "meas/ResultsText.h"
 #include "remote/DeviceView.h"
 #include "remote/ScreenImage.h"
 #include "sim/TesterSimulator.h"
@@ -82,6 +83,8 @@ private slots:
     void interruptMidDownloadSendsEtxClosesThePortAndWritesNothing();
     void ledsLogChangesAndOutliveASilentSpell();
     void configSendCarriesTheFilesRecord();
+    void resultsTextIsWhatTheTextPageHolds_data();
+    void resultsTextIsWhatTheTextPageHolds();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -498,6 +501,28 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(shown.out.contains("Line interface / Mode: Monit\n"));
     QCOMPARE(shown.out.count('\n'), 44);
+}
+
+void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds_data()
+{
+    QTest::addColumn<QString>("page");
+    QString everyByte;
+    for (int c = 1; c < 256; ++c)
+        everyByte += QChar(c);
+    QTest::newRow("every Latin-1 character") << everyByte + everyByte;
+    QTest::newRow("line ends of every kind") << QStringLiteral("a\r\nb\rc\nd\n\re\r\r\n\n");
+    QTest::newRow("ends in a line end") << QStringLiteral("last line\r\n");
+    QTest::newRow("empty") << QString();
+}
+
+// The tool writes the results without a text page; what it writes must be what the window's
+// page holds (and its "Save" writes) after showing the same download.
+void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds()
+{
+    QFETCH(QString, page);
+    QTextEdit textPage;
+    textPage.insertPlainText(page);
+    QCOMPARE(ResultsText::pageText(page), textPage.toPlainText());
 }
 
 int main(int argc, char *argv[])
