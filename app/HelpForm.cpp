@@ -1,6 +1,6 @@
 #include "app/HelpForm.h"
 
-#include "app/DataFolders.h"
+#include "common/DataFolders.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app/SettingsFormImpl.h"
 
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 #include "common/UserDialogs.h"
 
 #include <QEvent>
@@ -121,10 +121,8 @@ void SettingsFormImpl::askForPort()
 
 void SettingsFormImpl::readSettings(QSettings &settings)
 {
-    settings.beginGroup(QStringLiteral("/ComPort"));
-    setPortName(settings.value(QStringLiteral("ComPort")).toString());
-    setBaudRate(settings.value(QStringLiteral("BaudRate"), 0).toInt());
-    settings.endGroup();
+    setPortName(AppSettings::portName(settings));
+    setBaudRate(AppSettings::baudRate(settings));
 
     settings.beginGroup(QStringLiteral("/Logging"));
     setLogFileName(settings.value(QStringLiteral("FileName")).toString());

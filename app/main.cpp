@@ -1,4 +1,4 @@
-#include "app/Translation.h"
+#include "common/Translation.h"
 #include "app/mainformimpl.h"
 #include "common/QtUserDialogs.h"
 #include "app/ShowMessage.h"

@@ -1,7 +1,7 @@
 #include "app/mainformimpl.h"
 
 #include "app/AboutForm.h"
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 #include "app/HelpForm.h"
 #include "app/JobProgress.h"
 #include "app/SettingsFormImpl.h"
@@ -15,6 +15,7 @@
 #include "remote/DeviceView.h"
 #include "remote/Keypad.h"
 #include "remote/LedFrame.h"
+#include "remote/ScreenImage.h"
 #include "sla/SLAWidget.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -328,15 +328,7 @@ void MainformImpl::saveScreen()
     // The name is used as typed: "shot" with the PNG filter writes a PNG file named "shot".
     const QString format = request.selectedFilter.mid(2);
     const QPixmap &pixmap = deviceView->screenPixmap();
-    bool saved = false;
-    if (!format.isEmpty() && !pixmap.isNull()) {
-        QSaveFile file(fileName);
-        if (file.open(QIODevice::WriteOnly)) {
-            QImageWriter writer(&file, format.toLatin1());
-            saved = writer.write(pixmap.toImage()) && file.commit();
-        }
-    }
-    if (saved)
+    if (ScreenImage::writeFile(pixmap.toImage(), fileName, format.toLatin1()))
         dialogs::information(this, tr("r4id"), tr("Screenshot saved."));
     else
         dialogs::critical(this, tr("r4id"), tr("Can't save screenshot."));

@@ -32,8 +32,8 @@ file(RELATIVE_PATH tarvik_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${TARVIK_FU
 if(tarvik_data_from_bin STREQUAL "")
     set(tarvik_data_from_bin .)
 endif()
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/DataFolders.cpp
-             DIRECTORY ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/app
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/common/DataFolders.cpp
+             DIRECTORY ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/common
              APPEND PROPERTY COMPILE_DEFINITIONS TARVIK_DATA_FROM_BIN="${tarvik_data_from_bin}")
 
 # Programs, help pages, translation.

@@ -2,6 +2,7 @@
 
 #include "common/UserDialogs.h"
 #include "meas/CsvWriter.h"
+#include "meas/TableText.h"
 
 #include <QAction>
 #include <QCursor>
@@ -70,13 +71,9 @@ void ExtTable::addRow(const QString &line)
     if (row >= MaxRows)
         return;
     setRowCount(row + 1);
-    const QStringList fields = line.split(QLatin1Char(';'));
-    const int columns = columnCount();
-    for (int i = 0; i < columns && i < fields.size(); ++i) {
-        if (fields[i].isEmpty())
-            break;
-        setItem(row, i, new QTableWidgetItem(fields[i]));
-    }
+    const QStringList cells = TableText::cells(line, columnCount());
+    for (int i = 0; i < cells.size() && !cells[i].isEmpty(); ++i)
+        setItem(row, i, new QTableWidgetItem(cells[i]));
 }
 
 QStringList ExtTable::headerLabels() const

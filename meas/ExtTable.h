@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meas/TableText.h"
+
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
@@ -15,8 +17,8 @@ class ExtTable : public QTableWidget
     Q_OBJECT
 
 public:
-    static constexpr int MaxColumns = 255;
-    static constexpr int MaxRows = 65535;
+    static constexpr int MaxColumns = TableText::MaxColumns;
+    static constexpr int MaxRows = TableText::MaxRows;
 
     explicit ExtTable(QWidget *parent = nullptr);
     ~ExtTable() override;

@@ -6,6 +6,7 @@
 #include "meas/EventStatistics.h"
 #include "meas/ExtTable.h"
 #include "meas/MeasurementChart.h"
+#include "meas/ResultsText.h"
 
 #include <QCoreApplication>
 #include <QTextEdit>
@@ -31,7 +32,7 @@ bool Meas::showResults(const QString &page)
 {
     if (textPage) {
         textPage->clear();
-        textPage->insertPlainText(page);
+        textPage->insertPlainText(ResultsText::pageText(page));
         textPage->moveCursor(QTextCursor::Start); // the page is read from its first line
     }
     dialogs::popup(QStringLiteral("Data was sucsessfully load"), 1500);

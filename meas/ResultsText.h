@@ -13,4 +13,8 @@ inline constexpr int TrailingFraming = 5;
 // one to one as characters.
 QString payload(const QByteArray &reply);
 
+// The payload as the measurement page shows it and its "Save" writes it: every line end (CR LF,
+// a lone CR or LF, the Unicode separators) one line feed, a no-break space a plain one.
+QString pageText(const QString &payload);
+
 } // namespace ResultsText

@@ -7,6 +7,8 @@
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
 #include "remote/LedFrame.h"
+#include "remote/PollingJob.h"
+#include "remote/ScreenImage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -15,17 +17,8 @@
 DeviceView::DeviceView(const DeviceViewWidgets &widgets, DeviceSession &deviceSession)
     : w(widgets),
       session(deviceSession),
-      image(FrameDecoder::Width, FrameDecoder::Height, QImage::Format_Indexed8)
+      image(ScreenImage::blank())
 {
-    // Red in bit 2, green in bit 1, blue in bit 0 of the tester's colour index.
-    QList<QRgb> palette;
-    for (int c = 0; c < 8; ++c)
-        palette.append(qRgb(c & 4 ? 255 : 0, c & 2 ? 255 : 0, c & 1 ? 255 : 0));
-    image.setColorTable(palette);
-    image.fill(0);
-    // The decoder writes pixel i at bits()[i]: rows must follow each other without padding.
-    Q_ASSERT(image.bytesPerLine() == FrameDecoder::Width);
-
     fpsTimer.setInterval(1000);
     watchdogTimer.setInterval(WatchdogIntervalMs);
     paceTimer.setSingleShot(true);
@@ -78,26 +71,7 @@ bool DeviceView::portThreadStart(const QString &)
 // On the session's thread.
 Outcome DeviceView::pollingJob(JobContext &context)
 {
-    std::unique_ptr<SerialPort> port = context.openPort();
-    if (!port)
-        return context.openFailure();
-    const QString name = context.settings().name;
-    const PortThread::Failure failure = thread.run(*port);
-    port->close();
-    switch (failure) {
-    case PortThread::Failure::None:
-        return context.finish(Outcome::done());
-    case PortThread::Failure::NoAnswer:
-        return context.finish(Outcome::failed(
-            tr("r4id"), tr("Error while reading/writing com port!") + QLatin1Char('\n')
-                            + tr("%1: the tester stopped answering.").arg(name)));
-    case PortThread::Failure::PortError:
-        return context.finish(Outcome::failed(
-            tr("r4id"),
-            tr("Error while reading/writing com port!") + QLatin1Char('\n')
-                + tr("%1: the line was hung up (cable or adapter unplugged).").arg(name)));
-    }
-    return context.finish(Outcome::done());
+    return PollingJob::run(context, thread);
 }
 
 void DeviceView::pollingStarted()

@@ -97,9 +97,8 @@ void LedFrame::displayLedState()
     for (int i = 0; i < LedWord::LedCount; ++i) {
         const int index = LedWord::LedCount - 1 - i;
         const uchar now = LedWord::code(word, index);
-        const uchar before = LedWord::code(ledState, index);
         leds[size_t(index)]->setState(now);
-        if ((before == LedWord::Alarm) != (now == LedWord::Alarm) && !writeLog(now, uchar(index)))
+        if (LedWord::alarmChanged(ledState, word, index) && !writeLog(now, uchar(index)))
             return; // the connection has ended; this refresh is abandoned
     }
     ledState = word;

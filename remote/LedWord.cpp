@@ -27,6 +27,16 @@ std::optional<quint16> fromReply(const QByteArray &reply)
     return ok ? word : quint16(0);
 }
 
+QList<int> alarmChanges(quint16 before, quint16 now)
+{
+    QList<int> changed;
+    for (int index = LedCount - 1; index >= 0; --index) {
+        if (alarmChanged(before, now, index))
+            changed << index;
+    }
+    return changed;
+}
+
 QString name(int index)
 {
     return index >= 0 && index < LedCount ? QString::fromLatin1(names[index]) : QString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,16 @@ std::optional<quint16> fromReply(const QByteArray &reply);
 
 // Colour code of LED index 0 (LOS) to 7 (LSS).
 inline uchar code(quint16 word, int index) { return uchar((word >> (14 - 2 * index)) & 3); }
+
+// Whether LED index went into or out of alarm between two words: the changes the log records.
+inline bool alarmChanged(quint16 before, quint16 now, int index)
+{
+    return (code(before, index) == Alarm) != (code(now, index) == Alarm);
+}
+
+// The LED indexes whose alarm changed, in the order their log lines are written: LSS first,
+// LOS last.
+QList<int> alarmChanges(quint16 before, quint16 now);
 
 // "LOS", "AIS", ... for index 0 to 7; empty otherwise.
 QString name(int index);

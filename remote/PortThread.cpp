@@ -39,6 +39,14 @@ void PortThread::reset()
     // The LEDs of an earlier connection say nothing about the tester now: until the first
     // "atm1" reply the panel must not show (and log) them as if they were current.
     ledWord.store(0, std::memory_order_relaxed);
+    cycles = 0;
+    ledWords = 0;
+}
+
+void PortThread::setScreenFrames(bool fetch, int cyclePauseMs)
+{
+    screenFrames = fetch;
+    pauseMs = cyclePauseMs;
 }
 
 bool PortThread::appendKey(char keyByte)
@@ -122,7 +130,16 @@ bool PortThread::cycle()
     }
     if (pending && !keyEntry())
         return false;
-    return ledState() && screenFrame();
+    if (!ledState())
+        return false;
+    if (screenFrames) {
+        if (!screenFrame())
+            return false;
+    } else if (pauseMs > 0 && !port->pause(pauseMs)) {
+        return false; // stopped during the pause
+    }
+    cycles.fetch_add(1);
+    return true;
 }
 
 bool PortThread::fail(Failure why)
@@ -205,8 +222,10 @@ bool PortThread::ledState()
         return false;
     if (got == 0)
         return fail(Failure::NoAnswer);
-    if (const auto word = LedWord::fromReply(QByteArray(reply, got)))
+    if (const auto word = LedWord::fromReply(QByteArray(reply, got))) {
         ledWord.store(*word, std::memory_order_relaxed);
+        ledWords.fetch_add(1);
+    }
     return true;
 }
 

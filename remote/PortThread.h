@@ -38,6 +38,13 @@ public:
     // The loop itself, on the session's thread: returns when stopped or when the tester fails.
     Failure run(SerialPort &port);
 
+    // Set before run(). Without screen frames a cycle is keys and the LED word only, followed
+    // by a pause of cyclePauseMs (cancelled by a stop): for following the LEDs, not the screen.
+    void setScreenFrames(bool fetch, int cyclePauseMs = 0);
+    // Cycles completed and LED words received since reset(), for whoever waits on the loop.
+    quint64 cyclesDone() const { return cycles.load(); }
+    quint64 ledWordsRead() const { return ledWords.load(); }
+
     // Key queue (first in, first out). False when MaxPendingKeys are already waiting.
     bool appendKey(char keyByte);
     int pendingKeys() const;
@@ -92,6 +99,10 @@ private:
     std::atomic<bool> stopFlag{false};
     std::atomic<Failure> failureKind{Failure::None};
     std::atomic<quint64> framesFetched{0};
+    std::atomic<quint64> cycles{0};
+    std::atomic<quint64> ledWords{0};
+    bool screenFrames = true;
+    int pauseMs = 0;
 
     std::mutex frameMutex; // guards frameWaiting
     std::condition_variable frameDone;

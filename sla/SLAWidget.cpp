@@ -10,47 +10,23 @@
 #include "sla/PartsTableDelegate.h"
 #include "sla/SLA.h"
 #include "sla/SlaPdfReport.h"
+#include "sla/SlaTexts.h"
 #include "sla/VerdictColours.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Larger files cannot be a structure of at most 499 parts with sensible lines.
-constexpr qint64 MaxStructureFileBytes = 1 << 20;
-
-const char *const NormTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Operativ"),
-                                 QT_TRANSLATE_NOOP("SLAWidget", "Permanent")};
-const char *const NetworkTypeTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "PIN"),
-                                        QT_TRANSLATE_NOOP("SLAWidget", "PBN")};
-const char *const CheckTypeTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Bringing into servise"),
-                                      QT_TRANSLATE_NOOP("SLAWidget", "After repair"),
-                                      QT_TRANSLATE_NOOP("SLAWidget", "Low quality")};
-const char *const MeasTimeTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "15min"),
-                                     QT_TRANSLATE_NOOP("SLAWidget", "1hrs"),
-                                     QT_TRANSLATE_NOOP("SLAWidget", "2hrs"),
-                                     QT_TRANSLATE_NOOP("SLAWidget", "24hrs")};
-const char *const LabelTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Norm"),
-                                  QT_TRANSLATE_NOOP("SLAWidget", "Part number"),
-                                  QT_TRANSLATE_NOOP("SLAWidget", "Check type"),
-                                  QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time")};
-const char *const PartHeaderTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Network type"),
-                                       QT_TRANSLATE_NOOP("SLAWidget", "Internationl part"),
-                                       QT_TRANSLATE_NOOP("SLAWidget", "RRS"),
-                                       QT_TRANSLATE_NOOP("SLAWidget", "STS"),
-                                       QT_TRANSLATE_NOOP("SLAWidget", "Length, km ( <= )")};
 // What each column of the parts table means, shown over its header.
 const char *const PartHeaderTips[] = {
     QT_TRANSLATE_NOOP("SLAWidget",
@@ -130,7 +106,7 @@ SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> seri
 
     normBox = new QComboBox(this);
     normBox->setObjectName(QStringLiteral("normBox"));
-    normBox->addItems(translated(NormTexts));
+    normBox->addItems(SlaTexts::norms());
 
     partCountBox = new QComboBox(this);
     partCountBox->setObjectName(QStringLiteral("partCountBox"));
@@ -142,11 +118,11 @@ SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> seri
 
     checkTypeBox = new QComboBox(this);
     checkTypeBox->setObjectName(QStringLiteral("checkTypeBox"));
-    checkTypeBox->addItems(translated(CheckTypeTexts));
+    checkTypeBox->addItems(SlaTexts::checkTypes());
 
     measTimeBox = new QComboBox(this);
     measTimeBox->setObjectName(QStringLiteral("measTimeBox"));
-    measTimeBox->addItems(translated(MeasTimeTexts));
+    measTimeBox->addItems(SlaTexts::measTimes());
 
     resultsTable = new QTableWidget(this);
     resultsTable->setObjectName(QStringLiteral("resultsTable"));
@@ -215,7 +191,7 @@ SLAWidget::~SLAWidget() = default;
 
 void SLAWidget::buildChoiceLists()
 {
-    networkTypes = translated(NetworkTypeTexts);
+    networkTypes = SlaTexts::networkTypes();
     lengthChoices = QStringList{QStringLiteral("50"),   QStringLiteral("100"),
                                 QStringLiteral("150"),  QStringLiteral("200"),
                                 QStringLiteral("250"),  QStringLiteral("300"),
@@ -228,10 +204,10 @@ void SLAWidget::buildChoiceLists()
 
 void SLAWidget::retranslate()
 {
-    const QStringList labelTexts = translated(LabelTexts);
+    const QStringList labelTexts = SlaTexts::labels();
     for (int i = 0; i < labels.size(); ++i)
         labels[i]->setText(labelTexts.value(i));
-    partsTable->setHorizontalHeaderLabels(translated(PartHeaderTexts));
+    partsTable->setHorizontalHeaderLabels(SlaTexts::partHeaders());
     const QStringList tips = translated(PartHeaderTips);
     for (int column = 0; column < tips.size(); ++column) {
         if (QTableWidgetItem *item = partsTable->horizontalHeaderItem(column))
@@ -246,9 +222,9 @@ void SLAWidget::retranslate()
     checkButton->setText(tr("Check"));
     reportButton->setText(tr("Create Report"));
     pdfReportButton->setText(tr("Create PDF report"));
-    setItemTexts(normBox, translated(NormTexts));
-    setItemTexts(checkTypeBox, translated(CheckTypeTexts));
-    setItemTexts(measTimeBox, translated(MeasTimeTexts));
+    setItemTexts(normBox, SlaTexts::norms());
+    setItemTexts(checkTypeBox, SlaTexts::checkTypes());
+    setItemTexts(measTimeBox, SlaTexts::measTimes());
 }
 
 void SLAWidget::changeEvent(QEvent *event)
@@ -394,25 +370,18 @@ void SLAWidget::showResults(const QString &text)
     resultsTable->setUpdatesEnabled(false);
     resultsTable->setRowCount(0);
     resultsTable->setColumnCount(0);
-    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-    qsizetype lastFieldCount = 0;
-    for (int r = 0; r < lines.size(); ++r) {
-        resultsTable->setRowCount(r);
-        const QStringList fields = lines.at(r).split(u';');
-        lastFieldCount = fields.size();
-        for (int j = 0; j < fields.size(); ++j) {
-            if (resultsTable->columnCount() < j)
-                resultsTable->setColumnCount(j);
-            if (r >= 1 && j == 0)
-                resultsTable->setVerticalHeaderItem(r - 1, new QTableWidgetItem(fields.at(j)));
-            else if (r == 0 && j >= 1)
-                resultsTable->setHorizontalHeaderItem(j - 1, new QTableWidgetItem(fields.at(j)));
-            else if (r >= 1 && j >= 1)
-                resultsTable->setItem(r - 1, j - 1, new QTableWidgetItem(fields.at(j)));
-        }
+    const SlaReport::ResultTable table = SlaReport::resultTable(text);
+    resultsTable->setColumnCount(int(table.headers.size()));
+    resultsTable->setRowCount(int(table.rows.size()));
+    for (int column = 0; column < table.headers.size(); ++column)
+        resultsTable->setHorizontalHeaderItem(column, new QTableWidgetItem(table.headers[column]));
+    for (int row = 0; row < table.rows.size(); ++row) {
+        const SlaReportData::ResultRow &r = table.rows.at(row);
+        resultsTable->setVerticalHeaderItem(row, new QTableWidgetItem(r.label));
+        for (int column = 0; column < r.cells.size(); ++column)
+            resultsTable->setItem(row, column, new QTableWidgetItem(r.cells[column]));
     }
-    for (int column = 0; column + 1 < lastFieldCount; ++column)
-        resultsTable->resizeColumnToContents(column);
+    resultsTable->resizeColumnsToContents();
     colourVerdicts();
     // As tall as its rows, so the parts table keeps the rest of the page.
     int height = resultsTable->horizontalHeader()->height() + 2 * resultsTable->frameWidth();
@@ -472,18 +441,13 @@ void SLAWidget::loadTableData()
     const QString fileName = askFileName(false, tr("csv format (*.csv)"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const StructureFile::FileRead read
+        = StructureFile::readFile(fileName, networkTypes, Sla::MaxParts);
+    if (!read.opened) {
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
         return;
     }
-    QByteArray bytes = file.read(MaxStructureFileBytes + 1);
-    const bool truncated = bytes.size() > MaxStructureFileBytes;
-    if (truncated)
-        bytes.truncate(MaxStructureFileBytes);
-    file.close();
-    const StructureFile::Parsed parsed
-        = StructureFile::parse(bytes, networkTypes, Sla::MaxParts, truncated);
+    const StructureFile::Parsed &parsed = read.parsed;
 
     const bool signalsWereBlocked = partsTable->blockSignals(true);
     partsTable->setUpdatesEnabled(false);
@@ -551,7 +515,7 @@ void SLAWidget::saveReport()
     if (fileName.isEmpty())
         return;
     QString error;
-    if (!CsvWriter::writeWholeFile(fileName, SlaReport::text(reportData()).toUtf8(), &error)) {
+    if (!CsvWriter::writeWholeFile(fileName, SlaReport::fileBytes(reportData()), &error)) {
         qCWarning(lcSla) << "report not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
@@ -568,15 +532,9 @@ void SLAWidget::savePdfReport()
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
-        return;
-    }
-    const bool written = SlaPdfReport::write(file, reportData());
-    if (!written || !file.commit()) {
-        qCWarning(lcSla) << "PDF report not written:" << file.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!SlaPdfReport::writeFile(fileName, reportData(), &error)) {
+        qCWarning(lcSla) << "PDF report not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
 }

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <numeric>
 
@@ -178,6 +179,17 @@ bool write(QIODevice &device, const SlaReportData &data)
         y = resultsTable.row(y, resultCells.at(i), false, true);
 
     return p.end();
+}
+
+bool writeFile(const QString &path, const SlaReportData &data, QString *error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && write(file, data) && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
 }
 
 } // namespace SlaPdfReport

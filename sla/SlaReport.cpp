@@ -68,4 +68,35 @@ QString text(const SlaReportData &data)
     return out;
 }
 
+QByteArray fileBytes(const SlaReportData &data)
+{
+    return text(data).toUtf8();
+}
+
+ResultTable resultTable(const QString &resultText)
+{
+    const QStringList lines = resultText.split(u'\n', Qt::SkipEmptyParts);
+    QList<QStringList> fields;
+    qsizetype columns = 0;
+    for (const QString &line : lines) {
+        fields << line.split(u';');
+        columns = qMax(columns, fields.last().size() - 1);
+    }
+    ResultTable table;
+    for (int r = 0; r < fields.size(); ++r) {
+        const QStringList &f = fields.at(r);
+        if (r == 0) {
+            for (qsizetype j = 1; j <= columns; ++j)
+                table.headers << f.value(j);
+            continue;
+        }
+        SlaReportData::ResultRow row;
+        row.label = f.value(0);
+        for (qsizetype j = 1; j <= columns; ++j)
+            row.cells << f.value(j);
+        table.rows << row;
+    }
+    return table;
+}
+
 } // namespace SlaReport

@@ -35,5 +35,17 @@ namespace SlaReport {
 QString dateText(const QDateTime &when); // "dd.MM.yyyy hh:mm:ss"
 QString deviceText(quint16 serialNumber); // tester name and serial number
 QString text(const SlaReportData &data);
+// The bytes of the report file.
+QByteArray fileBytes(const SlaReportData &data);
+
+// A result text of the evaluation as the page's results table holds it: the column headings
+// from its first line, one row per further line (its first field the row's label). Lines are
+// split at line feeds, empty ones dropped; the table is as wide as its widest line.
+struct ResultTable
+{
+    QStringList headers;
+    QList<SlaReportData::ResultRow> rows;
+};
+ResultTable resultTable(const QString &resultText);
 
 } // namespace SlaReport

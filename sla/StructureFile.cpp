@@ -1,9 +1,13 @@
 #include "sla/StructureFile.h"
 
+#include <QFile>
+
 namespace StructureFile {
 namespace {
 
 const QString Mark = QStringLiteral("X");
+// Larger files cannot be a structure of at most 499 parts with sensible lines.
+constexpr qint64 MaxFileBytes = 1 << 20;
 
 bool validMark(const QString &field)
 {
@@ -85,6 +89,32 @@ Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxPa
         parsed.parts.append(line);
     }
     return parsed;
+}
+
+FileRead readFile(const QString &path, const QStringList &networkTypes, int maxParts)
+{
+    FileRead result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+    QByteArray bytes = file.read(MaxFileBytes + 1);
+    const bool truncated = bytes.size() > MaxFileBytes;
+    if (truncated)
+        bytes.truncate(MaxFileBytes);
+    result.parsed = parse(bytes, networkTypes, maxParts, truncated);
+    return result;
+}
+
+Sla::PartRow partRow(const Line &line)
+{
+    Sla::PartRow row;
+    row.networkType = line.networkType;
+    row.international = line.international;
+    row.rrs = line.rrs;
+    row.sts = line.sts;
+    row.length = line.lengthText.toUInt();
+    return row;
 }
 
 } // namespace StructureFile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sla/SlaTypes.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -37,5 +39,17 @@ QByteArray write(const QStringList &headerLabels, const QList<Line> &parts,
 // a decimal number above 0. truncated says the bytes are only the start of a longer file.
 Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxParts,
              bool truncated = false);
+
+// Reads and parses the file at path; opened is false when it cannot be read. Only the first
+// megabyte is read: a structure of the largest size is far smaller.
+struct FileRead
+{
+    bool opened = false;
+    Parsed parsed;
+};
+FileRead readFile(const QString &path, const QStringList &networkTypes, int maxParts);
+
+// The part a line describes, as the evaluation takes it (a length that is no number is 0 km).
+Sla::PartRow partRow(const Line &line);
 
 } // namespace StructureFile

@@ -1373,6 +1373,377 @@ Required version: </source>
     </message>
 </context>
 <context>
+    <name>TarvikCtl</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Usage: tarvikctl [global options] %1</source>
+        <translation>Использование: tarvikctl [общие параметры] %1</translation>
+    </message>
+    <message>
+        <source>Try "tarvikctl %1 --help".</source>
+        <translation>Справка: "tarvikctl %1 --help".</translation>
+    </message>
+    <message>
+        <source>an argument is missing.</source>
+        <translation>не хватает аргумента.</translation>
+    </message>
+    <message>
+        <source>too many arguments.</source>
+        <translation>слишком много аргументов.</translation>
+    </message>
+    <message>
+        <source>r4id</source>
+        <translation>r4id</translation>
+    </message>
+    <message>
+        <source>The port is busy with another exchange.</source>
+        <translation>Порт занят другим обменом.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Прервано.</translation>
+    </message>
+    <message>
+        <source>No port is configured: give one with --port NAME, or choose it in the window&apos;s Settings.</source>
+        <translation>Порт не задан: укажите его параметром --port ИМЯ или выберите в настройках окна.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>Write to &lt;file&gt; (replaced whole) instead of standard output.</source>
+        <translation>Записать в &lt;file&gt; (файл заменяется целиком) вместо стандартного вывода.</translation>
+    </message>
+    <message>
+        <source>(not shown)</source>
+        <translation>(не показывается)</translation>
+    </message>
+    <message>
+        <source>Loading the configuration</source>
+        <translation>Загрузка конфигурации</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Предупреждение: %1</translation>
+    </message>
+    <message>
+        <source>Read the tester&apos;s configuration and write it as the window&apos;s "Save Configuration" does.</source>
+        <translation>Прочитать конфигурацию тестера и записать её так же, как «Save Configuration» в окне.</translation>
+    </message>
+    <message>
+        <source>Read a configuration file as the window&apos;s "Open Configuration" does and send it to the tester.</source>
+        <translation>Прочитать файл конфигурации так же, как «Open Configuration» в окне, и передать его тестеру.</translation>
+    </message>
+    <message>
+        <source>Sending the configuration</source>
+        <translation>Передача конфигурации</translation>
+    </message>
+    <message>
+        <source>List the 44 parameters as "group / parameter: value" lines, from a configuration file or, without one, from the tester.</source>
+        <translation>Вывести 44 параметра строками «группа / параметр: значение» из файла конфигурации или, без файла, из тестера.</translation>
+    </message>
+    <message>
+        <source>Show the tester&apos;s serial number and firmware version.</source>
+        <translation>Показать серийный номер и версию прошивки тестера.</translation>
+    </message>
+    <message>
+        <source>One line of JSON: port, serial, firmware, version.</source>
+        <translation>Одна строка JSON: port, serial, firmware, version.</translation>
+    </message>
+    <message>
+        <source>Identifying the tester</source>
+        <translation>Опознание тестера</translation>
+    </message>
+    <message>
+        <source>Serial number: %1
+Firmware: %2
+</source>
+        <translation>Серийный номер: %1
+Прошивка: %2
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvikctl [global options] config get [-o FILE]
+       tarvikctl [global options] config send FILE
+       tarvikctl [global options] config show [FILE]
+
+The tester&apos;s configuration: read it, send a file to it, or list it.
+"tarvikctl config get --help" and the others tell more.
+</source>
+        <translation>Использование: tarvikctl [общие параметры] config get [-o ФАЙЛ]
+       tarvikctl [общие параметры] config send ФАЙЛ
+       tarvikctl [общие параметры] config show [ФАЙЛ]
+
+Конфигурация тестера: прочитать её, передать тестеру файл или вывести список.
+Подробнее: "tarvikctl config get --help" и так далее.
+</translation>
+    </message>
+    <message>
+        <source>config: say get, send or show.</source>
+        <translation>config: укажите get, send или show.</translation>
+    </message>
+    <message>
+        <source>config: unknown action "%1"; say get, send or show.</source>
+        <translation>config: неизвестное действие «%1»; укажите get, send или show.</translation>
+    </message>
+    <message>
+        <source>Download the measurement results text and write it as the window&apos;s "Save" does.</source>
+        <translation>Загрузить текст результатов измерений и записать его так же, как «Save» в окне.</translation>
+    </message>
+    <message>
+        <source>Loading the measurement results</source>
+        <translation>Загрузка результатов измерений</translation>
+    </message>
+    <message>
+        <source>Download the 24-hour event statistics and write the table as the window&apos;s CSV export does.</source>
+        <translation>Загрузить суточную статистику событий и записать таблицу так же, как экспорт CSV в окне.</translation>
+    </message>
+    <message>
+        <source>Loading the event statistics</source>
+        <translation>Загрузка статистики событий</translation>
+    </message>
+    <message>
+        <source>Download the jitter measurements and write the table as the window&apos;s CSV export does.</source>
+        <translation>Загрузить измерения джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
+    </message>
+    <message>
+        <source>Loading the jitter measurements</source>
+        <translation>Загрузка измерений джиттера</translation>
+    </message>
+    <message>
+        <source>Download the maximum tolerable jitter and write the table as the window&apos;s CSV export does.</source>
+        <translation>Загрузить максимально допустимый джиттер и записать таблицу так же, как экспорт CSV в окне.</translation>
+    </message>
+    <message>
+        <source>Loading the MTJ characteristic</source>
+        <translation>Загрузка характеристики MTJ</translation>
+    </message>
+    <message>
+        <source>Download the jitter transfer function and write the table as the window&apos;s CSV export does.</source>
+        <translation>Загрузить передаточную функцию джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
+    </message>
+    <message>
+        <source>Loading the JTF characteristic</source>
+        <translation>Загрузка характеристики JTF</translation>
+    </message>
+    <message>
+        <source>serial number and firmware version</source>
+        <translation>серийный номер и версия прошивки</translation>
+    </message>
+    <message>
+        <source>read, send or list the configuration</source>
+        <translation>чтение, передача или список конфигурации</translation>
+    </message>
+    <message>
+        <source>the measurement results text</source>
+        <translation>текст результатов измерений</translation>
+    </message>
+    <message>
+        <source>the event statistics table (CSV)</source>
+        <translation>таблица статистики событий (CSV)</translation>
+    </message>
+    <message>
+        <source>the jitter measurements table (CSV)</source>
+        <translation>таблица измерений джиттера (CSV)</translation>
+    </message>
+    <message>
+        <source>the MTJ characteristic table (CSV)</source>
+        <translation>таблица характеристики MTJ (CSV)</translation>
+    </message>
+    <message>
+        <source>the JTF characteristic table (CSV)</source>
+        <translation>таблица характеристики JTF (CSV)</translation>
+    </message>
+    <message>
+        <source>the SLA check, its report and PDF</source>
+        <translation>проверка SLA, отчёт и PDF</translation>
+    </message>
+    <message>
+        <source>one mirrored screen as a picture</source>
+        <translation>снимок экрана тестера</translation>
+    </message>
+    <message>
+        <source>press tester keys</source>
+        <translation>нажать клавиши тестера</translation>
+    </message>
+    <message>
+        <source>follow the alarm LEDs until interrupted</source>
+        <translation>следить за аварийными индикаторами до прерывания</translation>
+    </message>
+    <message>
+        <source>Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] COMMAND ...
+
+The Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window&apos;s settings.
+
+</source>
+        <translation>Использование: tarvikctl [--port ИМЯ] [--speed БОД] [--quiet|--verbose] КОМАНДА ...
+
+Тестер Tarvik-E1 из командной строки: те же загрузки, файлы и проверки, что и в окне TarvikRC, без дисплея. Порт и скорость по умолчанию берутся из настроек окна.
+
+</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>"tarvikctl COMMAND --help" describes a command. Exit status: 0 success, 1 tester or line failure, 2 usage, 3 file error, 4 SLA not passed, 130 interrupted.</source>
+        <translation>"tarvikctl КОМАНДА --help" описывает команду. Код завершения: 0 успех, 1 сбой тестера или линии, 2 ошибка вызова, 3 ошибка файла, 4 SLA не пройдена, 130 прервано.</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s port (default: the window&apos;s).</source>
+        <translation>Порт тестера (по умолчанию — из окна).</translation>
+    </message>
+    <message>
+        <source>The line speed in baud (default: the window&apos;s).</source>
+        <translation>Скорость линии в бодах (по умолчанию — из окна).</translation>
+    </message>
+    <message>
+        <source>Errors only: no progress, no notes.</source>
+        <translation>Только ошибки: без хода работы и пояснений.</translation>
+    </message>
+    <message>
+        <source>Also show every byte on the wire.</source>
+        <translation>Показывать также каждый байт на линии.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Try "tarvikctl --help".</source>
+        <translation>Справка: "tarvikctl --help".</translation>
+    </message>
+    <message>
+        <source>--quiet and --verbose exclude each other.</source>
+        <translation>--quiet и --verbose исключают друг друга.</translation>
+    </message>
+    <message>
+        <source>--speed needs a line speed in baud, such as 115200.</source>
+        <translation>--speed требует скорость линии в бодах, например 115200.</translation>
+    </message>
+    <message>
+        <source>say which command to run.</source>
+        <translation>укажите команду.</translation>
+    </message>
+    <message>
+        <source>unknown command "%1".</source>
+        <translation>неизвестная команда «%1».</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
+    </message>
+    <message>
+        <source>Press the tester&apos;s keys, in order. Keys: %1.</source>
+        <translation>Нажать клавиши тестера по порядку. Клавиши: %1.</translation>
+    </message>
+    <message>
+        <source>keys: unknown key "%1"; the keys are %2.</source>
+        <translation>keys: неизвестная клавиша «%1»; клавиши: %2.</translation>
+    </message>
+    <message>
+        <source>Pressing keys</source>
+        <translation>Нажатие клавиш</translation>
+    </message>
+    <message>
+        <source>Follow the alarm LEDs until interrupted, printing each change into or out of alarm as the window&apos;s alarm log does. A tester that stops answering is connected again.</source>
+        <translation>Следить за аварийными индикаторами до прерывания и выводить каждый вход в аварию и выход из неё так же, как журнал аварий окна. К переставшему отвечать тестеру программа подключается снова.</translation>
+    </message>
+    <message>
+        <source>Also append each line to &lt;file&gt;.</source>
+        <translation>Дописывать также каждую строку в &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>the tester answers again.</source>
+        <translation>тестер снова отвечает.</translation>
+    </message>
+    <message>
+        <source>the connection ended.</source>
+        <translation>соединение завершилось.</translation>
+    </message>
+    <message>
+        <source>Connecting again in %1 s.</source>
+        <translation>Повторное подключение через %1 с.</translation>
+    </message>
+    <message>
+        <source>Save one mirrored screen of the tester as a picture; the file&apos;s suffix names the format (PNG without one).</source>
+        <translation>Сохранить снимок экрана тестера; расширение файла задаёт формат (без расширения — PNG).</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>Файл снимка.</translation>
+    </message>
+    <message>
+        <source>screen: say where to write the picture with -o FILE.png.</source>
+        <translation>screen: укажите файл снимка: -o ФАЙЛ.png.</translation>
+    </message>
+    <message>
+        <source>screen: cannot write pictures of the kind "%1".</source>
+        <translation>screen: снимки вида «%1» записать нельзя.</translation>
+    </message>
+    <message>
+        <source>Fetching the screen</source>
+        <translation>Получение экрана</translation>
+    </message>
+    <message>
+        <source>The tester&apos;s screen frames could not be decoded.</source>
+        <translation>Кадры экрана тестера не удалось расшифровать.</translation>
+    </message>
+    <message>
+        <source>Download the tester&apos;s G.821 figures and judge them against the network structure as the window&apos;s SLA page does. Exit status 4 when the test is not passed.</source>
+        <translation>Загрузить показатели G.821 тестера и оценить их по структуре сети так же, как страница SLA в окне. Код завершения 4, если проверка не пройдена.</translation>
+    </message>
+    <message>
+        <source>The network structure file, as the SLA page saves it.</source>
+        <translation>Файл структуры сети в том виде, в каком его сохраняет страница SLA.</translation>
+    </message>
+    <message>
+        <source>operational or permanent.</source>
+        <translation>operational или permanent.</translation>
+    </message>
+    <message>
+        <source>Operational norm: the check type (default: the first, "%1").</source>
+        <translation>Оперативная норма: вид проверки (по умолчанию первый, «%1»).</translation>
+    </message>
+    <message>
+        <source>Operational norm: the measurement time, one of %1 (default: the first).</source>
+        <translation>Оперативная норма: время измерения, одно из %1 (по умолчанию первое).</translation>
+    </message>
+    <message>
+        <source>Write the report to &lt;file&gt;.</source>
+        <translation>Записать отчёт в &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Write the PDF report to &lt;file&gt;.</source>
+        <translation>Записать отчёт PDF в &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>sla: give the network structure with --structure FILE.</source>
+        <translation>sla: укажите структуру сети: --structure ФАЙЛ.</translation>
+    </message>
+    <message>
+        <source>sla: give --norm operational or --norm permanent.</source>
+        <translation>sla: укажите --norm operational или --norm permanent.</translation>
+    </message>
+    <message>
+        <source>sla: the check type is one of: %1.</source>
+        <translation>sla: вид проверки — один из: %1.</translation>
+    </message>
+    <message>
+        <source>sla: the measurement time is one of: %1.</source>
+        <translation>sla: время измерения — одно из: %1.</translation>
+    </message>
+    <message>
+        <source>Loading the G.821 figures</source>
+        <translation>Загрузка показателей G.821</translation>
+    </message>
+</context>
+<context>
     <name>TimeSlotForm</name>
     <message>
         <source>Select TimeSlot</source>

@@ -4,7 +4,7 @@
 #include "app/AboutForm.h"
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
-#include "app/Translation.h"
+#include "common/Translation.h"
 #include "app/mainformimpl.h"
 #include "config/ExtListView.h"
 #include "config/ExtListViewItem.h"

@@ -1,7 +1,7 @@
 // The settings store: first start, partial stores, the round trip through a program run.
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 #include "app/SettingsFormImpl.h"
 #include "app/WindowPlacement.h"
 #include "app/mainformimpl.h"

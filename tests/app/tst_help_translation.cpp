@@ -2,12 +2,12 @@
 // Russian texts from r4id_ru.qm.
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
-#include "app/AppSettings.h"
-#include "app/DataFolders.h"
+#include "common/AppSettings.h"
+#include "common/DataFolders.h"
 #include "app/HelpBrowser.h"
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
-#include "app/Translation.h"
+#include "common/Translation.h"
 #include "app/mainformimpl.h"
 
 #include <QDir>

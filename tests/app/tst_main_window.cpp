@@ -3,7 +3,7 @@
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "app/AboutForm.h"
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"

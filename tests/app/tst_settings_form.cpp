@@ -1,7 +1,7 @@
 // The settings dialog: what Ok, Cancel and "..." keep, the empty-file warning, the port list.
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 #include "app/SettingsFormImpl.h"
 
 #include <QLineEdit>

@@ -366,6 +366,140 @@ TABLE = {
         "\nCurrent  version: ": "\nТекущая версия: ",
         "\nRequired version: ": "\nТребуемая версия: ",
     },
+    # The command-line tool: option names, command words and file names stay as they are typed.
+    "TarvikCtl": {
+        "Show this help.": "Показать эту справку.",
+        "Usage: tarvikctl [global options] %1": "Использование: tarvikctl [общие параметры] %1",
+        "Try \"tarvikctl %1 --help\".": "Справка: \"tarvikctl %1 --help\".",
+        "an argument is missing.": "не хватает аргумента.",
+        "too many arguments.": "слишком много аргументов.",
+        "The port is busy with another exchange.": "Порт занят другим обменом.",
+        "Interrupted.": "Прервано.",
+        "No port is configured: give one with --port NAME, or choose it in the window's Settings.":
+            "Порт не задан: укажите его параметром --port ИМЯ или выберите в настройках окна.",
+        "standard output": "стандартный вывод",
+        "Write to <file> (replaced whole) instead of standard output.":
+            "Записать в <file> (файл заменяется целиком) вместо стандартного вывода.",
+        "(not shown)": "(не показывается)",
+        "Loading the configuration": "Загрузка конфигурации",
+        "Warning: %1": "Предупреждение: %1",
+        "Read the tester's configuration and write it as the window's \"Save Configuration\" does.":
+            "Прочитать конфигурацию тестера и записать её так же, как «Save Configuration» в окне.",
+        "Read a configuration file as the window's \"Open Configuration\" does and send it to the tester.":
+            "Прочитать файл конфигурации так же, как «Open Configuration» в окне, и передать его "
+            "тестеру.",
+        "Sending the configuration": "Передача конфигурации",
+        "List the 44 parameters as \"group / parameter: value\" lines, from a configuration file or, without one, from the tester.":
+            "Вывести 44 параметра строками «группа / параметр: значение» из файла конфигурации "
+            "или, без файла, из тестера.",
+        "Show the tester's serial number and firmware version.":
+            "Показать серийный номер и версию прошивки тестера.",
+        "One line of JSON: port, serial, firmware, version.":
+            "Одна строка JSON: port, serial, firmware, version.",
+        "Identifying the tester": "Опознание тестера",
+        "Serial number: %1\nFirmware: %2\n": "Серийный номер: %1\nПрошивка: %2\n",
+        "Usage: tarvikctl [global options] config get [-o FILE]\n       tarvikctl [global options] config send FILE\n       tarvikctl [global options] config show [FILE]\n\nThe tester's configuration: read it, send a file to it, or list it.\n\"tarvikctl config get --help\" and the others tell more.\n":
+            "Использование: tarvikctl [общие параметры] config get [-o ФАЙЛ]\n"
+            "       tarvikctl [общие параметры] config send ФАЙЛ\n"
+            "       tarvikctl [общие параметры] config show [ФАЙЛ]\n\n"
+            "Конфигурация тестера: прочитать её, передать тестеру файл или вывести список.\n"
+            "Подробнее: \"tarvikctl config get --help\" и так далее.\n",
+        "config: say get, send or show.": "config: укажите get, send или show.",
+        "config: unknown action \"%1\"; say get, send or show.":
+            "config: неизвестное действие «%1»; укажите get, send или show.",
+        "Download the measurement results text and write it as the window's \"Save\" does.":
+            "Загрузить текст результатов измерений и записать его так же, как «Save» в окне.",
+        "Loading the measurement results": "Загрузка результатов измерений",
+        "Download the 24-hour event statistics and write the table as the window's CSV export does.":
+            "Загрузить суточную статистику событий и записать таблицу так же, как экспорт CSV "
+            "в окне.",
+        "Loading the event statistics": "Загрузка статистики событий",
+        "Download the jitter measurements and write the table as the window's CSV export does.":
+            "Загрузить измерения джиттера и записать таблицу так же, как экспорт CSV в окне.",
+        "Loading the jitter measurements": "Загрузка измерений джиттера",
+        "Download the maximum tolerable jitter and write the table as the window's CSV export does.":
+            "Загрузить максимально допустимый джиттер и записать таблицу так же, как экспорт CSV "
+            "в окне.",
+        "Loading the MTJ characteristic": "Загрузка характеристики MTJ",
+        "Download the jitter transfer function and write the table as the window's CSV export does.":
+            "Загрузить передаточную функцию джиттера и записать таблицу так же, как экспорт CSV "
+            "в окне.",
+        "Loading the JTF characteristic": "Загрузка характеристики JTF",
+        "serial number and firmware version": "серийный номер и версия прошивки",
+        "read, send or list the configuration": "чтение, передача или список конфигурации",
+        "the measurement results text": "текст результатов измерений",
+        "the event statistics table (CSV)": "таблица статистики событий (CSV)",
+        "the jitter measurements table (CSV)": "таблица измерений джиттера (CSV)",
+        "the MTJ characteristic table (CSV)": "таблица характеристики MTJ (CSV)",
+        "the JTF characteristic table (CSV)": "таблица характеристики JTF (CSV)",
+        "the SLA check, its report and PDF": "проверка SLA, отчёт и PDF",
+        "one mirrored screen as a picture": "снимок экрана тестера",
+        "press tester keys": "нажать клавиши тестера",
+        "follow the alarm LEDs until interrupted": "следить за аварийными индикаторами до прерывания",
+        "Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] COMMAND ...\n\nThe Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window's settings.\n\n":
+            "Использование: tarvikctl [--port ИМЯ] [--speed БОД] [--quiet|--verbose] КОМАНДА ...\n\n"
+            "Тестер Tarvik-E1 из командной строки: те же загрузки, файлы и проверки, что и в окне "
+            "TarvikRC, без дисплея. Порт и скорость по умолчанию берутся из настроек окна.\n\n",
+        "Commands:": "Команды:",
+        "\"tarvikctl COMMAND --help\" describes a command. Exit status: 0 success, 1 tester or line failure, 2 usage, 3 file error, 4 SLA not passed, 130 interrupted.":
+            "\"tarvikctl КОМАНДА --help\" описывает команду. Код завершения: 0 успех, 1 сбой тестера "
+            "или линии, 2 ошибка вызова, 3 ошибка файла, 4 SLA не пройдена, 130 прервано.",
+        "The tester's port (default: the window's).": "Порт тестера (по умолчанию — из окна).",
+        "The line speed in baud (default: the window's).":
+            "Скорость линии в бодах (по умолчанию — из окна).",
+        "Errors only: no progress, no notes.": "Только ошибки: без хода работы и пояснений.",
+        "Also show every byte on the wire.": "Показывать также каждый байт на линии.",
+        "Show the version.": "Показать версию.",
+        "Try \"tarvikctl --help\".": "Справка: \"tarvikctl --help\".",
+        "--quiet and --verbose exclude each other.": "--quiet и --verbose исключают друг друга.",
+        "--speed needs a line speed in baud, such as 115200.":
+            "--speed требует скорость линии в бодах, например 115200.",
+        "say which command to run.": "укажите команду.",
+        "unknown command \"%1\".": "неизвестная команда «%1».",
+        "%1 left": "осталось %1",
+        "Press the tester's keys, in order. Keys: %1.":
+            "Нажать клавиши тестера по порядку. Клавиши: %1.",
+        "keys: unknown key \"%1\"; the keys are %2.":
+            "keys: неизвестная клавиша «%1»; клавиши: %2.",
+        "Pressing keys": "Нажатие клавиш",
+        "Follow the alarm LEDs until interrupted, printing each change into or out of alarm as the window's alarm log does. A tester that stops answering is connected again.":
+            "Следить за аварийными индикаторами до прерывания и выводить каждый вход в аварию и "
+            "выход из неё так же, как журнал аварий окна. К переставшему отвечать тестеру "
+            "программа подключается снова.",
+        "Also append each line to <file>.": "Дописывать также каждую строку в <file>.",
+        "the tester answers again.": "тестер снова отвечает.",
+        "the connection ended.": "соединение завершилось.",
+        "Connecting again in %1 s.": "Повторное подключение через %1 с.",
+        "Save one mirrored screen of the tester as a picture; the file's suffix names the format (PNG without one).":
+            "Сохранить снимок экрана тестера; расширение файла задаёт формат (без расширения — PNG).",
+        "The picture to write.": "Файл снимка.",
+        "screen: say where to write the picture with -o FILE.png.":
+            "screen: укажите файл снимка: -o ФАЙЛ.png.",
+        "screen: cannot write pictures of the kind \"%1\".":
+            "screen: снимки вида «%1» записать нельзя.",
+        "Fetching the screen": "Получение экрана",
+        "The tester's screen frames could not be decoded.":
+            "Кадры экрана тестера не удалось расшифровать.",
+        "Download the tester's G.821 figures and judge them against the network structure as the window's SLA page does. Exit status 4 when the test is not passed.":
+            "Загрузить показатели G.821 тестера и оценить их по структуре сети так же, как "
+            "страница SLA в окне. Код завершения 4, если проверка не пройдена.",
+        "The network structure file, as the SLA page saves it.":
+            "Файл структуры сети в том виде, в каком его сохраняет страница SLA.",
+        "operational or permanent.": "operational или permanent.",
+        "Operational norm: the check type (default: the first, \"%1\").":
+            "Оперативная норма: вид проверки (по умолчанию первый, «%1»).",
+        "Operational norm: the measurement time, one of %1 (default: the first).":
+            "Оперативная норма: время измерения, одно из %1 (по умолчанию первое).",
+        "Write the report to <file>.": "Записать отчёт в <file>.",
+        "Write the PDF report to <file>.": "Записать отчёт PDF в <file>.",
+        "sla: give the network structure with --structure FILE.":
+            "sla: укажите структуру сети: --structure ФАЙЛ.",
+        "sla: give --norm operational or --norm permanent.":
+            "sla: укажите --norm operational или --norm permanent.",
+        "sla: the check type is one of: %1.": "sla: вид проверки — один из: %1.",
+        "sla: the measurement time is one of: %1.": "sla: время измерения — одно из: %1.",
+        "Loading the G.821 figures": "Загрузка показателей G.821",
+    },
     "settingsForm": {
         "Settings": "Настройки",
         "Port": "Порт",

@@ -1,6 +1,6 @@
-#include "app/Translation.h"
+#include "common/Translation.h"
 
-#include "app/DataFolders.h"
+#include "common/DataFolders.h"
 #include "common/Logging.h"
 
 #include <QCoreApplication>

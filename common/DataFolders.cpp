@@ -1,4 +1,4 @@
-#include "app/DataFolders.h"
+#include "common/DataFolders.h"
 
 #include <QDir>
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class CtlRunner;
+
+// The tarvikctl commands. Each takes the arguments after its name and returns the exit status.
+namespace CtlCommands {
+
+int identify(CtlRunner &runner, const QStringList &arguments);
+int config(CtlRunner &runner, const QStringList &arguments);
+int results(CtlRunner &runner, const QStringList &arguments);
+int events(CtlRunner &runner, const QStringList &arguments);
+int jitter(CtlRunner &runner, const QStringList &arguments);
+int mtj(CtlRunner &runner, const QStringList &arguments);
+int jtf(CtlRunner &runner, const QStringList &arguments);
+int keys(CtlRunner &runner, const QStringList &arguments);
+int leds(CtlRunner &runner, const QStringList &arguments);
+// These two write pictures and PDF documents (QtGui).
+int screen(CtlRunner &runner, const QStringList &arguments);
+int sla(CtlRunner &runner, const QStringList &arguments);
+
+} // namespace CtlCommands

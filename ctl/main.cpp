@@ -1,0 +1,184 @@
+// tarvikctl: the tester from the command line, for scripts and unattended collection. The same
+// exchanges, formats and writers as the window, without a display.
+
+#include "ctl/Commands.h"
+#include "ctl/TarvikCtl.h"
+#include "ctl/CtlExit.h"
+#include "ctl/CtlRunner.h"
+
+#include "common/AppSettings.h"
+#include "common/Translation.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct CommandEntry
+{
+    const char *name;
+    const char *synopsis;
+    const char *summary;
+    int (*run)(CtlRunner &, const QStringList &);
+};
+
+const CommandEntry commands[] = {
+    {"identify", "[--json]", QT_TRANSLATE_NOOP("TarvikCtl", "serial number and firmware version"),
+     CtlCommands::identify},
+    {"config", "get|send|show ...",
+     QT_TRANSLATE_NOOP("TarvikCtl", "read, send or list the configuration"), CtlCommands::config},
+    {"results", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the measurement results text"),
+     CtlCommands::results},
+    {"events", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the event statistics table (CSV)"),
+     CtlCommands::events},
+    {"jitter", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the jitter measurements table (CSV)"),
+     CtlCommands::jitter},
+    {"mtj", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the MTJ characteristic table (CSV)"),
+     CtlCommands::mtj},
+    {"jtf", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the JTF characteristic table (CSV)"),
+     CtlCommands::jtf},
+    {"sla", "--structure FILE --norm NORM ...",
+     QT_TRANSLATE_NOOP("TarvikCtl", "the SLA check, its report and PDF"), CtlCommands::sla},
+    {"screen", "-o FILE.png", QT_TRANSLATE_NOOP("TarvikCtl", "one mirrored screen as a picture"),
+     CtlCommands::screen},
+    {"keys", "KEY...", QT_TRANSLATE_NOOP("TarvikCtl", "press tester keys"), CtlCommands::keys},
+    {"leds", "[--log FILE]",
+     QT_TRANSLATE_NOOP("TarvikCtl", "follow the alarm LEDs until interrupted"),
+     CtlCommands::leds},
+};
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+QString programHelp(const QCommandLineParser &parser)
+{
+    QString text = TarvikCtl::tr("Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] "
+                      "COMMAND ...\n\n"
+                      "The Tarvik-E1 tester from the command line: the same downloads, files and "
+                      "checks as the TarvikRC window, without a display. The port and speed "
+                      "default to the window's settings.\n\n");
+    QString options = parser.helpText();
+    const qsizetype at = options.indexOf(QStringLiteral("Options:"));
+    text += at >= 0 ? options.mid(at) : QString();
+    text += QLatin1Char('\n') + TarvikCtl::tr("Commands:") + QLatin1Char('\n');
+    for (const CommandEntry &entry : commands) {
+        const QString usage = QString::fromLatin1(entry.name) + QLatin1Char(' ')
+                              + QString::fromLatin1(entry.synopsis);
+        text += QStringLiteral("  ") + usage.leftJustified(38) + TarvikCtl::tr(entry.summary)
+                + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n')
+            + TarvikCtl::tr("\"tarvikctl COMMAND --help\" describes a command. Exit status: 0 success, "
+                 "1 tester or line failure, 2 usage, 3 file error, 4 SLA not passed, "
+                 "130 interrupted.")
+            + QLatin1Char('\n');
+    return text;
+}
+
+// The PDF report needs fonts, and so a QGuiApplication; it runs offscreen, with no display.
+bool needsGui(int argc, char *argv[])
+{
+    bool slaCommand = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "sla") == 0)
+            slaCommand = true;
+        else if (slaCommand && std::strncmp(argv[i], "--pdf", 5) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (needsGui(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("tarvikctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
+    installTranslation(*app);
+
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption portOption({QStringLiteral("p"), QStringLiteral("port")},
+                                        TarvikCtl::tr("The tester's port (default: the window's)."),
+                                        QStringLiteral("name"));
+    const QCommandLineOption speedOption({QStringLiteral("s"), QStringLiteral("speed")},
+                                         TarvikCtl::tr("The line speed in baud (default: the window's)."),
+                                         QStringLiteral("baud"));
+    const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
+                                         TarvikCtl::tr("Errors only: no progress, no notes."));
+    const QCommandLineOption verboseOption({QStringLiteral("v"), QStringLiteral("verbose")},
+                                           TarvikCtl::tr("Also show every byte on the wire."));
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        TarvikCtl::tr("Show this help."));
+    const QCommandLineOption versionOption(QStringLiteral("version"), TarvikCtl::tr("Show the version."));
+    parser.addOptions(
+        {portOption, speedOption, quietOption, verboseOption, helpOption, versionOption});
+
+    CtlOptions options;
+    const auto usage = [&](const QString &text) {
+        print(stderr, QStringLiteral("tarvikctl: ") + text + QLatin1Char('\n')
+                          + TarvikCtl::tr("Try \"tarvikctl --help\".") + QLatin1Char('\n'));
+        return CtlExit::Usage;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usage(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        print(stdout, programHelp(parser));
+        return CtlExit::Success;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, QStringLiteral("tarvikctl %1\n").arg(QCoreApplication::applicationVersion()));
+        return CtlExit::Success;
+    }
+    if (parser.isSet(quietOption) && parser.isSet(verboseOption))
+        return usage(TarvikCtl::tr("--quiet and --verbose exclude each other."));
+    options.quiet = parser.isSet(quietOption);
+    options.verbose = parser.isSet(verboseOption);
+
+    QSettings settings = AppSettings::open();
+    options.port.name = parser.isSet(portOption) ? parser.value(portOption)
+                                                 : AppSettings::portName(settings);
+    options.port.baudRate = AppSettings::baudRate(settings);
+    if (parser.isSet(speedOption)) {
+        bool ok = false;
+        options.port.baudRate = parser.value(speedOption).toInt(&ok);
+        if (!ok || options.port.baudRate <= 0)
+            return usage(TarvikCtl::tr("--speed needs a line speed in baud, such as 115200."));
+    }
+
+    // Diagnostics stay quiet; --verbose shows the wire traffic. QT_LOGGING_RULES still wins.
+    QString rules = QStringLiteral("tarvik.*.info=false\n");
+    if (options.quiet)
+        rules += QStringLiteral("tarvik.*.warning=false\ndefault.warning=false\nqt.*.warning=false\n");
+    if (options.verbose)
+        rules = QStringLiteral("tarvik.link.traffic.debug=true\ntarvik.link.info=true\n");
+    QLoggingCategory::setFilterRules(rules);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usage(TarvikCtl::tr("say which command to run."));
+    const QString name = positional.first();
+    for (const CommandEntry &entry : commands) {
+        if (name == QLatin1String(entry.name)) {
+            CtlRunner runner(options);
+            return entry.run(runner, positional.mid(1));
+        }
+    }
+    return usage(TarvikCtl::tr("unknown command \"%1\".").arg(name));
+}

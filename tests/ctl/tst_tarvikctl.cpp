@@ -1,0 +1,537 @@
+// tarvikctl as a user runs it: a child process on the simulated tester's pseudo-terminal. Each
+// command's file must be the very bytes the window's code writes for the same tester; failures
+// give their exit statuses and the window's texts; Ctrl+C stops a download cleanly; the LED
+// follower logs changes and outlives a tester that falls silent.
+#include "config/ConfigTransfer.h"
+#include "config/ParamStore.h"
+#include "link/Commands.h"
+#include "link/DeviceSession.h"
+#include "link/SerialPort.h"
+#include "meas/CsvWriter.h"
+#include "meas/EventStatistics.h"
+#include "meas/ExtTable.h"
+#include "meas/Meas.h"
+#include "meas/MeasJobs.h"
+#include "meas/ResultsText.h"
+#include "remote/DeviceView.h"
+#include "remote/ScreenImage.h"
+#include "sim/TesterSimulator.h"
+#include "sla/SLAWidget.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+constexpr int ProcessTimeoutMs = 120000; // bounds a hang only
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray Structure = "Network type;Internationl part;RRS;STS;Length, km ( <= );\n"
+                             "PBN;;;;1000;\n"
+                             "PIN;;X;;500;\n";
+
+enum class Output { Events, Jitter, Mtj, Jtf, Results, Config, Screen };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Output)
+
+class TestTarvikCtl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void outputEqualsWhatTheWindowWrites_data();
+    void outputEqualsWhatTheWindowWrites();
+    void slaReportEqualsTheWindowsReport();
+    void exitStatusesAndMessages_data();
+    void exitStatusesAndMessages();
+    void portInUseIsRefusedWithTheWindowsMessage();
+    void interruptMidDownloadSendsEtxClosesThePortAndWritesNothing();
+    void ledsLogChangesAndOutliveASilentSpell();
+    void configSendCarriesTheFilesRecord();
+    void resultsTextIsWhatTheTextPageHolds_data();
+    void resultsTextIsWhatTheTextPageHolds();
+
+private:
+    QString path(const QString &name) const { return dir->filePath(name); }
+    void startSim(SimScenario scenario = {}, int baud = 0);
+    Run run(const QStringList &arguments, bool withPort = true);
+    void startCtl(QProcess &process, const QStringList &arguments);
+    // Runs a job of the window's on the same tester and waits for its outcome.
+    void windowJob(const DeviceSession::Job &job);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TesterSimulator> sim;
+    std::unique_ptr<DeviceSession> session;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};
+
+void TestTarvikCtl::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    dialogs = std::make_unique<ScriptedDialogs>();
+    session = std::make_unique<DeviceSession>();
+    session->setSettingsSource([this] {
+        return PortSettings{sim ? sim->portPath() : QString(), 0};
+    });
+}
+
+void TestTarvikCtl::cleanup()
+{
+    session.reset();
+    if (sim)
+        sim->stop();
+    sim.reset();
+    dialogs.reset();
+    dir.reset();
+}
+
+void TestTarvikCtl::startSim(SimScenario scenario, int baud)
+{
+    sim = std::make_unique<TesterSimulator>(std::move(scenario));
+    sim->setBaudRate(baud);
+    sim->setLinkPath(path(QStringLiteral("tester")));
+    QVERIFY(sim->start());
+}
+
+void TestTarvikCtl::startCtl(QProcess &process, const QStringList &arguments)
+{
+    // A settings folder of its own: the user's store is neither read nor changed.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    env.insert(QStringLiteral("HOME"), dir->path());
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir->path());
+    process.start(QStringLiteral(TARVIKCTL_PATH), arguments);
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+}
+
+Run TestTarvikCtl::run(const QStringList &arguments, bool withPort)
+{
+    QProcess process;
+    QStringList all = arguments;
+    if (withPort)
+        all = QStringList{QStringLiteral("--port"), path(QStringLiteral("tester"))} + arguments;
+    startCtl(process, all);
+    Run result;
+    if (!process.waitForFinished(ProcessTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestTarvikCtl::windowJob(const DeviceSession::Job &job)
+{
+    Outcome outcome;
+    QVERIFY(session->start(job, [&](const Outcome &o) { outcome = o; }));
+    QVERIFY(waitUntilIdle(*session));
+    QVERIFY2(outcome.succeeded(), qPrintable(outcome.text));
+}
+
+void TestTarvikCtl::outputEqualsWhatTheWindowWrites_data()
+{
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("events CSV") << Output::Events << QStringList{"events", "-o", "out"};
+    QTest::newRow("jitter CSV") << Output::Jitter << QStringList{"jitter", "-o", "out"};
+    QTest::newRow("MTJ CSV") << Output::Mtj << QStringList{"mtj", "-o", "out"};
+    QTest::newRow("JTF CSV") << Output::Jtf << QStringList{"jtf", "--output", "out"};
+    QTest::newRow("results text") << Output::Results << QStringList{"results", "-o", "out"};
+    QTest::newRow("configuration file") << Output::Config
+                                        << QStringList{"config", "get", "-o", "out"};
+    QTest::newRow("screen picture") << Output::Screen << QStringList{"screen", "-o", "out.png"};
+    QTest::newRow("events on standard output") << Output::Events << QStringList{"events"};
+    QTest::newRow("configuration on standard output") << Output::Config
+                                                       << QStringList{"config", "get"};
+}
+
+void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
+{
+    QFETCH(Output, output);
+    QFETCH(QStringList, arguments);
+    SimScenario scenario;
+    // Line ends of both kinds and a no-break space: the page shows them as plain line feeds
+    // and spaces, and so must the file.
+    scenario.resultsText = "Line one\r\nLine\xa0two\rLine three\n\r\nend\r\n";
+    startSim(scenario);
+
+    const Run ctl = run(arguments);
+    QVERIFY2(ctl.exitCode == 0, ctl.err.constData());
+    // Not a terminal: no progress bar, and nothing else to say on success.
+    QCOMPARE(ctl.err, QByteArray());
+    const bool toStdout = !arguments.contains(QStringLiteral("-o"))
+                          && !arguments.contains(QStringLiteral("--output"));
+    const QByteArray written
+        = toStdout ? ctl.out : readAll(path(arguments.last()));
+    QVERIFY(!written.isEmpty());
+
+    const QString windowFile = path(QStringLiteral("window"));
+    Meas meas;
+    ExtTable table;
+    meas.setTable(&table);
+    switch (output) {
+    case Output::Events: {
+        auto download = std::make_shared<EventStatistics::Download>();
+        windowJob([download](JobContext &c) { return MeasJobs::eventStatistics(c, *download); });
+        meas.startTime = download->startTime;
+        meas.eventBlock = download->eventBlock;
+        meas.showEventStatistics();
+        QVERIFY(table.exportCsv(windowFile));
+        break;
+    }
+    case Output::Jitter:
+    case Output::Mtj:
+    case Output::Jtf: {
+        const QByteArray command = output == Output::Jitter ? Command::Jitter
+                                   : output == Output::Mtj  ? Command::MaxTolerableJitter
+                                                            : Command::JitterTransfer;
+        auto text = std::make_shared<QString>();
+        windowJob([text, command](JobContext &c) {
+            return MeasJobs::characteristic(c, command, *text);
+        });
+        meas.characteristicText = *text;
+        if (output == Output::Jitter)
+            meas.showJitter();
+        else if (output == Output::Mtj)
+            meas.showMtj();
+        else
+            meas.showJtf();
+        QVERIFY(table.exportCsv(windowFile));
+        break;
+    }
+    case Output::Results: {
+        auto page = std::make_shared<QString>();
+        windowJob([page](JobContext &c) { return MeasJobs::results(c, *page); });
+        QTextEdit textPage;
+        meas.setTextPage(&textPage);
+        meas.showResults(*page);
+        // The page's "Save".
+        QVERIFY(CsvWriter::writeWholeFile(windowFile,
+                                          CsvWriter::localEncoded(textPage.toPlainText())));
+        break;
+    }
+    case Output::Config: {
+        auto record = std::make_shared<QByteArray>();
+        windowJob([record](JobContext &c) { return ConfigTransfer::readDevice(c, *record); });
+        ParamStore store;
+        ConfigTransfer(store).applyDeviceRecord(*record);
+        store.applyRules();
+        QVERIFY(ConfigTransfer(store).writeFile(windowFile).succeeded());
+        break;
+    }
+    case Output::Screen: {
+        DeviceView view(DeviceViewWidgets{}, *session);
+        QVERIFY(view.portThreadStart(QString()));
+        QVERIFY(QTest::qWaitFor([&] { return view.framesShown() > 0; }, 30000));
+        view.portThreadStop();
+        QVERIFY(ScreenImage::writeFile(view.screenPixmap().toImage(), windowFile, "png"));
+        break;
+    }
+    }
+    QCOMPARE(written, readAll(windowFile));
+}
+
+void TestTarvikCtl::slaReportEqualsTheWindowsReport()
+{
+    startSim();
+    writeFile(path(QStringLiteral("structure.csv")), Structure);
+
+    const Run ctl = run({"sla", "--structure", "structure.csv", "--norm", "operational",
+                         "--check-type", "low", "--time", "2hrs", "--report", "report.csv",
+                         "--pdf", "report.pdf"});
+    QVERIFY2(ctl.exitCode == 0, ctl.err.constData());
+    QVERIFY(ctl.out.contains("Total:"));
+    QVERIFY(ctl.out.contains("Test passed"));
+    QVERIFY(readAll(path(QStringLiteral("report.pdf"))).startsWith("%PDF"));
+
+    // The same check on the window's SLA page.
+    quint16 serial = 0;
+    connect(session.get(), &DeviceSession::identified, this,
+            [&](const QString &, int, quint16 number, quint32) { serial = number; });
+    SLAWidget page(*session, [&] { return serial; });
+    dialogs->fileNames << path(QStringLiteral("structure.csv"));
+    page.loadTableData();
+    page.findChild<QComboBox *>(QStringLiteral("normBox"))->setCurrentIndex(Sla::Operational);
+    page.findChild<QComboBox *>(QStringLiteral("checkTypeBox"))->setCurrentIndex(2);
+    page.findChild<QComboBox *>(QStringLiteral("measTimeBox"))->setCurrentIndex(2);
+    page.check();
+    QVERIFY(waitUntilIdle(*session));
+    dialogs->fileNames << path(QStringLiteral("window.csv"));
+    page.saveReport();
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(u'|')));
+
+    QList<QByteArray> ours = readAll(path(QStringLiteral("report.csv"))).split('\n');
+    QList<QByteArray> theirs = readAll(path(QStringLiteral("window.csv"))).split('\n');
+    QCOMPARE(ours.size(), theirs.size());
+    QVERIFY(ours.size() > 3);
+    // Line 3 is the time the report was written.
+    const QRegularExpression date(QStringLiteral("^;\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d;$"));
+    QVERIFY(date.match(QString::fromLatin1(ours[2])).hasMatch());
+    ours.removeAt(2);
+    theirs.removeAt(2);
+    QCOMPARE(ours, theirs);
+}
+
+void TestTarvikCtl::exitStatusesAndMessages_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no port configured") << "no port" << QStringList{"identify"} << 2
+                                        << "No port is configured";
+    QTest::newRow("port that does not exist")
+        << "" << QStringList{"--port", "/nonexistent/tty", "events"} << 1
+        << "Can't open port: /nonexistent/tty";
+    QTest::newRow("silent tester") << "silent" << QStringList{"events"} << 1
+                                   << "The tester does not answer on";
+    QTest::newRow("old firmware") << "old firmware" << QStringList{"identify"} << 1
+                                  << "MCU version incompatible!\nCurrent  version: v.0.3.81\n"
+                                     "Required version: v.0.3.82";
+    QTest::newRow("no OK to at") << "no ok" << QStringList{"jitter"} << 1 << ": Error\n";
+    QTest::newRow("configuration file that is not one")
+        << "" << QStringList{"config", "send", "garbage.cfg"} << 3 << "File is incorrect";
+    QTest::newRow("configuration file that is not there")
+        << "" << QStringList{"config", "send", "missing.cfg"} << 3 << "Can't open file";
+    QTest::newRow("SLA not passed")
+        << "" << QStringList{"sla", "--structure", "structure.csv", "--norm", "permanent"} << 4
+        << "";
+    QTest::newRow("structure file that is not one")
+        << "" << QStringList{"sla", "--structure", "garbage.cfg", "--norm", "permanent"} << 3
+        << "File is incorrect";
+    QTest::newRow("output that cannot be written")
+        << "" << QStringList{"events", "-o", "no/such/folder/out.csv"} << 3 << "Can't open file";
+    QTest::newRow("unknown command") << "" << QStringList{"fetch"} << 2 << "unknown command";
+    QTest::newRow("unknown option") << "" << QStringList{"events", "--colour"} << 2
+                                    << "Unknown option";
+    QTest::newRow("unknown key") << "" << QStringList{"keys", "F9"} << 2 << "unknown key";
+    QTest::newRow("unknown norm")
+        << "" << QStringList{"sla", "--structure", "structure.csv", "--norm", "strict"} << 2
+        << "--norm";
+}
+
+void TestTarvikCtl::exitStatusesAndMessages()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    SimScenario scenario;
+    if (fault == QLatin1String("silent"))
+        scenario.silentAfterCommands = 0;
+    else if (fault == QLatin1String("old firmware"))
+        scenario.firmware = QString::fromLatin1(SimScenario::OldFirmware);
+    else if (fault == QLatin1String("no ok"))
+        scenario.noOk = true;
+    startSim(scenario);
+    writeFile(path(QStringLiteral("garbage.cfg")), "PIN;;;\n\x01\x02 not a file\n");
+    writeFile(path(QStringLiteral("structure.csv")), Structure);
+
+    const Run ctl = run(arguments, fault != QLatin1String("no port")
+                                       && !arguments.contains(QStringLiteral("--port")));
+    QVERIFY2(ctl.exitCode == exitCode, ctl.err.constData());
+    QVERIFY2(ctl.err.contains(message.toUtf8()), ctl.err.constData());
+    if (exitCode == 1)
+        QVERIFY2(ctl.err.startsWith("tarvikctl: "), ctl.err.constData());
+}
+
+void TestTarvikCtl::portInUseIsRefusedWithTheWindowsMessage()
+{
+    startSim();
+    SerialPort holder;
+    holder.setName(sim->portPath());
+    QVERIFY(holder.open());
+    const Run ctl = run({"--port", sim->portPath(), "identify"}, false);
+    QCOMPARE(ctl.exitCode, 1);
+    QVERIFY2(ctl.err.contains("Can't open port: " + sim->portPath().toUtf8()),
+             ctl.err.constData());
+    QVERIFY2(ctl.err.contains("The port is in use by another program."), ctl.err.constData());
+}
+
+void TestTarvikCtl::interruptMidDownloadSendsEtxClosesThePortAndWritesNothing()
+{
+    startSim({}, 9600); // the event statistics take over a minute at this speed
+    QProcess process;
+    startCtl(process, {"--port", path(QStringLiteral("tester")), "events", "-o", "out.csv"});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return sim->commands().contains(QByteArrayLiteral("atm2\n")); }, 30000));
+    QTest::qWait(300); // the download is under way
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    QVERIFY(!QFile::exists(path(QStringLiteral("out.csv"))));
+
+    // The tester was told to stop: an ETX after the command (the simulator, busy sending at
+    // 9600 baud, may take a moment to record it).
+    const auto etxAfterCommand = [this] {
+        const QList<TranscriptEntry> transcript = sim->transcript();
+        qsizetype command = -1;
+        for (qsizetype i = 0; i < transcript.size(); ++i) {
+            if (transcript[i].command == "atm2\n")
+                command = i;
+        }
+        for (qsizetype i = command + 1; command >= 0 && i < transcript.size(); ++i) {
+            if (transcript[i].kind == TranscriptEntry::Etx)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(QTest::qWaitFor(etxAfterCommand, 10000));
+
+    // The port was closed: it opens again at once.
+    SerialPort again;
+    again.setName(sim->portPath());
+    QVERIFY(again.open());
+}
+
+void TestTarvikCtl::ledsLogChangesAndOutliveASilentSpell()
+{
+    SimScenario scenario;
+    scenario.ledScript = {0x0000, 0x8000, 0x0000, 0x0020}; // LOS red, off, SER red
+    scenario.ledStepMs = 400;
+    // About a second of polling, then silence until the line is plugged in again.
+    scenario.silentAfterCommands = 30;
+    startSim(scenario);
+
+    QProcess process;
+    startCtl(process, {"--port", path(QStringLiteral("tester")), "leds", "--log", "alarms.log"});
+    const auto logLines = [&] {
+        return readAll(path(QStringLiteral("alarms.log"))).split('\n').size() - 1;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return logLines() >= 2; }, 30000));
+    const QRegularExpression line(
+        QStringLiteral("^\\d\\d [A-Z][a-z][a-z] \\d\\d \\d\\d:\\d\\d:\\d\\d (LOS|SER) [01]$"));
+    const QList<QByteArray> first = readAll(path(QStringLiteral("alarms.log"))).split('\n');
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(line.match(QString::fromLatin1(first[i])).hasMatch(), first[i].constData());
+
+    // The tester falls silent: the follower says so and keeps trying.
+    QByteArray err;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            err += process.readAllStandardError();
+            return err.contains("Connecting again");
+        },
+        30000));
+    QVERIFY2(err.contains("the tester stopped answering"), err.constData());
+    QCOMPARE(process.state(), QProcess::Running);
+
+    // The cable is back: a tester answers on the same port name again.
+    sim->stop();
+    const int before = int(logLines());
+    SimScenario healthy;
+    healthy.ledScript = {0x0000, 0x0800}; // LOF red, then off
+    healthy.ledStepMs = 400;
+    startSim(healthy);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            err += process.readAllStandardError();
+            return err.contains("answers again") && logLines() > before;
+        },
+        60000));
+
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray printed = process.readAllStandardOutput();
+    QVERIFY(readAll(path(QStringLiteral("alarms.log"))).startsWith(printed.left(40)));
+}
+
+void TestTarvikCtl::configSendCarriesTheFilesRecord()
+{
+    startSim();
+    ParamStore store;
+    store.setValue(QStringLiteral("lineInterface_Mode"), QStringLiteral("Monit"));
+    store.setValue(QStringLiteral("contextMenu_Backlight"), QStringLiteral("40"));
+    QVERIFY(ConfigTransfer(store).writeFile(path(QStringLiteral("mine.cfg"))).succeeded());
+
+    const Run ctl = run({"config", "send", "mine.cfg"});
+    QVERIFY2(ctl.exitCode == 0, ctl.err.constData());
+    // What the window's "Open Configuration" and "Send configuration" would have sent.
+    ParamStore opened;
+    QVERIFY(ConfigTransfer(opened).readFile(path(QStringLiteral("mine.cfg"))).succeeded());
+    const QByteArray expected = ConfigTransfer(opened).deviceRecord();
+    // The simulator takes the record from the line on its own thread, a moment after the send.
+    (void)QTest::qWaitFor([&] { return sim->configRecord() == expected; }, 10000);
+    QCOMPARE(sim->configRecord(), expected);
+
+    const Run shown = run({"config", "show", "mine.cfg"});
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY(shown.out.contains("Line interface / Mode: Monit\n"));
+    QCOMPARE(shown.out.count('\n'), 44);
+}
+
+void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds_data()
+{
+    QTest::addColumn<QString>("page");
+    QString everyByte;
+    for (int c = 1; c < 256; ++c)
+        everyByte += QChar(c);
+    QTest::newRow("every Latin-1 character") << everyByte + everyByte;
+    QTest::newRow("line ends of every kind") << QStringLiteral("a\r\nb\rc\nd\n\re\r\r\n\n");
+    QTest::newRow("ends in a line end") << QStringLiteral("last line\r\n");
+    QTest::newRow("empty") << QString();
+}
+
+// The tool writes the results without a text page; what it writes must be what the window's
+// page holds (and its "Save" writes) after showing the same download.
+void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds()
+{
+    QFETCH(QString, page);
+    QTextEdit textPage;
+    textPage.insertPlainText(page);
+    QCOMPARE(ResultsText::pageText(page), textPage.toPlainText());
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestTarvikCtl test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tarvikctl.moc"
