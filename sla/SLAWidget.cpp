@@ -27,36 +27,6 @@
 
 namespace {
 
-// What each column of the parts table means, shown over its header.
-const char *const PartHeaderTips[] = {
-    QT_TRANSLATE_NOOP("SLAWidget",
-                      "PIN: a part in an intra-zone primary network.\n"
-                      "PBN: a part in the primary backbone network.\n"
-                      "Each type has its own share tables."),
-    QT_TRANSLATE_NOOP("SLAWidget",
-                      "The part belongs to the international section of the connection.\n"
-                      "Under the operational norm it takes the international share table "
-                      "(up to 30000 km);\nthe permanent norm ignores the mark."),
-    QT_TRANSLATE_NOOP("SLAWidget",
-                      "RRS: the part runs over a radio-relay system.\n"
-                      "Under the permanent norm, a marked part longer than 2500 km "
-                      "raises the SESR norm by 5 %."),
-    QT_TRANSLATE_NOOP("SLAWidget",
-                      "STS: the part runs over a satellite transmission system.\n"
-                      "Under the permanent norm, a marked part raises the SESR norm by 1 %."),
-    QT_TRANSLATE_NOOP("SLAWidget",
-                      "Length of the part in kilometres, an upper bound: the part takes the "
-                      "share of the first table step\nat or above this length.")};
-
-template<std::size_t N>
-QStringList translated(const char *const (&texts)[N])
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QCoreApplication::translate("SLAWidget", text);
-    return list;
-}
-
 // New texts for a choice box's entries; the chosen entry stays chosen.
 void setItemTexts(QComboBox *box, const QStringList &texts)
 {
@@ -208,7 +178,7 @@ void SLAWidget::retranslate()
     for (int i = 0; i < labels.size(); ++i)
         labels[i]->setText(labelTexts.value(i));
     partsTable->setHorizontalHeaderLabels(SlaTexts::partHeaders());
-    const QStringList tips = translated(PartHeaderTips);
+    const QStringList tips = SlaTexts::partHeaderTips();
     for (int column = 0; column < tips.size(); ++column) {
         if (QTableWidgetItem *item = partsTable->horizontalHeaderItem(column))
             item->setToolTip(tips[column]);

@@ -28,6 +28,27 @@ const char *const LabelTexts[] = {QT_TRANSLATE_NOOP("SLAWidget", "Norm"),
                                   QT_TRANSLATE_NOOP("SLAWidget", "Check type"),
                                   QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time")};
 
+// What each column of the parts table means, shown over its header.
+const char *const PartHeaderTips[] = {
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "PIN: a part in an intra-zone primary network.\n"
+                      "PBN: a part in the primary backbone network.\n"
+                      "Each type has its own share tables."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "The part belongs to the international section of the connection.\n"
+                      "Under the operational norm it takes the international share table "
+                      "(up to 30000 km);\nthe permanent norm ignores the mark."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "RRS: the part runs over a radio-relay system.\n"
+                      "Under the permanent norm, a marked part longer than 2500 km "
+                      "raises the SESR norm by 5 %."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "STS: the part runs over a satellite transmission system.\n"
+                      "Under the permanent norm, a marked part raises the SESR norm by 1 %."),
+    QT_TRANSLATE_NOOP("SLAWidget",
+                      "Length of the part in kilometres, an upper bound: the part takes the "
+                      "share of the first table step\nat or above this length.")};
+
 template<std::size_t N>
 QStringList translated(const char *const (&texts)[N])
 {
@@ -67,6 +88,11 @@ QStringList partHeaders()
 QStringList labels()
 {
     return translated(LabelTexts);
+}
+
+QStringList partHeaderTips()
+{
+    return translated(PartHeaderTips);
 }
 
 } // namespace SlaTexts

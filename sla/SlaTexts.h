@@ -12,6 +12,7 @@ QStringList networkTypes(); // "PIN", "PBN"
 QStringList checkTypes();   // "Bringing into servise", "After repair", "Low quality"
 QStringList measTimes();    // "15min", "1hrs", "2hrs", "24hrs"
 QStringList partHeaders();  // the five column labels of the parts table
+QStringList partHeaderTips(); // what each of those columns means, for its tooltip
 QStringList labels();       // "Norm", "Part number", "Check type", "Measurmets time"
 
 } // namespace SlaTexts
