@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/AppSettings.h"
+#include "app/ConnectionStatus.h"
 #include "app/HelpForm.h"
 #include "app/JobProgress.h"
 #include "app/SettingsFormImpl.h"
@@ -46,7 +47,6 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
     for (QToolBar *bar :
          {configToolBar, measurementsToolBar, deviceViewToolBar, settingsToolBar, helpToolBar})
         bar->hide();
-    statusBar()->hide();
     setModified(false);
     restoreSettings();
     makeConnections();
@@ -134,7 +134,9 @@ void MainformImpl::createMembers()
         }
     }
 
+    createConnectionStatus();
     DeviceViewWidgets widgets;
+    widgets.statistic = connectionStatus->statisticField();
     widgets.window = this;
     widgets.screenLabel = screenShotLabel;
     widgets.connectButton = connectDevicePushButton;
@@ -225,6 +227,7 @@ void MainformImpl::makeConnections()
             [this](const QString &, int, quint16 serialNumber, quint32) {
                 settingsForm->serialNumber = serialNumber;
             });
+    connectConnectionStatus();
 }
 
 void MainformImpl::setModified(bool on)
@@ -430,6 +433,7 @@ void MainformImpl::updateDeviceActions()
     if (slaWidget)
         slaWidget->setCheckEnabled(idle);
     connectDevicePushButton->setEnabled(!busy);
+    connectDeviceAction->setEnabled(!busy);
 }
 
 void MainformImpl::restoreSettings()
@@ -468,6 +472,7 @@ void MainformImpl::retranslateTexts()
     setModified(modified);
     if (connectButtonOff)
         connectDevicePushButton->setText(tr("Off"));
+    retranslateConnectionTexts();
 }
 
 void MainformImpl::changeEvent(QEvent *event)

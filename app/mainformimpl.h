@@ -8,6 +8,7 @@
 #include <functional>
 
 class AboutForm;
+class ConnectionStatus;
 class JobProgress;
 class ParamStore;
 class ShowMessage;
@@ -70,6 +71,8 @@ public:
     LedFrame *ledFrame = nullptr;
     DeviceView *deviceView = nullptr;
     QButtonGroup *keypadButtonGroup = nullptr; // the fourteen keys (ids 0-13) and connect (14)
+    ConnectionStatus *connectionStatus = nullptr;
+    QAction *connectDeviceAction = nullptr; // presses the connect button
 
 public slots:
     void exit();
@@ -103,6 +106,10 @@ private:
     // Asks whether to save a modified configuration. False when the user cancelled.
     bool confirmDiscardModified();
     void createMembers();
+    // The status bar and the connect action of the "Device view" menu (MainformConnection.cpp).
+    void createConnectionStatus();
+    void connectConnectionStatus();
+    void retranslateConnectionTexts();
     void makeConnections();
     void setActionIcons();
     void setConnectedState(bool connected);

@@ -1,0 +1,167 @@
+#include "app/ConnectionStatus.h"
+
+#include "link/DeviceProtocol.h"
+#include "link/DeviceSession.h"
+
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QStyle>
+
+StatusField::StatusField(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void StatusField::setFullText(const QString &text)
+{
+    if (text == full)
+        return;
+    full = text;
+    updateGeometry();
+    elide();
+}
+
+QSize StatusField::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    return {fontMetrics().horizontalAdvance(full) + 2 * margin() + m.left() + m.right(),
+            QLabel::sizeHint().height()};
+}
+
+QSize StatusField::minimumSizeHint() const
+{
+    // Room for a few letters and the ellipsis; the rest is in the tool tip.
+    const QMargins m = contentsMargins();
+    const int few = fontMetrics().horizontalAdvance(QStringLiteral("MMMM…"));
+    return {qMin(sizeHint().width(), few + 2 * margin() + m.left() + m.right()),
+            QLabel::minimumSizeHint().height()};
+}
+
+void StatusField::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void StatusField::elide()
+{
+    const QString shown = fontMetrics().elidedText(full, Qt::ElideRight, contentsRect().width()
+                                                                           - 2 * margin());
+    setText(shown);
+}
+
+namespace {
+
+QString lineText(const QString &port, int baudRate)
+{
+    if (port.isEmpty())
+        return ConnectionStatus::tr("no port set");
+    if (baudRate <= 0)
+        return ConnectionStatus::tr("%1, system line speed").arg(port);
+    return ConnectionStatus::tr("%1, %2 baud").arg(port).arg(baudRate);
+}
+
+} // namespace
+
+ConnectionStatus::ConnectionStatus(QStatusBar *statusBar, DeviceSession &session,
+                                   std::function<Settings()> source)
+    : QObject(statusBar), bar(statusBar), settingsSource(std::move(source))
+{
+    statistic = new QLabel(bar);
+    statistic->setObjectName(QStringLiteral("frameRateLabel"));
+    statistic->hide();
+    state = new StatusField(bar);
+    state->setObjectName(QStringLiteral("connectionStateLabel"));
+    tester = new StatusField(bar);
+    tester->setObjectName(QStringLiteral("testerLabel"));
+    alarmLog = new StatusField(bar);
+    alarmLog->setObjectName(QStringLiteral("alarmLogLabel"));
+
+    // Permanent, so no temporary message ever covers them; the frame rate leads while it shows.
+    bar->addPermanentWidget(statistic);
+    bar->addPermanentWidget(state, 3);
+    bar->addPermanentWidget(tester, 2);
+    bar->addPermanentWidget(alarmLog, 2);
+
+    connect(&session, &DeviceSession::identified, this, &ConnectionStatus::setIdentified);
+    connect(&session, &DeviceSession::busyChanged, this,
+            [this](bool busy, DeviceSession::Kind kind) {
+                if (kind == DeviceSession::Kind::Background)
+                    sessionBusyChanged(busy, int(kind));
+            });
+    retranslate();
+}
+
+void ConnectionStatus::sessionBusyChanged(bool busy, int)
+{
+    // The polling job runs from the moment the port opens until the connection has ended.
+    if (busy && connection == State::Idle) {
+        const Settings settings = settingsSource();
+        connectedPort = settings.port;
+        connectedBaud = settings.baudRate;
+        connection = State::Connecting;
+    } else if (!busy) {
+        connection = State::Idle;
+    }
+    retranslate();
+}
+
+void ConnectionStatus::setConnected(bool on)
+{
+    if (on && connection == State::Idle) {
+        const Settings settings = settingsSource();
+        connectedPort = settings.port;
+        connectedBaud = settings.baudRate;
+    }
+    connection = on ? State::Connected : State::Idle;
+    statistic->setVisible(on);
+    retranslate();
+}
+
+void ConnectionStatus::setIdentified(const QString &, int, quint16 serial, quint32 firmware)
+{
+    identified = true;
+    serialNumber = serial;
+    version = firmware;
+    retranslate();
+}
+
+void ConnectionStatus::refresh()
+{
+    retranslate();
+}
+
+void ConnectionStatus::retranslate()
+{
+    const Settings settings = settingsSource();
+    switch (connection) {
+    case State::Idle:
+        state->setFullText(tr("Not connected: %1").arg(lineText(settings.port, settings.baudRate)));
+        break;
+    case State::Connecting:
+        state->setFullText(tr("Connecting to %1...").arg(lineText(connectedPort, connectedBaud)));
+        break;
+    case State::Connected:
+        state->setFullText(tr("Connected to %1").arg(lineText(connectedPort, connectedBaud)));
+        break;
+    }
+    state->setToolTip(state->fullText());
+
+    if (identified) {
+        tester->setFullText(tr("Tester s/n %1, firmware %2")
+                                .arg(serialNumber)
+                                .arg(versionText(version)));
+    } else {
+        tester->setFullText(tr("No tester identified yet"));
+    }
+    tester->setToolTip(tester->fullText());
+
+    if (settings.logEnabled && !settings.logFileName.isEmpty()) {
+        alarmLog->setFullText(
+            tr("Alarm log: %1").arg(QFileInfo(settings.logFileName).fileName()));
+        alarmLog->setToolTip(tr("Alarm states are logged to %1").arg(settings.logFileName));
+    } else {
+        alarmLog->setFullText(tr("Alarm log: off"));
+        alarmLog->setToolTip(alarmLog->fullText());
+    }
+}
