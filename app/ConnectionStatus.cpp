@@ -4,8 +4,8 @@
 #include "link/DeviceSession.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QStatusBar>
-#include <QStyle>
 
 StatusField::StatusField(QWidget *parent) : QLabel(parent)
 {
@@ -45,8 +45,8 @@ void StatusField::resizeEvent(QResizeEvent *event)
 
 void StatusField::elide()
 {
-    const QString shown = fontMetrics().elidedText(full, Qt::ElideRight, contentsRect().width()
-                                                                           - 2 * margin());
+    const QString shown
+        = fontMetrics().elidedText(full, Qt::ElideRight, contentsRect().width() - 2 * margin());
     setText(shown);
 }
 
@@ -67,21 +67,31 @@ ConnectionStatus::ConnectionStatus(QStatusBar *statusBar, DeviceSession &session
                                    std::function<Settings()> source)
     : QObject(statusBar), bar(statusBar), settingsSource(std::move(source))
 {
-    statistic = new QLabel(bar);
+    // Two rows, so the whole text fits a window of the usual width: where and how connected
+    // beside the frame rate, then the tester beside the alarm log.
+    auto *panel = new QWidget(bar);
+    panel->setObjectName(QStringLiteral("connectionStatusPanel"));
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 0, 4, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(0);
+    state = new StatusField(panel);
+    state->setObjectName(QStringLiteral("connectionStateLabel"));
+    statistic = new QLabel(panel);
     statistic->setObjectName(QStringLiteral("frameRateLabel"));
     statistic->hide();
-    state = new StatusField(bar);
-    state->setObjectName(QStringLiteral("connectionStateLabel"));
-    tester = new StatusField(bar);
+    tester = new StatusField(panel);
     tester->setObjectName(QStringLiteral("testerLabel"));
-    alarmLog = new StatusField(bar);
+    alarmLog = new StatusField(panel);
     alarmLog->setObjectName(QStringLiteral("alarmLogLabel"));
-
-    // Permanent, so no temporary message ever covers them; the frame rate leads while it shows.
-    bar->addPermanentWidget(statistic);
-    bar->addPermanentWidget(state, 3);
-    bar->addPermanentWidget(tester, 2);
-    bar->addPermanentWidget(alarmLog, 2);
+    grid->addWidget(state, 0, 0);
+    grid->addWidget(statistic, 0, 1);
+    grid->addWidget(tester, 1, 0);
+    grid->addWidget(alarmLog, 1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    // Permanent, so no passing message (a menu's status tip) ever covers it.
+    bar->addPermanentWidget(panel, 1);
 
     connect(&session, &DeviceSession::identified, this, &ConnectionStatus::setIdentified);
     connect(&session, &DeviceSession::busyChanged, this,
@@ -148,17 +158,15 @@ void ConnectionStatus::retranslate()
     state->setToolTip(state->fullText());
 
     if (identified) {
-        tester->setFullText(tr("Tester s/n %1, firmware %2")
-                                .arg(serialNumber)
-                                .arg(versionText(version)));
+        tester->setFullText(
+            tr("Tester s/n %1, firmware %2").arg(serialNumber).arg(versionText(version)));
     } else {
         tester->setFullText(tr("No tester identified yet"));
     }
     tester->setToolTip(tester->fullText());
 
     if (settings.logEnabled && !settings.logFileName.isEmpty()) {
-        alarmLog->setFullText(
-            tr("Alarm log: %1").arg(QFileInfo(settings.logFileName).fileName()));
+        alarmLog->setFullText(tr("Alarm log: %1").arg(QFileInfo(settings.logFileName).fileName()));
         alarmLog->setToolTip(tr("Alarm states are logged to %1").arg(settings.logFileName));
     } else {
         alarmLog->setFullText(tr("Alarm log: off"));
