@@ -1,37 +1,14 @@
 #pragma once
 
-#include <QLabel>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
 class DeviceSession;
+class QLabel;
 class QStatusBar;
-
-// A status-bar text that gives way when the window is narrow: it asks for room for the whole
-// text, accepts much less, and then shows it shortened with "..." (the whole text in its tool
-// tip), so neighbours never overlap and nothing is cut off mid-letter.
-class StatusField : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit StatusField(QWidget *parent = nullptr);
-
-    void setFullText(const QString &text);
-    QString fullText() const { return full; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void elide();
-
-    QString full;
-};
+class StatusField;
 
 // The main window's status bar: where the program is connected (state, port and line speed),
 // the serial number and firmware of the last tester that identified itself, whether alarms are

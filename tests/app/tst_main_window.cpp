@@ -4,7 +4,7 @@
 #include "support/ScriptedDialogs.h"
 #include "app/AboutForm.h"
 #include "app/AppSettings.h"
-#include "app/ConnectionStatus.h"
+#include "app/StatusField.h"
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
