@@ -25,6 +25,7 @@ class SettingsFormImpl : public QDialog, public Ui::settingsForm
 public:
     explicit SettingsFormImpl(QWidget *parent = nullptr, const QString &name = QString(),
                               bool modal = true);
+    ~SettingsFormImpl() override; // a search or test still running is stopped and waited for
 
     QString portName() const { return port; }
     QString logFileName() const { return logFile; }

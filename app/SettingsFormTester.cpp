@@ -28,6 +28,13 @@ QString firmwareText(quint32 version)
 
 } // namespace
 
+SettingsFormImpl::~SettingsFormImpl()
+{
+    // The job reports to this dialog from the session's thread: it must have ended first.
+    if (testing != Testing::None && session)
+        session->cancelAndWait(5000, false);
+}
+
 void SettingsFormImpl::setDeviceSession(DeviceSession *deviceSession)
 {
     session = deviceSession;

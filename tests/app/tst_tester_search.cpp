@@ -113,43 +113,49 @@ void TestTesterSearch::findListsTheTestersAndSkipsTheBusyPort()
 
 void TestTesterSearch::stopEndsTheSearch_data()
 {
-    QTest::addColumn<bool>("closeDialog");
-    QTest::newRow("Stop") << false;
-    QTest::newRow("dialog closed") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop") << "stop";
+    QTest::newRow("dialog closed") << "close";
+    QTest::newRow("dialog deleted") << "delete";
 }
 
 void TestTesterSearch::stopEndsTheSearch()
 {
-    QFETCH(bool, closeDialog);
+    QFETCH(QString, how);
     SimScenario silent;
     silent.silentAfterCommands = 0;
     TesterSimulator s1(silent), s2(silent), s3(silent);
     QVERIFY(s1.start() && s2.start() && s3.start());
 
     DeviceSession session;
-    SettingsFormImpl form;
-    form.setDeviceSession(&session);
-    form.setPortListSource([&] { return QStringList{s1.portPath(), s2.portPath(), s3.portPath()}; });
-    form.show();
-    setTypedPort(form, s1.portPath());
-    QTest::mouseClick(form.findTesterPushButton, Qt::LeftButton);
+    auto form = std::make_unique<SettingsFormImpl>();
+    form->setDeviceSession(&session);
+    form->setPortListSource(
+        [&] { return QStringList{s1.portPath(), s2.portPath(), s3.portPath()}; });
+    form->show();
+    setTypedPort(*form, s1.portPath());
+    QTest::mouseClick(form->findTesterPushButton, Qt::LeftButton);
     QVERIFY(session.isBusy());
     // Stopped while the first port is waiting for its answer.
     QTRY_VERIFY_WITH_TIMEOUT(s1.commands().contains("ati\n"), Generous);
     QElapsedTimer clock;
     clock.start();
-    if (closeDialog)
-        QTest::mouseClick(form.cancelPushButton, Qt::LeftButton);
+    if (how == QLatin1String("close"))
+        QTest::mouseClick(form->cancelPushButton, Qt::LeftButton);
+    else if (how == QLatin1String("stop"))
+        QTest::mouseClick(form->findTesterPushButton, Qt::LeftButton);
     else
-        QTest::mouseClick(form.findTesterPushButton, Qt::LeftButton);
+        form.reset();
     QVERIFY(waitUntilIdle(session, Generous));
     // Far below the bound that the first port alone would have used.
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(s2.transcript().isEmpty());
     QVERIFY(s3.transcript().isEmpty());
-    QCOMPARE(form.findTesterPushButton->text(), QStringLiteral("Find tester"));
-    QVERIFY(form.probeStatusLabel->text().startsWith(QStringLiteral("Search stopped.")));
-    QCOMPARE(form.testerTreeWidget->topLevelItemCount(), 0);
+    if (!form)
+        return;
+    QCOMPARE(form->findTesterPushButton->text(), QStringLiteral("Find tester"));
+    QVERIFY(form->probeStatusLabel->text().startsWith(QStringLiteral("Search stopped.")));
+    QCOMPARE(form->testerTreeWidget->topLevelItemCount(), 0);
 }
 
 void TestTesterSearch::testSaysWhatItFound_data()
