@@ -305,7 +305,8 @@ void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceView->isConnected(), 20000);
     QVERIFY(window->connectDeviceAction->isChecked());
     QCOMPARE(window->connectDeviceAction->text(), QStringLiteral("Disconnect"));
-    QCOMPARE(field("connectionStateLabel"), QStringLiteral("Connected to %1, 115200 baud").arg(port));
+    QCOMPARE(field("connectionStateLabel"),
+             QStringLiteral("Connected to %1, 115200 baud").arg(port));
     QCOMPARE(field("testerLabel"), QStringLiteral("Tester s/n 777, firmware v.0.4.1"));
     QCOMPARE(window->settingsForm->serialNumber, quint16(777));
     // The frame rate shows while connected.
