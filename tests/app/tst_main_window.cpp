@@ -2,6 +2,7 @@
 // the modified-configuration prompt and "Save screen".
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 #include "app/AboutForm.h"
 #include "app/AppSettings.h"
 #include "app/StatusField.h"
@@ -298,6 +299,14 @@ void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
     window->settingsForm->setBaudRate(115200);
     QCOMPARE(field("connectionStateLabel"),
              QStringLiteral("Not connected: %1, 115200 baud").arg(port));
+
+    // "Test" in the settings dialog identifies the tester: the status bar names it.
+    window->settingsForm->show();
+    QTest::mouseClick(window->settingsForm->testPortPushButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(field("testerLabel"),
+                              QStringLiteral("Tester s/n 777, firmware v.0.4.1"), 20000);
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    window->settingsForm->hide();
 
     // Connect through the menu action: the button follows, the status bar says where.
     window->connectDeviceAction->trigger();
