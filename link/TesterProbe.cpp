@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int IdentificationBytes = 200; // as the opening reads it
-constexpr int StaleInputBytes = 2000;
+constexpr int StaleInputBytes = 150000; // up to a whole screen frame; the time bound rules
 // Stale input gets at most this share of the bound; the tester answers ETX at once if at all.
 constexpr int StaleInputMaxMs = 300;
 constexpr int StaleQuietMs = 100;
