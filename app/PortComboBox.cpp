@@ -16,6 +16,25 @@ void PortComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+namespace {
+QString fieldName(const QSerialPortInfo &info)
+{
+#ifdef Q_OS_WIN
+    return info.portName();
+#else
+    return info.systemLocation();
+#endif
+}
+} // namespace
+
+QStringList PortComboBox::systemPorts()
+{
+    QStringList names;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names << fieldName(info);
+    return names;
+}
+
 void PortComboBox::rescan()
 {
     const QString typed = currentText();
@@ -23,12 +42,7 @@ void PortComboBox::rescan()
     blockSignals(true);
     clear();
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-#ifdef Q_OS_WIN
-        const QString name = info.portName();
-#else
-        const QString name = info.systemLocation();
-#endif
-        addItem(name);
+        addItem(fieldName(info));
         QStringList tip;
         if (!info.description().isEmpty())
             tip << info.description();

@@ -14,4 +14,7 @@ public:
 
     void showPopup() override;
     void rescan();
+
+    // The serial ports the system knows now, as the field names them.
+    static QStringList systemPorts();
 };

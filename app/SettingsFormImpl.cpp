@@ -4,6 +4,7 @@
 #include "common/UserDialogs.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
 
@@ -20,6 +21,11 @@ SettingsFormImpl::SettingsFormImpl(QWidget *parent, const QString &name, bool mo
     connect(okPushButton, &QPushButton::clicked, this, &SettingsFormImpl::okButtonClicked);
     connect(fileSelectToolButton, &QToolButton::clicked, this,
             &SettingsFormImpl::fileSelectButtonClicked);
+    connect(findTesterPushButton, &QPushButton::clicked, this, &SettingsFormImpl::findTester);
+    connect(testPortPushButton, &QPushButton::clicked, this, &SettingsFormImpl::testPort);
+    connect(testerTreeWidget, &QTreeWidget::currentItemChanged, this,
+            &SettingsFormImpl::testerPicked);
+    testerTreeWidget->header()->setStretchLastSection(true);
 }
 
 const QList<int> &SettingsFormImpl::standardBaudRates()
@@ -52,18 +58,21 @@ void SettingsFormImpl::setPortName(const QString &name)
 {
     port = configuredPort(name);
     portNameComboBox->setEditText(name);
+    emit settingsChanged();
 }
 
 void SettingsFormImpl::setLogFileName(const QString &name)
 {
     logFile = name;
     logFileNameLineEdit->setText(name);
+    emit settingsChanged();
 }
 
 void SettingsFormImpl::setLogEnabled(bool on)
 {
     logOn = on;
     logEnabledCheckBox->setChecked(on);
+    emit settingsChanged();
 }
 
 void SettingsFormImpl::setBaudRate(int rate)
@@ -72,6 +81,7 @@ void SettingsFormImpl::setBaudRate(int rate)
     const int index = baudRateComboBox->findData(rate);
     baud = index > 0 ? rate : 0;
     baudRateComboBox->setCurrentIndex(qMax(0, index));
+    emit settingsChanged();
 }
 
 void SettingsFormImpl::okButtonClicked()
@@ -95,6 +105,7 @@ void SettingsFormImpl::okButtonClicked()
     // Kept at once, so a crash later in the session does not lose what the user just entered.
     QSettings settings = AppSettings::open();
     writeSettings(settings);
+    emit settingsChanged();
     if (close)
         accept();
 }
@@ -107,6 +118,7 @@ void SettingsFormImpl::fileSelectButtonClicked()
         return;
     logFileNameLineEdit->setText(name);
     logFile = name;
+    emit settingsChanged();
 }
 
 void SettingsFormImpl::askForPort()
@@ -148,6 +160,7 @@ void SettingsFormImpl::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         const QString typed = portNameComboBox->currentText();
         retranslateUi(this);
+        updateTestButtons();
         fillBaudRates();
         portNameComboBox->setEditText(typed);
     }

@@ -3,9 +3,17 @@
 #include "link/DeviceProtocol.h"
 #include "ui_settingsform.h"
 
+#include "common/Outcome.h"
+#include "link/TesterProbe.h"
+
 #include <QDialog>
 
+#include <functional>
+
+class DeviceSession;
+class JobContext;
 class QSettings;
+class QTreeWidgetItem;
 
 // The settings dialog, and where the running program keeps the port name, line speed, alarm-log
 // settings and the serial number of the last identified tester. The widgets show what the user
@@ -17,6 +25,7 @@ class SettingsFormImpl : public QDialog, public Ui::settingsForm
 public:
     explicit SettingsFormImpl(QWidget *parent = nullptr, const QString &name = QString(),
                               bool modal = true);
+    ~SettingsFormImpl() override; // a search or test still running is stopped and waited for
 
     QString portName() const { return port; }
     QString logFileName() const { return logFile; }
@@ -41,15 +50,49 @@ public:
 
     static const QList<int> &standardBaudRates();
 
+    // "Find tester" and "Test" run on this session (not owned); without one they say so.
+    void setDeviceSession(DeviceSession *session);
+    // The ports "Find tester" tries besides the typed one; the system's serial ports unless set.
+    void setPortListSource(std::function<QStringList()> source);
+    // A search or test started here is running.
+    bool isTesting() const { return testing != Testing::None; }
+
+signals:
+    // The kept port, speed or log settings may have changed.
+    void settingsChanged();
+
 public slots:
     void okButtonClicked();
     void fileSelectButtonClicked();
+    // Tries every listed port no one holds and lists the testers that answer.
+    void findTester();
+    // Identifies the tester on the typed port and speed and says what it found.
+    void testPort();
+    // Ends a running search or test; what was found so far stays listed.
+    void stopTesting();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    enum class Testing { None, Find, Test };
+
     void fillBaudRates();
+    int typedBaudRate() const;
+    bool startTesting(Testing what, const PortSettings &settings,
+                      std::function<Outcome(JobContext &)> job,
+                      std::function<void(const Outcome &)> done);
+    void testingEnded();
+    void updateTestButtons();
+    void showProbeResult(const ProbeResult &result, int done, int total);
+    void searchEnded(const Outcome &outcome, const QList<ProbeResult> &results);
+    void testerPicked(QTreeWidgetItem *item);
+    void showProbeStatus(const QString &text);
+
+    DeviceSession *session = nullptr;
+    std::function<QStringList()> portListSource;
+    Testing testing = Testing::None;
 
     QString port;
     QString logFile;

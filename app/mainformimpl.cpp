@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "common/AppSettings.h"
+#include "app/ConnectionStatus.h"
 #include "app/HelpForm.h"
 #include "app/JobProgress.h"
 #include "app/SettingsFormImpl.h"
@@ -50,7 +51,6 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
     for (QToolBar *bar :
          {configToolBar, measurementsToolBar, deviceViewToolBar, settingsToolBar, helpToolBar})
         bar->hide();
-    statusBar()->hide();
     setModified(false);
     restoreSettings();
     makeConnections();
@@ -138,7 +138,9 @@ void MainformImpl::createMembers()
         }
     }
 
+    createConnectionStatus();
     DeviceViewWidgets widgets;
+    widgets.statistic = connectionStatus->statisticField();
     widgets.window = this;
     widgets.screenLabel = screenShotLabel;
     widgets.connectButton = connectDevicePushButton;
@@ -229,6 +231,7 @@ void MainformImpl::makeConnections()
             [this](const QString &, int, quint16 serialNumber, quint32) {
                 settingsForm->serialNumber = serialNumber;
             });
+    connectConnectionStatus();
 }
 
 void MainformImpl::setModified(bool on)
@@ -426,6 +429,7 @@ void MainformImpl::updateDeviceActions()
     if (slaWidget)
         slaWidget->setCheckEnabled(idle);
     connectDevicePushButton->setEnabled(!busy);
+    connectDeviceAction->setEnabled(!busy);
 }
 
 void MainformImpl::restoreSettings()
@@ -502,6 +506,7 @@ void MainformImpl::retranslateTexts()
     setModified(modified);
     if (connectButtonOff)
         connectDevicePushButton->setText(tr("Off"));
+    retranslateConnectionTexts();
 }
 
 void MainformImpl::moveEvent(QMoveEvent *event)

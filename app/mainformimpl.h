@@ -8,6 +8,7 @@
 #include <functional>
 
 class AboutForm;
+class ConnectionStatus;
 class JobProgress;
 class ParamStore;
 class ShowMessage;
@@ -70,6 +71,8 @@ public:
     LedFrame *ledFrame = nullptr;
     DeviceView *deviceView = nullptr;
     QButtonGroup *keypadButtonGroup = nullptr; // the fourteen keys (ids 0-13) and connect (14)
+    ConnectionStatus *connectionStatus = nullptr;
+    QAction *connectDeviceAction = nullptr; // presses the connect button
 
 public slots:
     void exit();
@@ -105,6 +108,10 @@ private:
     bool confirmDiscardModified();
     QSize firstStartSize() const; // the built-in size, before anything is restored
     void createMembers();
+    // The status bar and the connect action of the "Device view" menu (MainformConnection.cpp).
+    void createConnectionStatus();
+    void connectConnectionStatus();
+    void retranslateConnectionTexts();
     void makeConnections();
     void setActionIcons();
     void setConnectedState(bool connected);

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int StaleInputBytes = 2000;
+// Up to a whole screen frame: a connection ended without ETX (the remote view's disconnect)
+// may leave the rest of a frame on its way, and identification must not read that as the answer.
+constexpr int StaleInputBytes = 150000;
 constexpr int StaleInputTimeoutMs = 1000;
 // The tester answers ETX at once if it answers at all; this much quiet means nothing is pending.
 constexpr int StaleQuietMs = 100;

@@ -44,7 +44,14 @@ bool DeviceSession::start(Job job, Done done, Kind jobKind, const QString &label
             done(Outcome::noPortConfigured());
         return false;
     }
+    return startWith(settings, std::move(job), std::move(done), jobKind, label);
+}
 
+bool DeviceSession::startWith(const PortSettings &settings, Job job, Done done, Kind jobKind,
+                              const QString &label)
+{
+    if (busy || !job)
+        return false;
     busy = true;
     kind = jobKind;
     jobLabel = label;

@@ -28,6 +28,7 @@ public:
     enum class Kind {
         Foreground, // a download or a send the user waits for: the window shows its progress
         Background, // the remote view's polling: runs until stopped, no progress window
+        Dialog,     // started from a dialog that shows its own progress and stop button
     };
 
     explicit DeviceSession(QObject *parent = nullptr);
@@ -41,6 +42,12 @@ public:
     // done runs on this object's thread after the job has ended and its port is closed.
     // label names the job in the progress window until the job reports progress of its own.
     bool start(Job job, Done done = {}, Kind kind = Kind::Foreground, const QString &label = {});
+    // As start(), on the port settings given instead of the configured ones (the settings dialog
+    // trying a port the user has not confirmed yet). An empty port name is no reason to refuse:
+    // a job that searches several ports opens its own and only ever asks for the context's port
+    // when one is named.
+    bool startWith(const PortSettings &settings, Job job, Done done, Kind kind,
+                   const QString &label = {});
     bool isBusy() const { return busy; }
     Kind currentKind() const { return kind; }
     QString currentLabel() const { return jobLabel; }

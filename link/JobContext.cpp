@@ -17,6 +17,7 @@ std::unique_ptr<SerialPort> JobContext::openPort()
     lastOpen = outcome.status;
     if (outcome.status == OpenOutcome::Status::Opened
         || outcome.status == OpenOutcome::Status::OldFirmware) {
+        lastIdentification = outcome.identification;
         if (identifiedSink)
             identifiedSink(outcome.identification);
     }

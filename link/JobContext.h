@@ -29,6 +29,9 @@ public:
     std::unique_ptr<SerialPort> openPort();
     // An opener for the exchanges that take one.
     PortOpener opener() { return [this] { return openPort(); }; }
+    // What the tester said of itself at the last opening that got that far (also when its
+    // firmware was refused); empty markers otherwise.
+    const Identification &identification() const { return lastIdentification; }
     // The outcome of the last failed opening (or Cancelled when the job was stopped).
     Outcome openFailure() const;
     // The outcome a job returns for the exchange it ran: Cancelled when stopped meanwhile, the
@@ -43,6 +46,7 @@ private:
     std::shared_ptr<CancelToken> cancel;
     ProgressSink progressSink;
     IdentifiedSink identifiedSink;
+    Identification lastIdentification;
     OpenOutcome::Status lastOpen = OpenOutcome::Status::Opened;
     bool opened = false;
     Outcome lastFailure;

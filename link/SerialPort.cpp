@@ -161,6 +161,11 @@ QString SerialPort::errorString() const
     return {};
 }
 
+bool SerialPort::inUse() const
+{
+    return !noName && backend->error() == SerialPortBackend::Error::Busy;
+}
+
 bool SerialPort::permissionDenied() const
 {
     if (backend->error() != SerialPortBackend::Error::System)

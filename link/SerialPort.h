@@ -51,6 +51,8 @@ public:
     QString errorString() const;
     // The last open() failed because the user may not use the device (a group or ACL matter).
     bool permissionDenied() const;
+    // The last open() failed because another program (or another exchange) holds the port.
+    bool inUse() const;
 
 private:
     QString portName;

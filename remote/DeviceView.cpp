@@ -82,10 +82,14 @@ void DeviceView::pollingStarted()
     portName = session.currentSettings().name;
     qCDebug(lcRemote) << "connected";
     watchdogTimer.start();
+    frameCount = 0;
+    fpsTimer.start();
     if (w.leds)
         w.leds->startLedRefresh();
     if (w.statusBar)
         w.statusBar->clearMessage();
+    if (w.statistic)
+        w.statistic->clear();
     emit connectionChanged(true);
 }
 
@@ -103,6 +107,8 @@ void DeviceView::pollingEnded(const Outcome &outcome)
     thread.reset();
     if (w.statusBar)
         w.statusBar->clearMessage();
+    if (w.statistic)
+        w.statistic->clear();
     // Releasing the button runs the main window's disconnect, which restores the widgets.
     if (w.connectButton)
         w.connectButton->setChecked(false);
@@ -201,10 +207,12 @@ void DeviceView::endWithError(const QString &cause)
 
 void DeviceView::fps()
 {
-    if (w.statusBar) {
-        w.statusBar->showMessage(tr("fps: ") + QString::number(frameCount) + tr(", Compress: ")
-                                 + QString::number(double(thread.compression()), 'f', 2)
-                                 + QLatin1Char('%'));
-    }
+    const QString text = tr("fps: ") + QString::number(frameCount) + tr(", Compress: ")
+                         + QString::number(double(thread.compression()), 'f', 2)
+                         + QLatin1Char('%');
+    if (w.statistic)
+        w.statistic->setText(text);
+    else if (w.statusBar)
+        w.statusBar->showMessage(text);
     frameCount = 0;
 }

@@ -31,6 +31,8 @@ struct DeviceViewWidgets
     QStatusBar *statusBar = nullptr;
     QTabWidget *tabs = nullptr;
     LedFrame *leds = nullptr;
+    // Where the frame-rate statistic goes while connected; the status bar's message when null.
+    QLabel *statistic = nullptr;
 };
 
 // The remote device view: connects to the tester, mirrors its screen from the frames the

@@ -60,6 +60,53 @@ sucsessfully send</source>
     </message>
 </context>
 <context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>no port set</source>
+        <translation>порт не задан</translation>
+    </message>
+    <message>
+        <source>%1, system line speed</source>
+        <translation>%1, скорость системы</translation>
+    </message>
+    <message>
+        <source>%1, %2 baud</source>
+        <translation>%1, %2 бод</translation>
+    </message>
+    <message>
+        <source>Not connected: %1</source>
+        <translation>Нет подключения: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Подключение к %1...</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Подключено к %1</translation>
+    </message>
+    <message>
+        <source>Tester s/n %1, firmware %2</source>
+        <translation>Тестер № %1, прошивка %2</translation>
+    </message>
+    <message>
+        <source>No tester identified yet</source>
+        <translation>Тестер ещё не опознан</translation>
+    </message>
+    <message>
+        <source>Alarm log: %1</source>
+        <translation>Журнал аварий: %1</translation>
+    </message>
+    <message>
+        <source>Alarm states are logged to %1</source>
+        <translation>Состояния аварий записываются в %1</translation>
+    </message>
+    <message>
+        <source>Alarm log: off</source>
+        <translation>Журнал аварий: выкл.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceView</name>
     <message>
         <source>r4id</source>
@@ -759,6 +806,22 @@ Do you whant to save changes?</source>
         <source>Loading the JTF characteristic</source>
         <translation>Загрузка характеристики JTF</translation>
     </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Disconnect from the tester</source>
+        <translation>Отключиться от тестера</translation>
+    </message>
+    <message>
+        <source>Connect to the tester</source>
+        <translation>Подключиться к тестеру</translation>
+    </message>
 </context>
 <context>
     <name>Meas</name>
@@ -1353,7 +1416,7 @@ Required version: </source>
     </message>
     <message>
         <source>The device on %1 did not identify itself as the tester.</source>
-        <translation>Устройство на %1 не опознано как тестер.</translation>
+        <translation>Устройство на %1 не назвалось тестером.</translation>
     </message>
     <message>
         <source>The tester does not answer on %1.</source>
@@ -1361,15 +1424,79 @@ Required version: </source>
     </message>
     <message>
         <source>Check that the tester is switched on and its cable is plugged in, and that Settings name the port it is on and the tester&apos;s line speed.</source>
-        <translation>Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт, к которому он подключён, и скорость линии тестера.</translation>
+        <translation>Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт тестера и его скорость линии.</translation>
     </message>
     <message>
         <source>the line speed the system set</source>
-        <translation>скорость, заданная системой</translation>
+        <translation>скорость линии, заданная системой</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 бод</translation>
+    </message>
+    <message>
+        <source>%1 (too old)</source>
+        <translation>%1 (устарела)</translation>
+    </message>
+    <message>
+        <source>Another exchange with the tester is running. Try again when it has ended.</source>
+        <translation>Идёт другой обмен с тестером. Повторите, когда он закончится.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Find tester</source>
+        <translation>Найти тестер</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>The system lists no serial port. Type the port name and press "Test".</source>
+        <translation>Система не знает ни одного последовательного порта. Введите имя порта и нажмите «Проверить».</translation>
+    </message>
+    <message>
+        <source>Looking for the tester (ports to try: %1)...</source>
+        <translation>Поиск тестера (портов для проверки: %1)...</translation>
+    </message>
+    <message>
+        <source>Looking for the tester: port %1 of %2...</source>
+        <translation>Поиск тестера: порт %1 из %2...</translation>
+    </message>
+    <message>
+        <source>Search stopped.</source>
+        <translation>Поиск остановлен.</translation>
+    </message>
+    <message>
+        <source>Testers found: %1. Click one to use its port.</source>
+        <translation>Найдено тестеров: %1. Щёлкните по тестеру, чтобы выбрать его порт.</translation>
+    </message>
+    <message>
+        <source>No tester answered.</source>
+        <translation>Ни один тестер не ответил.</translation>
+    </message>
+    <message>
+        <source>In use by another program, not tried: %1.</source>
+        <translation>Заняты другой программой, не проверялись: %1.</translation>
+    </message>
+    <message>
+        <source>Type or pick the port the tester is on first.</source>
+        <translation>Сначала введите или выберите порт, к которому подключён тестер.</translation>
+    </message>
+    <message>
+        <source>Tester found on %1: serial number %2, firmware %3.</source>
+        <translation>Тестер найден на %1: серийный номер %2, прошивка %3.</translation>
+    </message>
+    <message>
+        <source>Test stopped.</source>
+        <translation>Проверка остановлена.</translation>
+    </message>
+    <message>
+        <source>Testing %1...</source>
+        <translation>Проверка %1...</translation>
     </message>
 </context>
 <context>
@@ -1819,6 +1946,22 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Esc</source>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Find tester</source>
+        <translation>Найти тестер</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
     </message>
 </context>
 </TS>

@@ -167,7 +167,11 @@ ACTIONS = {
                f'  <path d="M4.5 4.5 V18.5 H19.5" fill="none" stroke="{WHITE}" stroke-width="1" stroke-opacity="0.7"/>',
     "act_results": PAGE + f'\n  <path d="M9 11 H15 M9 13.5 H15 M9 16 H13" stroke="{BLUE}" stroke-width="1.3" '
                           f'stroke-linecap="round"/>',
-    # device view, settings, help
+    # device view: connect, save screen; settings, help
+    "act_connect": f'  <path d="M9.5 3.5 V7.5 M14.5 3.5 V7.5" stroke="{WHITE}" stroke-width="1.8" stroke-linecap="round"/>\n'
+                   f'  <path d="M6.5 7.5 H17.5 V10.5 C17.5 13.5, 15 15.5, 12 15.5 C9 15.5, 6.5 13.5, 6.5 10.5 Z" fill="{WHITE}"/>\n'
+                   f'  <path d="M12 15.5 V17.5 C12 19.5, 13.5 20.5, 16 20.5 H19" fill="none" stroke="{WHITE}" stroke-width="2" '
+                   f'stroke-linecap="round"/>',
     "act_save_screen": f'  <path d="M9 8 L10.3 5.5 H13.7 L15 8 Z" fill="{WHITE}"/>\n'
                        f'  <rect x="4" y="7.5" width="16" height="11.5" rx="2" fill="{WHITE}"/>\n'
                        f'  <circle cx="12" cy="13.2" r="3.6" fill="{BLUE}"/>\n'

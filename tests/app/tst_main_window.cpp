@@ -2,8 +2,10 @@
 // the modified-configuration prompt and "Save screen".
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 #include "app/AboutForm.h"
 #include "common/AppSettings.h"
+#include "app/StatusField.h"
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
@@ -18,6 +20,9 @@
 
 #include <QButtonGroup>
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -37,12 +42,14 @@ private slots:
     void menusAndToolBars();
     void actionsHaveTheirAccelerators_data();
     void actionsHaveTheirAccelerators();
+    void connectShortcutIsNoTesterKey();
     void menuActionsOpenTheDialogs();
     void captionFollowsModifiedFlag();
 
     void connectWithoutPortAsksForOne();
     void connectWithPortLocksEverythingButTheRemoteView();
     void connectToMissingPortReleasesTheButton();
+    void statusBarFollowsConnectionTesterAndLog();
 
     void modifiedPrompt_data();
     void modifiedPrompt();
@@ -141,7 +148,12 @@ void TestMainWindow::menusAndToolBars()
             QVERIFY2(!action->icon().pixmap(24).isNull(), qPrintable(action->text()));
     }
     QCOMPARE(bars, QStringList({"config", "Measurements", "Deice view", "Settings", "Help"}));
-    QVERIFY(window->statusBar()->isHidden());
+    // The status bar says where the program is connected.
+    QVERIFY(!window->statusBar()->isHidden());
+    QCOMPARE(window->deviceViewMenu->actions(),
+             QList<QAction *>({window->connectDeviceAction, window->saveScreenAction}));
+    QCOMPARE(window->deviceViewToolBar->actions(),
+             QList<QAction *>({window->connectDeviceAction, window->saveScreenAction}));
 }
 
 void TestMainWindow::actionsHaveTheirAccelerators_data()
@@ -156,6 +168,7 @@ void TestMainWindow::actionsHaveTheirAccelerators_data()
     QTest::newRow("load") << "loadConfigurationAction" << "Load configuration" << "Ctrl+L";
     QTest::newRow("send") << "sendConfigurationAction" << "Send configuration" << "Ctrl+K";
     QTest::newRow("save screen") << "saveScreenAction" << "Save screen" << "";
+    QTest::newRow("connect") << "connectDeviceAction" << "Connect" << "Ctrl+D";
     QTest::newRow("about") << "aboutAction" << "About" << "";
 }
 
@@ -168,6 +181,18 @@ void TestMainWindow::actionsHaveTheirAccelerators()
     QVERIFY(a);
     QCOMPARE(a->text(), text);
     QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+}
+
+void TestMainWindow::connectShortcutIsNoTesterKey()
+{
+    const QKeySequence connectKey = window->connectDeviceAction->shortcut();
+    QVERIFY(!connectKey.isEmpty());
+    for (QAbstractButton *key : window->keypadButtonGroup->buttons())
+        QVERIFY2(key->shortcut() != connectKey, qPrintable(key->objectName()));
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action != window->connectDeviceAction)
+            QVERIFY2(action->shortcut() != connectKey, qPrintable(action->objectName()));
+    }
 }
 
 void TestMainWindow::menuActionsOpenTheDialogs()
@@ -266,6 +291,84 @@ void TestMainWindow::connectToMissingPortReleasesTheButton()
     QVERIFY(!window->connectDevicePushButton->isChecked());
     QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
     verifyConnectedState(false);
+}
+
+void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
+{
+    auto field = [this](const char *name) {
+        auto *label = window->statusBar()->findChild<QLabel *>(QLatin1String(name));
+        return label ? label->toolTip() : QStringLiteral("<missing %1>").arg(name);
+    };
+    QLabel *frameRate = window->statusBar()->findChild<QLabel *>(QStringLiteral("frameRateLabel"));
+    QVERIFY(frameRate);
+
+    QCOMPARE(field("connectionStateLabel"), QStringLiteral("Not connected: no port set"));
+    QCOMPARE(field("testerLabel"), QStringLiteral("No tester identified yet"));
+    QCOMPARE(field("alarmLogLabel"), QStringLiteral("Alarm log: off"));
+
+    SimScenario scenario;
+    scenario.serialNumber = QStringLiteral("000777");
+    scenario.firmware = QStringLiteral("0.4.1");
+    TesterSimulator simulator(scenario);
+    QVERIFY(simulator.start());
+    const QString port = simulator.portPath();
+    window->settingsForm->setPortName(port);
+    window->settingsForm->setBaudRate(115200);
+    QCOMPARE(field("connectionStateLabel"),
+             QStringLiteral("Not connected: %1, 115200 baud").arg(port));
+
+    // "Test" in the settings dialog identifies the tester: the status bar names it.
+    window->settingsForm->show();
+    QTest::mouseClick(window->settingsForm->testPortPushButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(field("testerLabel"),
+                              QStringLiteral("Tester s/n 777, firmware v.0.4.1"), 20000);
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    window->settingsForm->hide();
+
+    // Connect through the menu action: the button follows, the status bar says where.
+    window->connectDeviceAction->trigger();
+    QVERIFY(window->connectDevicePushButton->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(window->deviceView->isConnected(), 20000);
+    QVERIFY(window->connectDeviceAction->isChecked());
+    QCOMPARE(window->connectDeviceAction->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(field("connectionStateLabel"),
+             QStringLiteral("Connected to %1, 115200 baud").arg(port));
+    QCOMPARE(field("testerLabel"), QStringLiteral("Tester s/n 777, firmware v.0.4.1"));
+    QCOMPARE(window->settingsForm->serialNumber, quint16(777));
+    // The frame rate shows while connected.
+    QVERIFY(frameRate->isVisibleTo(window->statusBar()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QRegularExpression(QStringLiteral("^fps: \\d+, Compress: \\d+\\.\\d\\d%$"))
+            .match(frameRate->text())
+            .hasMatch(),
+        20000);
+
+    // Logging switched on in the dialog shows with its file.
+    const QString logFile = dir.filePath(QStringLiteral("alarms.log"));
+    window->settingsForm->setLogFileName(logFile);
+    window->settingsForm->setLogEnabled(true);
+    QCOMPARE(field("alarmLogLabel"), QStringLiteral("Alarm states are logged to %1").arg(logFile));
+    QCOMPARE(window->statusBar()->findChild<StatusField *>(QStringLiteral("alarmLogLabel"))
+                 ->fullText(),
+             QStringLiteral("Alarm log: alarms.log"));
+
+    window->connectDeviceAction->trigger();
+    QVERIFY(!window->connectDevicePushButton->isChecked());
+    QVERIFY(!window->connectDeviceAction->isChecked());
+    QCOMPARE(window->connectDeviceAction->text(), QStringLiteral("Connect"));
+    QCOMPARE(field("connectionStateLabel"),
+             QStringLiteral("Not connected: %1, 115200 baud").arg(port));
+    QVERIFY(!frameRate->isVisibleTo(window->statusBar()));
+    // The last tester identified stays named after the disconnect.
+    QCOMPARE(field("testerLabel"), QStringLiteral("Tester s/n 777, firmware v.0.4.1"));
+
+    // Ok with the box unticked switches logging off.
+    window->settingsForm->show();
+    window->settingsForm->logEnabledCheckBox->setChecked(false);
+    QTest::mouseClick(window->settingsForm->okPushButton, Qt::LeftButton);
+    QCOMPARE(field("alarmLogLabel"), QStringLiteral("Alarm log: off"));
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+    simulator.stop();
 }
 
 void TestMainWindow::modifiedPrompt_data()

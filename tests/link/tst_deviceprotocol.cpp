@@ -27,6 +27,7 @@ class TestDeviceProtocol : public QObject
 private slots:
     void identifiesTheTester_data();
     void identifiesTheTester();
+    void staleFrameTailIsDroppedBeforeIdentification();
     void opensTheSimulatedTester_data();
     void opensTheSimulatedTester();
     void openFailureNamesThePortAndTheReason_data();
@@ -104,6 +105,26 @@ void TestDeviceProtocol::identifiesTheTester()
         again.setName(pty.slavePath());
         QVERIFY2(again.open(), qPrintable(again.errorString()));
     }
+}
+
+// A remote-view connection ended without ETX can leave the rest of a screen frame on its way,
+// far more than 2000 bytes; the next opening must not take frame bytes for the identification.
+void TestDeviceProtocol::staleFrameTailIsDroppedBeforeIdentification()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    QByteArray frameTail;
+    for (int i = 0; i < 10000; ++i)
+        frameTail += QByteArray("\xE0\x02", 2);
+    OpenOutcome outcome;
+    {
+        ScriptedTester tester(pty,
+                              {{"\x03", frameTail}, {"ati\n", identification("004242", "0.3.82")}});
+        outcome = openDevicePort({pty.slavePath(), 0});
+    }
+    QCOMPARE(int(outcome.status), int(OpenOutcome::Status::Opened));
+    QCOMPARE(outcome.identification.serialNumber, quint16(4242));
+    outcome.port->close();
 }
 
 void TestDeviceProtocol::opensTheSimulatedTester_data()

@@ -327,6 +327,11 @@ TABLE = {
         "About": "О программе",
     },
     "MainformImpl": {
+        "Connect": "Подключить",
+        "Disconnect": "Отключить",
+        "Connect to the tester": "Подключиться к тестеру",
+        "Disconnect from the tester": "Отключиться от тестера",
+        # Progress window labels of the downloads and sends.
         "Loading the configuration": "Загрузка конфигурации",
         "Sending the configuration": "Передача конфигурации",
         "Loading the measurement results": "Загрузка результатов измерений",
@@ -345,6 +350,22 @@ TABLE = {
     "PortComboBox": {
         "Serial number: %1": "Серийный номер: %1",
     },
+    "ConnectionStatus": {
+        "no port set": "порт не задан",
+        "%1, system line speed": "%1, скорость системы",
+        "%1, %2 baud": "%1, %2 бод",
+        "Not connected: %1": "Нет подключения: %1",
+        "Connecting to %1...": "Подключение к %1...",
+        "Connected to %1": "Подключено к %1",
+        "Tester s/n %1, firmware %2": "Тестер № %1, прошивка %2",
+        "No tester identified yet": "Тестер ещё не опознан",
+        "Alarm log: %1": "Журнал аварий: %1",
+        "Alarm states are logged to %1": "Состояния аварий записываются в %1",
+        "Alarm log: off": "Журнал аварий: выкл.",
+    },
+    "MeasJobs": {
+        "Loading data": "Загрузка данных",
+    },
     "SettingsFormImpl": {
         "The device on %1 did not identify itself as the tester.":
             "Устройство на %1 не опознано как тестер.",
@@ -353,6 +374,40 @@ TABLE = {
             "Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт, к которому он подключён, и скорость линии тестера.",
         "the line speed the system set": "скорость, заданная системой",
         "%1 baud": "%1 бод",
+        # Why the tester could not be reached (link/DeviceProtocol.cpp).
+        "The device on %1 did not identify itself as the tester.":
+            "Устройство на %1 не назвалось тестером.",
+        "The tester does not answer on %1.": "Тестер не отвечает на %1.",
+        "Check that the tester is switched on and its cable is plugged in, and that "
+        "Settings name the port it is on and the tester's line speed.":
+            "Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт "
+            "тестера и его скорость линии.",
+        "the line speed the system set": "скорость линии, заданная системой",
+        "%1 baud": "%1 бод",
+        # "Find tester" and "Test" (app/SettingsFormTester.cpp).
+        "Find tester": "Найти тестер",
+        "Test": "Проверить",
+        "Stop": "Остановить",
+        "%1 (too old)": "%1 (устарела)",
+        "Another exchange with the tester is running. Try again when it has ended.":
+            "Идёт другой обмен с тестером. Повторите, когда он закончится.",
+        "The system lists no serial port. Type the port name and press \"Test\".":
+            "Система не знает ни одного последовательного порта. Введите имя порта и нажмите "
+            "«Проверить».",
+        "Looking for the tester (ports to try: %1)...": "Поиск тестера (портов для проверки: %1)...",
+        "Looking for the tester: port %1 of %2...": "Поиск тестера: порт %1 из %2...",
+        "Search stopped.": "Поиск остановлен.",
+        "Testers found: %1. Click one to use its port.":
+            "Найдено тестеров: %1. Щёлкните по тестеру, чтобы выбрать его порт.",
+        "No tester answered.": "Ни один тестер не ответил.",
+        "In use by another program, not tried: %1.":
+            "Заняты другой программой, не проверялись: %1.",
+        "Type or pick the port the tester is on first.":
+            "Сначала введите или выберите порт, к которому подключён тестер.",
+        "Tester found on %1: serial number %2, firmware %3.":
+            "Тестер найден на %1: серийный номер %2, прошивка %3.",
+        "Test stopped.": "Проверка остановлена.",
+        "Testing %1...": "Проверка %1...",
         "System default": "Как в системе",
         "Pleace enter file name": "Пожалуйста, введите имя файла",
         # Opening the tester's port (link/DeviceProtocol.cpp).
@@ -501,6 +556,10 @@ TABLE = {
         "Loading the G.821 figures": "Загрузка показателей G.821",
     },
     "settingsForm": {
+        "Find tester": "Найти тестер",
+        "Test": "Проверить",
+        "Serial number": "Серийный номер",
+        "Firmware": "Прошивка",
         "Settings": "Настройки",
         "Port": "Порт",
         "Speed": "Скорость",
