@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr double RatioTarget = 0.8;
+constexpr double RatioTarget = 0.9;
 constexpr double CpuTarget = 0.1;
 constexpr double DecodeTargetMs = 1.0;
 
