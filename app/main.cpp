@@ -6,8 +6,15 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A file that reaches the user's file-size limit fails its write and is reported, instead of
+    // the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The parameter store comes first: the main window's editors are built over it.
     paramStore = new ParamStore;
 

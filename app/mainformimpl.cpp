@@ -6,6 +6,7 @@
 #include "app/SettingsFormImpl.h"
 #include "app/ShowMessage.h"
 #include "common/UserDialogs.h"
+#include "common/WholeFile.h"
 #include "config/ExtListView.h"
 #include "config/ParamStore.h"
 #include "meas/ExtTable.h"
@@ -16,6 +17,7 @@
 #include "sla/SLAWidget.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,7 +25,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 
@@ -292,11 +293,11 @@ void MainformImpl::saveScreen()
     const QPixmap &pixmap = deviceView->screenPixmap();
     bool saved = false;
     if (!format.isEmpty() && !pixmap.isNull()) {
-        QSaveFile file(fileName);
-        if (file.open(QIODevice::WriteOnly)) {
-            QImageWriter writer(&file, format.toLatin1());
-            saved = writer.write(pixmap.toImage()) && file.commit();
-        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format.toLatin1());
+        saved = writer.write(pixmap.toImage()) && WholeFile::write(fileName, bytes);
     }
     if (saved)
         dialogs::information(this, tr("r4id"), tr("Screenshot saved."));

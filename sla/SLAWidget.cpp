@@ -2,7 +2,7 @@
 
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
-#include "meas/CsvWriter.h"
+#include "common/WholeFile.h"
 #include "sla/PartsTableDelegate.h"
 #include "sla/SLA.h"
 #include "sla/SlaPdfReport.h"
@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -410,9 +409,8 @@ void SLAWidget::saveTableData()
     for (int row = 0; row < partsTable->rowCount(); ++row)
         parts << partLine(row);
     QString error;
-    if (!CsvWriter::writeWholeFile(fileName,
-                                   StructureFile::write(partHeaderLabels(), parts, networkTypes),
-                                   &error)) {
+    if (!WholeFile::write(fileName, StructureFile::write(partHeaderLabels(), parts, networkTypes),
+                          &error)) {
         qCWarning(lcSla) << "structure file not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
@@ -502,7 +500,8 @@ void SLAWidget::saveReport()
     if (fileName.isEmpty())
         return;
     QString error;
-    if (!CsvWriter::writeWholeFile(fileName, SlaReport::text(reportData()).toUtf8(), &error)) {
+    if (!WholeFile::write(fileName, WholeFile::localEncoded(SlaReport::text(reportData())),
+                          &error)) {
         qCWarning(lcSla) << "report not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
@@ -519,15 +518,9 @@ void SLAWidget::savePdfReport()
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
-        return;
-    }
-    const bool written = SlaPdfReport::write(file, reportData());
-    if (!written || !file.commit()) {
-        qCWarning(lcSla) << "PDF report not written:" << file.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!SlaPdfReport::save(fileName, reportData(), &error)) {
+        qCWarning(lcSla) << "PDF report not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
 }

@@ -1,7 +1,9 @@
 #include "sla/SlaPdfReport.h"
 
+#include "common/WholeFile.h"
 #include "sla/VerdictColours.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -178,6 +180,20 @@ bool write(QIODevice &device, const SlaReportData &data)
         y = resultsTable.row(y, resultCells.at(i), false, true);
 
     return p.end();
+}
+
+bool save(const QString &path, const SlaReportData &data, QString *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer, data)) {
+        if (error)
+            *error = QStringLiteral("the page could not be drawn");
+        return false;
+    }
+    buffer.close();
+    return WholeFile::write(path, bytes, error);
 }
 
 } // namespace SlaPdfReport

@@ -10,5 +10,7 @@ class QIODevice;
 namespace SlaPdfReport {
 
 bool write(QIODevice &device, const SlaReportData &data);
+// Renders the page and writes it as one whole file; false (old file untouched) on failure.
+bool save(const QString &path, const SlaReportData &data, QString *error = nullptr);
 
 } // namespace SlaPdfReport
