@@ -5,8 +5,15 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A file that reaches the user's file-size limit fails its write and is reported, instead of
+    // the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     // Names the installed desktop entry, so Wayland desktops show its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brindlex.TarvikRC"));

@@ -9,6 +9,7 @@
 #include "app/ShowMessage.h"
 #include "app/WindowPlacement.h"
 #include "common/UserDialogs.h"
+#include "common/WholeFile.h"
 #include "config/ExtListView.h"
 #include "config/ParamStore.h"
 #include "meas/ExtTable.h"
@@ -20,6 +21,7 @@
 #include "sla/SLAWidget.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMoveEvent>

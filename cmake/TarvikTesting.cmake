@@ -19,9 +19,9 @@ endfunction()
 # registered with CTest so every build exercises the parser with hostile input.
 function(tarvik_add_fuzzer name source)
     if(TARVIK_LIBFUZZER)
+        # The sanitizer and coverage flags come from TarvikSanitizers.cmake for the whole build.
         add_executable(${name} ${source})
-        target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-        target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
         target_link_libraries(${name} PRIVATE tarvik_core)
     else()
         add_executable(${name} ${source} ${CMAKE_SOURCE_DIR}/fuzz/SmokeDriver.cpp)

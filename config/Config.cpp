@@ -1,8 +1,22 @@
 #include "config/Config.h"
 
+#include "common/WholeFile.h"
+
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// An unquoted entry holding commas comes back as a list; the file meant one text.
+QString entryText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
+}
+
+} // namespace
 
 Config::Config(const QString &fileName, int)
     : fileName(fileName), settings(fileName, QSettings::IniFormat)
@@ -22,9 +36,8 @@ void Config::setGroup(const QString &name)
 
 void Config::writeEntry(const QString &key, const QString &value)
 {
-    const QString path = group.isEmpty() ? key : group + u'/' + key;
-    settings.setValue(path, value);
-    written.insert(path, value);
+    written.insert(group.isEmpty() ? key : group + u'/' + key, value);
+    pending = true;
 }
 
 QString Config::readEntry(const QString &key, const QString &defaultValue)
@@ -34,21 +47,26 @@ QString Config::readEntry(const QString &key, const QString &defaultValue)
         path = group + u'/' + key;
     } else {
         const QStringList groups = settings.childGroups();
-        if (!groups.isEmpty())
+        if (!cleared && !groups.isEmpty())
             path = groups.first() + u'/' + key;
     }
-    const QVariant value = settings.value(path);
-    if (!value.isValid())
-        return defaultValue;
-    // An unquoted entry holding commas comes back as a list; the file meant one text.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
+    const auto own = written.constFind(path);
+    if (own != written.cend())
+        return *own;
+    const QVariant value = cleared ? QVariant() : settings.value(path);
+    return value.isValid() ? entryText(value) : defaultValue;
 }
 
 bool Config::hasGroup(const QString &name) const
 {
-    return settings.childGroups().contains(name);
+    if (!cleared && settings.childGroups().contains(name))
+        return true;
+    const QString prefix = name + u'/';
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        if (it.key().startsWith(prefix))
+            return true;
+    }
+    return false;
 }
 
 bool Config::isReadable() const
@@ -56,42 +74,67 @@ bool Config::isReadable() const
     return !readFailed;
 }
 
-bool Config::write()
-{
-    if (written.isEmpty())
-        return true;
-    settings.sync();
-    switch (settings.status()) {
-    case QSettings::NoError:
-        return true;
-    case QSettings::FormatError:
-        // The file held something other than INI text. The settings layer still writes, but its
-        // status no longer tells whether that worked: look at what reached the disk.
-        return writtenOnDisk();
-    default:
-        return false;
-    }
-}
-
 void Config::clear()
 {
-    settings.clear();
+    cleared = true;
+    written.clear();
 }
 
-bool Config::writtenOnDisk() const
+QMap<QString, QVariant> Config::entries() const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // A name of its own, so the settings layer parses the disk content and not its cache.
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(file.readAll()) < 0 || !copy.flush())
-        return false;
-    copy.close();
-    QSettings check(copy.fileName(), QSettings::IniFormat);
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        if (check.value(it.key()).toString() != it.value())
-            return false;
+    QMap<QString, QVariant> values;
+    if (!cleared) {
+        for (const QString &key : settings.allKeys())
+            values.insert(key, settings.value(key));
     }
-    return true;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        values.insert(it.key(), it.value());
+    return values;
+}
+
+QByteArray Config::iniText(const QMap<QString, QVariant> &values) const
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return {};
+    const QString draftPath = scratch.filePath(QStringLiteral("draft.ini"));
+    {
+        QSettings draft(draftPath, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            draft.setValue(it.key(), it.value());
+        draft.sync();
+        if (draft.status() != QSettings::NoError)
+            return {};
+    }
+    QFile file(draftPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    file.close();
+
+    // The draft may have been cut short without a word; read a checked copy of it back under a
+    // new name (the settings layer would answer from its cache for the old one).
+    const QString checkPath = scratch.filePath(QStringLiteral("check.ini"));
+    if (!WholeFile::write(checkPath, text))
+        return {};
+    const QSettings check(checkPath, QSettings::IniFormat);
+    if (check.status() != QSettings::NoError || check.allKeys().size() != values.size())
+        return {};
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (entryText(check.value(it.key())) != entryText(it.value()))
+            return {};
+    }
+    return text;
+}
+
+bool Config::write()
+{
+    if (!pending)
+        return true;
+    pending = false; // a failed save is reported once; the destructor does not try again
+    const QMap<QString, QVariant> values = entries();
+    const QByteArray text = iniText(values);
+    if (text.isEmpty() && !values.isEmpty())
+        return false;
+    return WholeFile::write(fileName, text);
 }

@@ -3,11 +3,14 @@
 #include <QMap>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 
 // A configuration file: named entries in groups, in INI form. Constructing reads the file when
 // it exists; the entries written are put on disk by write() or, at the latest, the destructor,
 // together with what the file held unless clear() dropped it. Writing replaces the file in one
-// step, so a failed save leaves the old file as it was.
+// step, so a failed save leaves the old file as it was. The file itself is only ever read
+// through the settings layer: its own saving does not notice a failed flush, so the new text is
+// made in a scratch folder, checked, and then written whole.
 class Config
 {
 public:
@@ -28,11 +31,14 @@ public:
     bool write();            // false when the file could not be written
 
 private:
-    bool writtenOnDisk() const;
+    QMap<QString, QVariant> entries() const; // what the file is to hold, by "group/key"
+    QByteArray iniText(const QMap<QString, QVariant> &values) const; // empty on failure
 
     QString fileName;
-    QSettings settings;
+    QSettings settings; // the file as read; never changed, so it never writes
     QString group;
     QMap<QString, QString> written; // this object's entries, by "group/key"
+    bool cleared = false;
+    bool pending = false; // entries written since the last write()
     bool readFailed = false;
 };

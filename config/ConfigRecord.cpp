@@ -73,8 +73,9 @@ void writeLe(QByteArray &record, int offset, int size, quint32 value)
         record[offset + i] = char(quint8(value >> (8 * i)));
 }
 
-// The tester's backlight byte runs from 130 (dark) to 255 (full) for 0-100 %.
-quint8 backlightByte(int percent)
+// The tester's backlight byte runs from 130 (dark) to 255 (full) for 0-100 %. The percentage is
+// taken as a byte first, as every one-byte field of the record is.
+quint8 backlightByte(quint8 percent)
 {
     return quint8(qint64(std::trunc(percent * 1.25 + 130)) & 0xFF);
 }
@@ -124,7 +125,8 @@ QByteArray encode(const ParamStore &store)
     record[VoiceReceiveSlot] = char(quint8(readDecimal(store.value(key("voiceFunction_Ts_Recv")))));
     record[VoiceVolume] = char(quint8(readDecimal(store.value(key("voiceFunction_Volume")))));
     writeLe(record, MeasTime, 2, measTimeMinutes(store.value(key("c_basicSettings_MeasTime"))));
-    record[Backlight] = char(backlightByte(readDecimal(store.value(key("contextMenu_Backlight")))));
+    record[Backlight]
+        = char(backlightByte(quint8(readDecimal(store.value(key("contextMenu_Backlight"))))));
     record[LedsBrightness] = char(quint8(readHex(store.value(key("contextMenu_LedsBr")))));
     record[Contrast] = char(SentContrast);
     return record;

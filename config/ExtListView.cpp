@@ -189,7 +189,14 @@ void ExtListView::openEditor(ExtListViewItem *item)
         listEditor->setGeometry(cell);
         listEditor->clear();
         listEditor->addItems(param->values);
-        listEditor->setCurrentIndex(listEditor->findText(param->value, Qt::MatchExactly));
+        int current = listEditor->findText(param->value, Qt::MatchExactly);
+        if (current < 0 && listEditor->count() > 0) {
+            // A value the list does not offer (left by a rule or a file) is still shown as the
+            // current text; it heads the list so that no offered entry is lost.
+            listEditor->insertItem(0, param->value);
+            current = 0;
+        }
+        listEditor->setCurrentIndex(current);
         listEditor->show();
         break;
     }

@@ -149,9 +149,14 @@ void ParamStore::applyFrameStructure()
 
 void ParamStore::reset()
 {
-    params.clear();
-    for (const CatalogueEntry &entry : ParamCatalogue::entries())
-        params.insert(QString::fromLatin1(entry.key), ParamCatalogue::defaultParam(entry));
+    // The catalogue's defaults never change: built once, then shared until a value is set.
+    static const QMap<QString, Param> defaults = [] {
+        QMap<QString, Param> built;
+        for (const CatalogueEntry &entry : ParamCatalogue::entries())
+            built.insert(QString::fromLatin1(entry.key), ParamCatalogue::defaultParam(entry));
+        return built;
+    }();
+    params = defaults;
     applyRules();
 }
 

@@ -13,7 +13,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
+    // In memory where the system offers it: writing the input out is the run's only set-up.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/fuzz_config_file-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/fuzz_config_file-XXXXXX"));
     static int serial = 0;
     static ParamStore store;
     // A fresh name each time: the settings layer caches files by name.

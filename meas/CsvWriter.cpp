@@ -1,14 +1,12 @@
 #include "meas/CsvWriter.h"
 
-#include <QSaveFile>
-#include <QStringEncoder>
+#include "common/WholeFile.h"
 
 namespace CsvWriter {
 
 QByteArray localEncoded(const QString &text)
 {
-    QStringEncoder encoder(QStringConverter::System);
-    return encoder.encode(text);
+    return WholeFile::localEncoded(text);
 }
 
 QByteArray csvText(const QStringList &headers, const QList<QStringList> &rows)
@@ -31,13 +29,7 @@ QByteArray csvText(const QStringList &headers, const QList<QStringList> &rows)
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WholeFile::write(path, bytes, error);
 }
 
 } // namespace CsvWriter

@@ -12,7 +12,8 @@ namespace CsvWriter {
 QByteArray csvText(const QStringList &headers, const QList<QStringList> &rows);
 // The local 8-bit encoding the table and text exports use.
 QByteArray localEncoded(const QString &text);
-// Replaces the file as a whole (QSaveFile); false when it cannot be written.
+// Replaces the file as a whole (WholeFile::write); false when it cannot be written, and the
+// old file is then untouched.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace CsvWriter

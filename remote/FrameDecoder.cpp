@@ -7,6 +7,8 @@ namespace FrameDecoder {
 int pictureStart(const char *buffer, int size)
 {
     // The echo is searched as text: only up to the first zero byte.
+    if (size <= 0)
+        return 6;
     const void *zero = std::memchr(buffer, 0, size_t(size));
     const int textLength = zero ? int(static_cast<const char *>(zero) - buffer) : size;
     for (int i = 0; i + 2 < textLength; ++i) {

@@ -110,9 +110,15 @@ bool LedFrame::writeLog(uchar state, uchar index)
     if (!settings.enabled)
         return true;
     const QByteArray line = LedWord::logLine(QDateTime::currentDateTime(), index, state);
+    // Unbuffered, so the line reaches the file now and a full disk shows at this write.
     QFile file(settings.fileName);
-    if (settings.fileName.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qCWarning(lcRemote) << "cannot open the alarm log" << settings.fileName
+    const bool logged = !settings.fileName.isEmpty()
+                        && file.open(QIODevice::WriteOnly | QIODevice::Append
+                                     | QIODevice::Unbuffered)
+                        && file.write(line) == line.size();
+    if (!logged) {
+        // A line that cannot be written ends logging like a file that cannot be opened.
+        qCWarning(lcRemote) << "cannot write the alarm log" << settings.fileName
                             << file.errorString();
         timer.stop();
         dialogs::critical(window(), tr("r4id"), tr("Can't open log file"));
@@ -121,7 +127,5 @@ bool LedFrame::writeLog(uchar state, uchar index)
         stopLedRefresh();
         return false;
     }
-    if (file.write(line) != line.size())
-        qCWarning(lcRemote) << "alarm log line not written" << file.errorString();
     return true;
 }

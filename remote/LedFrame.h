@@ -40,7 +40,8 @@ public:
 
 public slots:
     void displayLedState();
-    // False when the log file could not be opened (the connection has then been ended).
+    // False when the log line could not be written (file not opened or write failed); the
+    // connection has then been ended.
     bool writeLog(uchar state, uchar index);
 
 protected:

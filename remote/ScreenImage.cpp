@@ -1,9 +1,11 @@
 #include "remote/ScreenImage.h"
 
+#include "common/WholeFile.h"
+
 #include "remote/FrameDecoder.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace ScreenImage {
 
@@ -24,11 +26,13 @@ bool writeFile(const QImage &image, const QString &path, const QByteArray &forma
 {
     if (format.isEmpty() || image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
-    return writer.write(image) && file.commit();
+    // Encoded whole first, then written so that a full disk or a size limit is seen and the
+    // old file stays.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    return writer.write(image) && WholeFile::write(path, bytes);
 }
 
 } // namespace ScreenImage

@@ -20,7 +20,8 @@ bool readWord(const QJsonValue &v, quint16 *word)
     if (v.isDouble()) {
         const double d = v.toDouble();
         ok = d >= 0 && d <= 0xFFFF && d == qint64(d);
-        *word = quint16(d);
+        if (ok) // converting a number out of range first would be undefined
+            *word = quint16(d);
     } else if (v.isString()) {
         QString s = v.toString();
         if (s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))

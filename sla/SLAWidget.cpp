@@ -1,12 +1,11 @@
 #include "sla/SLAWidget.h"
 
+#include "common/Logging.h"
 #include "common/Outcome.h"
+#include "common/UserDialogs.h"
+#include "common/WholeFile.h"
 #include "link/DeviceSession.h"
 #include "sla/G821Download.h"
-
-#include "common/Logging.h"
-#include "common/UserDialogs.h"
-#include "meas/CsvWriter.h"
 #include "sla/PartsTableDelegate.h"
 #include "sla/SLA.h"
 #include "sla/SlaPdfReport.h"
@@ -398,9 +397,8 @@ void SLAWidget::saveTableData()
     for (int row = 0; row < partsTable->rowCount(); ++row)
         parts << partLine(row);
     QString error;
-    if (!CsvWriter::writeWholeFile(fileName,
-                                   StructureFile::write(partHeaderLabels(), parts, networkTypes),
-                                   &error)) {
+    if (!WholeFile::write(fileName, StructureFile::write(partHeaderLabels(), parts, networkTypes),
+                          &error)) {
         qCWarning(lcSla) << "structure file not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }
@@ -485,7 +483,7 @@ void SLAWidget::saveReport()
     if (fileName.isEmpty())
         return;
     QString error;
-    if (!CsvWriter::writeWholeFile(fileName, SlaReport::fileBytes(reportData()), &error)) {
+    if (!WholeFile::write(fileName, SlaReport::fileBytes(reportData()), &error)) {
         qCWarning(lcSla) << "report not written:" << error;
         dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
     }

@@ -13,7 +13,6 @@ constexpr double EsObjective = 0.02;
 constexpr double SesObjective = 0.001;
 constexpr double EsrFactor = 0.04;
 constexpr double SesrFactor = 0.001;
-constexpr double BberFactor = 1e-4 * 3;
 constexpr double StsAllowance = 1.01;
 constexpr double RrsAllowance = 1.05;
 constexpr uint RrsMinimumKm = 2500; // the RRS allowance counts only for longer parts
@@ -129,7 +128,7 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
     if (selections.norm == Sla::Permanent) {
         l.esrNorm = EsrFactor * b;
         l.sesrNorm = SesrFactor * b;
-        l.bberNorm = BberFactor * b;
+        l.bberNorm = 1e-4 * b * 3; // in this order: a folded 3e-4 rounds differently
         if (sts)
             l.sesrNorm *= StsAllowance;
         if (rrs)

@@ -1,7 +1,9 @@
 #include "sla/SlaPdfReport.h"
 
+#include "common/WholeFile.h"
 #include "sla/VerdictColours.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -183,13 +185,16 @@ bool write(QIODevice &device, const SlaReportData &data)
 
 bool writeFile(const QString &path, const SlaReportData &data, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file, data) && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer, data)) {
+        if (error)
+            *error = QStringLiteral("the page could not be drawn");
+        return false;
+    }
+    buffer.close();
+    return WholeFile::write(path, bytes, error);
 }
 
 } // namespace SlaPdfReport

@@ -10,8 +10,8 @@ class QIODevice;
 namespace SlaPdfReport {
 
 bool write(QIODevice &device, const SlaReportData &data);
-// Writes the file whole or not at all; false (with the reason in error) when it cannot.
-// Needs a QGuiApplication (fonts); no display.
+// Renders the page and writes it as one whole file; false (old file untouched, the reason in
+// error) on failure. Needs a QGuiApplication (fonts); no display.
 bool writeFile(const QString &path, const SlaReportData &data, QString *error = nullptr);
 
 } // namespace SlaPdfReport

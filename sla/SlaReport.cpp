@@ -1,5 +1,7 @@
 #include "sla/SlaReport.h"
 
+#include "common/WholeFile.h"
+
 #include <QCoreApplication>
 
 namespace SlaReport {
@@ -70,7 +72,7 @@ QString text(const SlaReportData &data)
 
 QByteArray fileBytes(const SlaReportData &data)
 {
-    return text(data).toUtf8();
+    return WholeFile::localEncoded(text(data)); // the system's 8-bit encoding, like the CSV
 }
 
 ResultTable resultTable(const QString &resultText)

@@ -1,6 +1,7 @@
 #include "sla/StructureFile.h"
 
 #include <QFile>
+#include "common/WholeFile.h"
 
 namespace StructureFile {
 namespace {
@@ -39,14 +40,14 @@ QByteArray write(const QStringList &headerLabels, const QList<Line> &parts,
     text += u'\n';
     for (const Line &line : parts)
         text += partLine(line, networkTypes) + u'\n';
-    return text.toUtf8();
+    return WholeFile::localEncoded(text);
 }
 
 Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxParts,
              bool truncated)
 {
     Parsed parsed;
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    QStringList lines = WholeFile::localDecoded(bytes).split(u'\n');
     // A final line feed ends the last line rather than starting an empty one; a cut-off file's
     // last piece is unusable.
     if (truncated || lines.last().isEmpty())

@@ -1,6 +1,7 @@
 // The main window: its pages, menus and accelerators, the connected and disconnected states,
 // the modified-configuration prompt and "Save screen".
 #include "PrivateSettings.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
 #include "app/AboutForm.h"
@@ -59,6 +60,7 @@ private slots:
     void saveScreenWithoutFrameFails();
     void saveScreenCancelledDoesNothing();
     void connectedViewLogsAlarmsAndSavesTheScreen();
+    void saveTableOntoFullDiskSaysSoAndKeepsOldFile();
 
 private:
     void verifyConnectedState(bool connected);
@@ -534,6 +536,35 @@ void TestMainWindow::connectedViewLogsAlarmsAndSavesTheScreen()
     QFile image(shot);
     QVERIFY(image.open(QIODevice::ReadOnly));
     QCOMPARE(image.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+}
+
+void TestMainWindow::saveTableOntoFullDiskSaysSoAndKeepsOldFile()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *table = window->findChild<ExtTable *>();
+    QVERIFY(table);
+    table->addColumn(QStringLiteral("N"));
+    table->addColumn(QStringLiteral("Jitter, UI"));
+    for (int row = 1; row <= 300; ++row)
+        table->addRow(QStringLiteral("%1;0.%1;").arg(row));
+    const QString name = dir.filePath(QStringLiteral("table.csv"));
+    QFile old(name);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("N;Jitter, UI;\n1;0.5;\n");
+    old.close();
+
+    dialogs->fileNames.enqueue(name);
+    {
+        FileSizeLimit fullDisk(1024);
+        QVERIFY(fullDisk.isActive());
+        window->saveTableAction->trigger();
+    }
+    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);
+    QCOMPARE(dialogs->shown[0].caption, QStringLiteral("R4ID"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("N;Jitter, UI;\n1;0.5;\n"));
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestMainWindow)

@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "config/ConfigTransfer.h"
 #include "config/ParamStore.h"
@@ -48,6 +49,8 @@ private slots:
     void unreadableOrForeignFileChangesNothing_data();
     void unreadableOrForeignFileChangesNothing();
     void failedSaveReportsAndKeepsOldFile();
+    void saveOnFullDiskReportsAndKeepsOldFile_data();
+    void saveOnFullDiskReportsAndKeepsOldFile();
 
 private:
     QTemporaryDir dir;
@@ -255,6 +258,42 @@ void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
 
     QCOMPARE(dialogs.texts(), QStringList(refused ? 2 : 1, "Can't open file"));
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), good);
+}
+
+void TestConfigFiles::saveOnFullDiskReportsAndKeepsOldFile_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::newRow("512 bytes of room") << 512;
+    QTest::newRow("one byte short") << -1;
+    QTest::newRow("no room") << 0;
+}
+
+void TestConfigFiles::saveOnFullDiskReportsAndKeepsOldFile()
+{
+    QFETCH(int, room);
+    ParamStore store;
+    const QString path = dir.filePath("full.cfg");
+    QVERIFY(shown(ConfigTransfer(store).writeFile(path)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    QVERIFY(good.size() > 512);
+    if (room < 0)
+        room = int(good.size()) - 1;
+
+    ScriptedDialogs dialogs;
+    store.setValue("lineInterface_Mode", "Monit");
+    bool saved = true;
+    {
+        FileSizeLimit fullDisk{rlim_t(room)};
+        QVERIFY(fullDisk.isActive());
+        saved = shown(ConfigTransfer(store).writeFile(path));
+    }
+    QVERIFY(!saved);
+    QCOMPARE(dialogs.texts(), QStringList{"Can't open file"});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), good);
 }

@@ -87,6 +87,10 @@ void TestConfigRecord::sendConversions_data()
     QTest::newRow("backlight 40") << "contextMenu_Backlight" << "40" << 69 << QByteArray("\xb4");
     QTest::newRow("backlight 1") << "contextMenu_Backlight" << "1" << 69 << QByteArray("\x83");
     QTest::newRow("backlight 0") << "contextMenu_Backlight" << "0" << 69 << QByteArray("\x82");
+    QTest::newRow("backlight 256 low byte") << "contextMenu_Backlight" << "256" << 69
+                                            << QByteArray("\x82");
+    QTest::newRow("backlight 300 low byte") << "contextMenu_Backlight" << "300" << 69
+                                            << QByteArray("\xb9");
     QTest::newRow("leds") << "contextMenu_LedsBr" << "7" << 71 << QByteArray("\x07");
     QTest::newRow("contrast ignored") << "contextMenu_Contrast" << "99" << 72 << QByteArray("\x28");
     QTest::newRow("channel value not sent") << "c_lineInterface_Ch_Val" << "77" << 64

@@ -32,6 +32,7 @@ private slots:
     void resizingKeepsEditorOverItsCell();
     void longSlotListShowsWholeInTooltip();
     void unstructuredLeavesVoiceListEmpty();
+    void valueOutsideListIsShownAndKept();
     void timeSlotButtonAndPicker();
     void selectFirstItemClosesEditor();
     void rowInClosedGroupOpensItsEditor();
@@ -311,6 +312,30 @@ void TestExtListView::unstructuredLeavesVoiceListEmpty()
     QCOMPARE(tree->itemForKey("voiceFunction_Ts_Send")->text(1), QStringLiteral("0"));
     // Nothing was picked, so nothing is committed.
     QCOMPARE(edits->count(), 1);
+}
+
+void TestExtListView::valueOutsideListIsShownAndKept()
+{
+    // Under PCM30 slot 16 is not offered for voice, yet a choice made under PCM31 stays.
+    QVERIFY(store->setValue("lineInterface_StructCycle", "PCM31"));
+    store->applyRules();
+    QVERIFY(store->setValue("voiceFunction_Ts_Send", "16"));
+    QVERIFY(store->setValue("lineInterface_StructCycle", "PCM30"));
+    store->applyRules();
+    const QStringList offered = store->param("voiceFunction_Ts_Send")->values;
+    QVERIFY(!offered.isEmpty() && !offered.contains("16"));
+    QCOMPARE(store->value("voiceFunction_Ts_Send"), QStringLiteral("16"));
+    tree->refreshValues();
+
+    click("voiceFunction_Ts_Send");
+    auto *combo = editor<QComboBox>("valueComboBox");
+    QCOMPARE(combo->currentText(), QStringLiteral("16"));
+    QCOMPARE(combo->count(), offered.size() + 1); // every offered entry stays pickable
+    click("voiceFunction_Source");
+    click("voiceFunction_Ts_Send");
+    click("voiceFunction_Source");
+    QCOMPARE(store->value("voiceFunction_Ts_Send"), QStringLiteral("16"));
+    QCOMPARE(edits->count(), 0);
 }
 
 void TestExtListView::timeSlotButtonAndPicker()

@@ -1,4 +1,5 @@
 // The result table: filling from ";"-terminated lines, the column menu and the CSV export.
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "meas/ExtTable.h"
 
@@ -44,6 +45,7 @@ private slots:
     void exportWritesEveryColumnAndRow();
     void exportOfEmptyTableIsOneLineFeed();
     void exportFailureAndCancel();
+    void exportOntoFullDiskKeepsOldFile();
 };
 
 void TestExtTable::addRowStopsAtFirstEmptyField_data()
@@ -187,6 +189,32 @@ void TestExtTable::exportFailureAndCancel()
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("R4ID"));
     QCOMPARE(dialogs.shown[0].text, QStringLiteral("Can't open file"));
+}
+
+void TestExtTable::exportOntoFullDiskKeepsOldFile()
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ExtTable t;
+    fillJitter(t);
+    const QString name = dir.filePath(QStringLiteral("kept.csv"));
+    dialogs.fileNames.enqueue(name);
+    t.saveToFile();
+    const QByteArray good = fileBytes(name);
+    QVERIFY(!good.isEmpty());
+
+    for (int row = 0; row < 200; ++row)
+        t.addRow(QStringLiteral("%1;0.%1;").arg(row));
+    dialogs.fileNames.enqueue(name);
+    {
+        FileSizeLimit fullDisk(512);
+        QVERIFY(fullDisk.isActive());
+        t.saveToFile();
+    }
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
+    QCOMPARE(dialogs.shown[0].caption, QStringLiteral("R4ID"));
+    QCOMPARE(fileBytes(name), good);
 }
 
 QTEST_MAIN(TestExtTable)

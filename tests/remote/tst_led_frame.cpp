@@ -3,12 +3,16 @@
 #include "remote/LedFrame.h"
 #include "remote/LedWord.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 class TestLedFrame : public QObject
 {
@@ -21,7 +25,8 @@ private slots:
     void sameWordChangesNothing();
     void stopGreysAndForgets();
     void loggingOffTouchesNoFile();
-    void unopenableLogEndsTheConnectionOnce();
+    void unwritableLogEndsTheConnectionOnce_data();
+    void unwritableLogEndsTheConnectionOnce();
 
 private:
     QStringList logLines() const;
@@ -164,12 +169,32 @@ void TestLedFrame::loggingOffTouchesNoFile()
     QVERIFY(dialogs->shown.isEmpty());
 }
 
-void TestLedFrame::unopenableLogEndsTheConnectionOnce()
+void TestLedFrame::unwritableLogEndsTheConnectionOnce_data()
 {
-    log = {true, dir->filePath(QStringLiteral("missing/dir/alarms.log"))};
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("fullDisk");
+
+    QTest::newRow("folder missing") << QStringLiteral("missing/dir/alarms.log") << false;
+    // Opens, but every line fails: a full disk.
+    QTest::newRow("/dev/full") << QStringLiteral("/dev/full") << false;
+    QTest::newRow("file at its size limit") << QStringLiteral("alarms.log") << true;
+}
+
+void TestLedFrame::unwritableLogEndsTheConnectionOnce()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, fullDisk);
+    if (fileName == QLatin1String("/dev/full") && !QFileInfo(fileName).isWritable())
+        QSKIP("no /dev/full here");
+    log = {true, fileName.startsWith(u'/') ? fileName : dir->filePath(fileName)};
     frame->startLedRefresh();
     word = 0x8002; // two LEDs into alarm in one refresh
-    frame->displayLedState();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(0);
+        frame->displayLedState();
+    }
 
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);

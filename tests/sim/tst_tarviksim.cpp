@@ -115,6 +115,8 @@ void TestTarvikSim::scenarioFileRejectsMalformedValues_data()
     QTest::newRow("not JSON") << QByteArray("{serial");
     QTest::newRow("not an object") << QByteArray("[1, 2]");
     QTest::newRow("LED word too wide") << QByteArray(R"({"leds": ["10000"]})");
+    QTest::newRow("LED number far out of range") << QByteArray(R"({"leds": [1e12]})");
+    QTest::newRow("LED number negative") << QByteArray(R"({"leds": [-1]})");
     QTest::newRow("short record") << QByteArray(R"({"configRecord": "00ff"})");
     QTest::newRow("record not hexadecimal") << QByteArray(R"({"configRecord": ")")
                                                    + QByteArray(150, 'g') + "\"}";

@@ -44,6 +44,8 @@ private slots:
     void permanentAllowancesForStsAndLongRrs_data();
     void permanentAllowancesForStsAndLongRrs();
     void permanentFigureEqualToLimitPasses();
+    void permanentBbeLimitTakenInRuleOrder_data();
+    void permanentBbeLimitTakenInRuleOrder();
     void operational_data();
     void operational();
     void tooLongPartGivesNoResult();
@@ -189,6 +191,39 @@ void TestSlaEvaluation::permanentFigureEqualToLimitPasses()
     QCOMPARE(lines(outcome.text).at(1), QStringLiteral("ESR:;0.0e+00;6.4e-04;Passed"));
     QCOMPARE(lines(outcome.text).at(2), QStringLiteral("SESR:;1.6e-05;1.6e-05;Not passed"));
     QCOMPARE(lines(outcome.text).at(4), QStringLiteral("Total:;;;Test not passed"));
+}
+
+void TestSlaEvaluation::permanentBbeLimitTakenInRuleOrder_data()
+{
+    QTest::addColumn<QList<PartRow>>("rows");
+    QTest::addColumn<bool>("bbeAtLimit");
+    QTest::addColumn<QString>("bberLine");
+
+    // 10^-4 x B first, then x 3: a folded 3e-4 x B lands one rounding step away for these.
+    using namespace Sla;
+    QTest::newRow("PIN 250 + PBN 7500 prints the rule's limit")
+        << QList<PartRow>{part(Pin, 250), part(Pbn, 7500)} << false
+        << QStringLiteral("BBER:;0.0e+00;5.2e-05;Passed");
+    QTest::newRow("PIN 600 + PBN 300, BBE at its limit passes")
+        << QList<PartRow>{part(Pin, 600), part(Pbn, 300)} << true << QString();
+}
+
+void TestSlaEvaluation::permanentBbeLimitTakenInRuleOrder()
+{
+    QFETCH(QList<PartRow>, rows);
+    QFETCH(bool, bbeAtLimit);
+    QFETCH(QString, bberLine);
+    double b = 0;
+    for (const PartRow &row : rows)
+        b += SlaEvaluation::allocate(Sla::Permanent, row)->permanentShare;
+    const double limit = 1e-4 * b * 3;
+    const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, int(rows.size())),
+                                                 rows, {0, 0, bbeAtLimit ? limit : 0});
+    QCOMPARE(outcome.limits.bberNorm, limit);
+    if (!bberLine.isEmpty())
+        QCOMPARE(lines(outcome.text).at(3), bberLine);
+    if (bbeAtLimit)
+        QVERIFY(lines(outcome.text).at(3).endsWith(QStringLiteral(";Passed")));
 }
 
 void TestSlaEvaluation::operational_data()

@@ -1,6 +1,7 @@
 // The G.821 results page parser, the network structure file and the report text.
 #include "sla/G821Reply.h"
 #include "sla/SlaReport.h"
+#include "meas/CsvWriter.h"
 #include "sla/StructureFile.h"
 
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void leadingNumber_data();
     void leadingNumber();
     void structureWriteThenParseGivesSameRows();
+    void translatedStructureUsesTableExportEncoding();
     void structureParse_data();
     void structureParse();
     void reportLines_data();
@@ -141,6 +143,20 @@ void TestSlaFiles::structureWriteThenParseGivesSameRows()
         QCOMPARE(a.sts, b.sts);
         QCOMPARE(a.lengthText, b.lengthText);
     }
+}
+
+void TestSlaFiles::translatedStructureUsesTableExportEncoding()
+{
+    // Written and read in the same local 8-bit encoding as the CSV export of the result table.
+    const QStringList types{QString::fromUtf8("\xd0\x9c\xd0\xa1\xd0\xa1"), // "МСС"
+                            QString::fromUtf8("\xd0\x9c\xd0\xa1\xd0\x9e")}; // "МСО"
+    const QStringList headers{QString::fromUtf8("\xd0\xa2\xd0\xb8\xd0\xbf")}; // "Тип"
+    const QByteArray bytes = StructureFile::write(headers, {{1, false, true, false, "500"}}, types);
+    QCOMPARE(bytes, CsvWriter::localEncoded(headers[0] + ";\n" + types[1] + ";;X;;500;\n"));
+    const auto parsed = StructureFile::parse(bytes, types, 499);
+    QVERIFY(!parsed.incorrect);
+    QCOMPARE(parsed.parts.size(), 1);
+    QCOMPARE(parsed.parts[0].networkType, 1);
 }
 
 void TestSlaFiles::structureParse_data()

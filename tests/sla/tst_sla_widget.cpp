@@ -1,4 +1,5 @@
 // The SLA page: its rows and choices, the results table, structure files and reports.
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "link/DeviceSession.h"
 #include "sla/SLAWidget.h"
@@ -65,6 +66,8 @@ private slots:
     void reportNeedsCheckFirst();
     void reportFollowsNormBoxNotCheck();
     void pdfReportIsOnePdfPage();
+    void savesOntoFullDiskKeepOldFile_data();
+    void savesOntoFullDiskKeepOldFile();
 
 private:
     std::unique_ptr<ScriptedDialogs> dialogs;
@@ -412,6 +415,38 @@ void TestSlaWidget::pdfReportIsOnePdfPage()
     QVERIFY(pdf.startsWith("%PDF-"));
     const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
     QCOMPARE(QString::fromLatin1(pdf).count(pageObject), 1);
+}
+
+void TestSlaWidget::savesOntoFullDiskKeepOldFile_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("network structure") << 0;
+    QTest::newRow("report") << 1;
+    QTest::newRow("PDF report") << 2;
+}
+
+void TestSlaWidget::savesOntoFullDiskKeepOldFile()
+{
+    QFETCH(int, which);
+    page->setPartCount(40);
+    page->showResults(PermanentResult);
+    const QString name = path("kept.pdf");
+    const QByteArray old("the earlier file\n");
+    writeFile(name, old);
+    dialogs->fileNames << name;
+    {
+        FileSizeLimit fullDisk(64);
+        QVERIFY(fullDisk.isActive());
+        if (which == 0)
+            page->saveTableData();
+        else if (which == 1)
+            page->saveReport();
+        else
+            page->savePdfReport();
+    }
+    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);
+    QCOMPARE(readAll(name), old);
 }
 
 QTEST_MAIN(TestSlaWidget)
