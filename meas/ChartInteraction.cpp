@@ -39,11 +39,11 @@ bool rangeOf(const QAbstractAxis *axis, double &min, double &max)
 
 ChartInteraction::ChartInteraction(QChartView *view,
                                    std::function<QString(const QPointF &)> describe)
-    : QObject(view), view(view), describe(std::move(describe))
+    : QObject(view), view(view), viewport(view->viewport()), describe(std::move(describe))
 {
     view->setMouseTracking(true);
-    view->viewport()->setMouseTracking(true);
-    view->viewport()->installEventFilter(this);
+    viewport->setMouseTracking(true);
+    viewport->installEventFilter(this);
 }
 
 QChart *ChartInteraction::chart() const
@@ -151,7 +151,7 @@ QString ChartInteraction::textAt(const QPoint &viewportPos) const
 
 bool ChartInteraction::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != view->viewport())
+    if (watched != viewport)
         return false;
     switch (event->type()) {
     case QEvent::Wheel: {
@@ -169,7 +169,7 @@ bool ChartInteraction::eventFilter(QObject *watched, QEvent *event)
             return false;
         dragging = true;
         lastDrag = mouse->position().toPoint();
-        view->viewport()->setCursor(Qt::ClosedHandCursor);
+        viewport->setCursor(Qt::ClosedHandCursor);
         return true;
     }
     case QEvent::MouseMove: {
@@ -184,13 +184,13 @@ bool ChartInteraction::eventFilter(QObject *watched, QEvent *event)
         if (text.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(mouse->globalPosition().toPoint(), text, view->viewport());
+            QToolTip::showText(mouse->globalPosition().toPoint(), text, viewport);
         return false;
     }
     case QEvent::MouseButtonRelease:
         if (dragging && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             dragging = false;
-            view->viewport()->unsetCursor();
+            viewport->unsetCursor();
             return true;
         }
         return false;

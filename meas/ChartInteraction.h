@@ -53,6 +53,9 @@ private:
     bool drawable() const; // every axis range finite, a logarithmic one far from its limits
 
     QChartView *view;
+    // Kept from the start: while the view is being destroyed its viewport still sends events,
+    // and the view can no longer be asked for it.
+    QWidget *viewport;
     std::function<QString(const QPointF &)> describe;
     QList<AxisRange> home;
     bool zoomed = false;
