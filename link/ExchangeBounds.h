@@ -9,7 +9,7 @@
 //
 // | exchange                 | a read          | begun, then silent | never begins   | size     |
 // |--------------------------|-----------------|--------------------|----------------|----------|
-// | opening: stale input     | 2000 B, 1000 ms | 100 ms             | 100 ms         | 2000 B   |
+// | opening: stale input     | until quiet     | 100 ms             | 100 ms         | 150000 B |
 // | opening: "ati"           | 200 B, 1000 ms  | -                  | 1000 ms        | 200 B    |
 // | presence "at"            | 10-2000 B       | -                  | 100 ms - 4 s   | one read |
 // | configuration "atm9"     | 200 B, 100 ms   | 100 ms             | 100 ms         | 2000 B   |
@@ -18,6 +18,7 @@
 // | "atm3", "atm4", "atm5"   | 10000 B, 1500 ms| ReplyQuietMs       | ReplyStartMs   | 64 KiB   |
 // | SLA figures "atm0"       | 2000 B, 200 ms  | 2 s (10 reads)     | 2 s            | 30 s, 4 MiB |
 // | remote view cycle        | fixed sizes     | 500 ms (frame)     | 1 s - 4 s      | the frame buffer |
+// | find tester: one port    | 200 B           | -                  | about 1.5 s    | 200 B    |
 namespace ExchangeBounds {
 
 // A reply that has begun ends after this long without a byte.
