@@ -3,12 +3,11 @@
 #include "app/mainformimpl.h"
 
 #include "app/SettingsFormImpl.h"
-
 #include "common/UserDialogs.h"
+#include "common/WholeFile.h"
 #include "link/Commands.h"
-#include "meas/CsvWriter.h"
-#include "meas/ExtTable.h"
 #include "link/DeviceSession.h"
+#include "meas/ExtTable.h"
 #include "meas/Meas.h"
 #include "meas/MeasJobs.h"
 #include "meas/MeasurementChart.h"
@@ -147,6 +146,6 @@ void MainformImpl::measSaveToFile()
                                                QStringLiteral("Text (*.txt)"));
     if (name.isEmpty())
         return;
-    if (!CsvWriter::writeWholeFile(name, CsvWriter::localEncoded(text)))
+    if (!WholeFile::write(name, WholeFile::localEncoded(text)))
         dialogs::critical(this, QStringLiteral("R4ID"), QStringLiteral("Can't open file"));
 }

@@ -1,8 +1,8 @@
 #include "ctl/CtlRunner.h"
-#include "ctl/TarvikCtl.h"
 
+#include "common/WholeFile.h"
 #include "ctl/CtlExit.h"
-#include "meas/CsvWriter.h"
+#include "ctl/TarvikCtl.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -132,7 +132,7 @@ int CtlRunner::writeOutput(const QString &path, const QByteArray &bytes)
         return CtlExit::Success;
     }
     QString reason;
-    if (!CsvWriter::writeWholeFile(path, bytes, &reason))
+    if (!WholeFile::write(path, bytes, &reason))
         return fileError(QStringLiteral("Can't open file"), path, reason);
     return CtlExit::Success;
 }

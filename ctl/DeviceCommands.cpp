@@ -3,6 +3,7 @@
 #include "ctl/Commands.h"
 #include "ctl/TarvikCtl.h"
 
+#include "common/WholeFile.h"
 #include "ctl/CommandParser.h"
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
@@ -13,7 +14,6 @@
 #include "link/Commands.h"
 #include "link/JobContext.h"
 #include "meas/Characteristic.h"
-#include "meas/CsvWriter.h"
 #include "meas/EventStatistics.h"
 #include "meas/MeasJobs.h"
 #include "meas/ResultsText.h"
@@ -288,7 +288,7 @@ int results(CtlRunner &runner, const QStringList &arguments)
     if (!outcome.succeeded())
         return runner.failure(outcome);
     return runner.writeOutput(command.options().value(QStringLiteral("output")),
-                              CsvWriter::localEncoded(ResultsText::pageText(*page)));
+                              WholeFile::localEncoded(ResultsText::pageText(*page)));
 }
 
 int events(CtlRunner &runner, const QStringList &arguments)

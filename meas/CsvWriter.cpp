@@ -4,11 +4,6 @@
 
 namespace CsvWriter {
 
-QByteArray localEncoded(const QString &text)
-{
-    return WholeFile::localEncoded(text);
-}
-
 QByteArray csvText(const QStringList &headers, const QList<QStringList> &rows)
 {
     QString text;
@@ -24,12 +19,7 @@ QByteArray csvText(const QStringList &headers, const QList<QStringList> &rows)
         }
         text += QLatin1Char('\n');
     }
-    return localEncoded(text);
-}
-
-bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error)
-{
-    return WholeFile::write(path, bytes, error);
+    return WholeFile::localEncoded(text);
 }
 
 } // namespace CsvWriter

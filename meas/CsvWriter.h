@@ -9,11 +9,7 @@
 // ";"; a line feed ends each line; nothing quoted. Text in the system's local 8-bit encoding.
 namespace CsvWriter {
 
+// Written whole with WholeFile::write.
 QByteArray csvText(const QStringList &headers, const QList<QStringList> &rows);
-// The local 8-bit encoding the table and text exports use.
-QByteArray localEncoded(const QString &text);
-// Replaces the file as a whole (WholeFile::write); false when it cannot be written, and the
-// old file is then untouched.
-bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace CsvWriter

@@ -1,6 +1,7 @@
 #include "meas/ExtTable.h"
 
 #include "common/UserDialogs.h"
+#include "common/WholeFile.h"
 #include "meas/CsvWriter.h"
 #include "meas/TableText.h"
 
@@ -107,7 +108,7 @@ QList<QStringList> ExtTable::allRowTexts() const
 
 bool ExtTable::exportCsv(const QString &path) const
 {
-    return CsvWriter::writeWholeFile(path, CsvWriter::csvText(headerLabels(), allRowTexts()));
+    return WholeFile::write(path, CsvWriter::csvText(headerLabels(), allRowTexts()));
 }
 
 void ExtTable::execMenu()

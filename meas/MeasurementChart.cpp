@@ -1,8 +1,8 @@
 #include "meas/MeasurementChart.h"
 
 #include "common/UserDialogs.h"
+#include "common/WholeFile.h"
 #include "meas/ChartInteraction.h"
-#include "meas/CsvWriter.h"
 #include "meas/EventStatistics.h"
 #include "meas/JitterLimits.h"
 
@@ -689,7 +689,7 @@ bool MeasurementChart::saveChartTo(const QString &path, const QByteArray &format
         if (!image.save(&buffer, "PNG"))
             return false;
     }
-    return CsvWriter::writeWholeFile(path, bytes);
+    return WholeFile::write(path, bytes);
 }
 
 void MeasurementChart::saveChart()

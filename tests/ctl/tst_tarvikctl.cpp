@@ -2,12 +2,12 @@
 // command's file must be the very bytes the window's code writes for the same tester; failures
 // give their exit statuses and the window's texts; Ctrl+C stops a download cleanly; the LED
 // follower logs changes and outlives a tester that falls silent.
+#include "common/WholeFile.h"
 #include "config/ConfigTransfer.h"
 #include "config/ParamStore.h"
 #include "link/Commands.h"
 #include "link/DeviceSession.h"
 #include "link/SerialPort.h"
-#include "meas/CsvWriter.h"
 #include "meas/EventStatistics.h"
 #include "meas/ExtTable.h"
 #include "meas/Meas.h"
@@ -246,8 +246,8 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
         meas.setTextPage(&textPage);
         meas.showResults(*page);
         // The page's "Save".
-        QVERIFY(CsvWriter::writeWholeFile(windowFile,
-                                          CsvWriter::localEncoded(textPage.toPlainText())));
+        QVERIFY(WholeFile::write(windowFile,
+                                          WholeFile::localEncoded(textPage.toPlainText())));
         break;
     }
     case Output::Config: {

@@ -2,7 +2,6 @@
 // part way the save fails, says so, and leaves the earlier file as it was.
 #include "support/FileSizeLimit.h"
 #include "common/WholeFile.h"
-#include "meas/CsvWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +63,7 @@ void TestWholeFile::saveOnFullDiskKeepsOldFile()
     {
         FileSizeLimit limit{rlim_t(room)};
         QVERIFY(limit.isActive());
-        saved = CsvWriter::writeWholeFile(path, pattern(size), &error);
+        saved = WholeFile::write(path, pattern(size), &error);
     }
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
@@ -93,7 +92,7 @@ void TestWholeFile::saveThatFitsReplacesFile()
     const QByteArray bytes = pattern(size);
     {
         FileSizeLimit limit{rlim_t(room)};
-        QVERIFY(CsvWriter::writeWholeFile(path, bytes));
+        QVERIFY(WholeFile::write(path, bytes));
     }
     QCOMPARE(fileBytes(path), bytes);
 }

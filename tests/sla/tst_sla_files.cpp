@@ -1,7 +1,7 @@
 // The G.821 results page parser, the network structure file and the report text.
+#include "common/WholeFile.h"
 #include "sla/G821Reply.h"
 #include "sla/SlaReport.h"
-#include "meas/CsvWriter.h"
 #include "sla/StructureFile.h"
 
 #include <QTest>
@@ -152,7 +152,7 @@ void TestSlaFiles::translatedStructureUsesTableExportEncoding()
                             QString::fromUtf8("\xd0\x9c\xd0\xa1\xd0\x9e")}; // "МСО"
     const QStringList headers{QString::fromUtf8("\xd0\xa2\xd0\xb8\xd0\xbf")}; // "Тип"
     const QByteArray bytes = StructureFile::write(headers, {{1, false, true, false, "500"}}, types);
-    QCOMPARE(bytes, CsvWriter::localEncoded(headers[0] + ";\n" + types[1] + ";;X;;500;\n"));
+    QCOMPARE(bytes, WholeFile::localEncoded(headers[0] + ";\n" + types[1] + ";;X;;500;\n"));
     const auto parsed = StructureFile::parse(bytes, types, 499);
     QVERIFY(!parsed.incorrect);
     QCOMPARE(parsed.parts.size(), 1);
