@@ -120,7 +120,8 @@ bool PortThread::dropWaitingBytes()
 bool PortThread::cycle()
 {
     alive = false;
-    // A byte that trailed the last frame has arrived by now; it must not shift the next reply.
+    // Bytes that trailed the last frame have arrived by now (the GUI had the frame meanwhile):
+    // they must not shift the next fixed-size reply.
     if (!dropWaitingBytes())
         return false;
     bool pending;
@@ -271,11 +272,7 @@ bool PortThread::screenFrame()
         return true;
     }
 
-    // Anything trailing the end marker must not shift the next fixed-size reply: what has
-    // already arrived goes now, a straggler before the next command (see cycle()).
-    if (!dropWaitingBytes())
-        return false;
-
+    // Anything trailing the end marker is dropped before the next command (see cycle()).
     framesFetched.fetch_add(1);
     if (!handOver())
         return false;
