@@ -64,6 +64,23 @@ QString notIdentifiedText(const PortSettings &settings, bool somethingAnswered)
 
 } // namespace
 
+QByteArray askIdentification(SerialPort &port, int staleMs, int replyMs)
+{
+    // Ends whatever the tester was doing and drops what it still had to say.
+    const char etx = Command::ETX;
+    port.write(&etx, 1);
+    ReplyReader::discardUntilQuiet(port, StaleInputBytes, staleMs, StaleQuietMs);
+
+    ReplyReader::send(port, Command::Identify);
+    ReplyReader::UntilOk how;
+    how.chunk = IdentificationBytes;
+    how.timeoutMs = qMax(replyMs, 1);
+    how.maxTotalMs = how.timeoutMs;
+    how.maxReads = 1;
+    how.maxBytes = IdentificationBytes;
+    return ReplyReader::readUntilOk(port, how).text;
+}
+
 QString lineSpeedText(int baudRate)
 {
     if (baudRate <= 0)
@@ -93,18 +110,8 @@ OpenOutcome openDevicePort(const PortSettings &settings, CancelToken *cancel)
         return outcome;
     }
 
-    // Ends whatever the tester was doing and drops what it still had to say.
-    const char etx = Command::ETX;
-    port->write(&etx, 1);
-    ReplyReader::discardUntilQuiet(*port, StaleInputBytes, StaleInputTimeoutMs, StaleQuietMs);
-
-    ReplyReader::send(*port, Command::Identify);
-    ReplyReader::UntilOk how;
-    how.chunk = IdentificationBytes;
-    how.timeoutMs = IdentificationTimeoutMs;
-    how.maxReads = 1;
-    how.maxBytes = IdentificationBytes;
-    const QByteArray reply = ReplyReader::readUntilOk(*port, how).text;
+    const QByteArray reply
+        = askIdentification(*port, StaleInputTimeoutMs, IdentificationTimeoutMs);
     qCDebug(lcLink) << "identification:" << reply;
     if (port->isCancelled())
         return cancelled();

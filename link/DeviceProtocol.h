@@ -52,6 +52,11 @@ struct OpenOutcome
     QString text;
 };
 
+// The start of every opening: ETX ends whatever the tester was doing, what it still had to say is
+// dropped (until it falls quiet, at most staleMs), then "ati\n" and its reply up to "OK" (at most
+// replyMs). The reply as read; judging it is parseIdentification's job.
+QByteArray askIdentification(SerialPort &port, int staleMs, int replyMs);
+
 // The line speed as the messages name it: "115200 baud" or the system's setting.
 QString lineSpeedText(int baudRate);
 

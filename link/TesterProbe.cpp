@@ -2,8 +2,6 @@
 
 #include "common/Logging.h"
 #include "link/CancelToken.h"
-#include "link/Commands.h"
-#include "link/ReplyReader.h"
 #include "link/SerialPort.h"
 
 #include <QDeadlineTimer>
@@ -11,11 +9,8 @@
 
 namespace {
 
-constexpr int IdentificationBytes = 200; // as the opening reads it
-constexpr int StaleInputBytes = 150000; // up to a whole screen frame; the time bound rules
 // Stale input gets at most this share of the bound; the tester answers ETX at once if at all.
 constexpr int StaleInputMaxMs = 300;
-constexpr int StaleQuietMs = 100;
 
 } // namespace
 
@@ -43,22 +38,11 @@ ProbeResult probe(const QString &portName, int baudRate, CancelToken *cancel, in
         return result;
     }
 
-    const char etx = Command::ETX;
-    port.write(&etx, 1);
-    ReplyReader::discardUntilQuiet(port, StaleInputBytes,
-                                   int(qMin<qint64>(StaleInputMaxMs, deadline.remainingTime())),
-                                   StaleQuietMs);
-
-    QByteArray reply;
-    if (!deadline.hasExpired() && ReplyReader::send(port, Command::Identify)) {
-        ReplyReader::UntilOk how;
-        how.chunk = IdentificationBytes;
-        how.maxBytes = IdentificationBytes;
-        how.maxReads = 1;
-        how.timeoutMs = int(qMax<qint64>(deadline.remainingTime(), 1));
-        how.maxTotalMs = how.timeoutMs;
-        reply = ReplyReader::readUntilOk(port, how).text;
-    }
+    // The opening's own exchange, within the probe's bound: the stale input gets a share of it,
+    // the reply the rest.
+    const int staleMs = int(qMin<qint64>(StaleInputMaxMs, deadline.remainingTime()));
+    const QByteArray reply = askIdentification(
+        port, staleMs, int(qMax<qint64>(boundMs - staleMs, 1)));
     const bool cancelled = port.isCancelled();
     port.close();
     port.setCancelToken(nullptr);
