@@ -1,5 +1,6 @@
 #include "common/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -27,7 +28,8 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
         done += n;
     }
     if (!file.flush() || file.size() != bytes.size())
-        return fail(QStringLiteral("the file on disk is shorter than what was written"));
+        return fail(QCoreApplication::translate(
+            "WholeFile", "the file on disk is shorter than what was written"));
     if (!file.commit()) {
         if (error)
             *error = file.errorString();

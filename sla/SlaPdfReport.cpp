@@ -190,7 +190,7 @@ bool writeFile(const QString &path, const SlaReportData &data, QString *error)
     buffer.open(QIODevice::WriteOnly);
     if (!write(buffer, data)) {
         if (error)
-            *error = QStringLiteral("the page could not be drawn");
+            *error = QCoreApplication::translate("SlaPdfReport", "the page could not be drawn");
         return false;
     }
     buffer.close();

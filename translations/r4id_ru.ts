@@ -1500,6 +1500,13 @@ Required version: </source>
     </message>
 </context>
 <context>
+    <name>SlaPdfReport</name>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>не удалось нарисовать страницу</translation>
+    </message>
+</context>
+<context>
     <name>TarvikCtl</name>
     <message>
         <source>Show this help.</source>
@@ -1907,6 +1914,13 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Switch off every slot that can be switched</source>
         <translation>Выключить все доступные интервалы</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>the file on disk is shorter than what was written</source>
+        <translation>файл на диске короче записанного</translation>
     </message>
 </context>
 <context>

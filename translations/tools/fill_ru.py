@@ -34,6 +34,13 @@ COMMON = {
 }
 
 TABLE = {
+    "WholeFile": {
+        "the file on disk is shorter than what was written":
+            "файл на диске короче записанного",
+    },
+    "SlaPdfReport": {
+        "the page could not be drawn": "не удалось нарисовать страницу",
+    },
     "ConfigTransfer": {
         "Configuration was \nsucsessfully load": "Конфигурация \nуспешно загружена",
         "Error while sending configuration.": "Ошибка при передаче конфигурации.",
