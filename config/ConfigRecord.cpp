@@ -140,8 +140,11 @@ void decode(const QByteArray &record, ParamStore &store)
     for (const IndexField &field : IndexFields)
         store.setIndex(key(field.key), byte(field.offset));
     // The voice slots are checked against the lists of the frame structure just received, not
-    // the one in force before: otherwise slot 16 sent under PCM31 would not load back.
+    // the one in force before: otherwise slot 16 sent under PCM31 would not load back. An
+    // unstructured line offers no list: the tester's slots are kept as they come, so that
+    // sending the configuration back leaves them as they were.
     store.applyFrameStructure();
+    const int structCycle = store.index(key("lineInterface_StructCycle"));
     // One word only: the excluded mask follows from the frame structure when the rules run.
     store.setValue(key("lineInterface_TestSpeed_Receive"),
                    QString::number(readLe(record, ReceiveSlots, 4), 16));
@@ -150,9 +153,10 @@ void decode(const QByteArray &record, ParamStore &store)
     store.setValue(key("testPattern_User"),
                    QStringLiteral("%1").arg(readLe(record, UserPattern, 4), 6, 16, QLatin1Char('0'))
                        .toUpper());
-    store.setValue(key("voiceFunction_Ts_Send"), decimal(readLe(record, VoiceSendSlot, 4)));
+    store.setVoiceSlot(key("voiceFunction_Ts_Send"), decimal(readLe(record, VoiceSendSlot, 4)),
+                       structCycle);
     store.setValue(key("voiceFunction_Sensit"), QString::number(byte(VoiceSensitivity), 16));
-    store.setValue(key("voiceFunction_Ts_Recv"), decimal(byte(VoiceReceiveSlot)));
+    store.setVoiceSlot(key("voiceFunction_Ts_Recv"), decimal(byte(VoiceReceiveSlot)), structCycle);
     store.setValue(key("voiceFunction_Volume"), decimal(byte(VoiceVolume)));
     store.setValue(key("c_basicSettings_MeasTime"),
                    measTimeText(quint16(readLe(record, MeasTime, 2))));

@@ -135,7 +135,17 @@ Outcome ConfigTransfer::readFile(const QString &fileName)
     if (!config.isReadable() || !config.hasGroup(Group))
         return Outcome::failed(tr("r4id"), tr("File is incorrect"));
     config.setGroup(Group);
-    for (const QString &key : store.keys())
-        store.setValue(key, config.readEntry(key, QString()));
+    const QStringList voiceSlots = {QStringLiteral("voiceFunction_Ts_Send"),
+                                    QStringLiteral("voiceFunction_Ts_Recv")};
+    for (const QString &key : store.keys()) {
+        if (!voiceSlots.contains(key))
+            store.setValue(key, config.readEntry(key, QString()));
+    }
+    // The voice slots once the file's frame structure is in: a slot the lists in force refuse
+    // is still taken when that structure offers it, or has no time slots to check it against,
+    // so that a configuration saved from the tester goes back to it as it was.
+    const int structCycle = store.index(QStringLiteral("lineInterface_StructCycle"));
+    for (const QString &key : voiceSlots)
+        store.setVoiceSlot(key, config.readEntry(key, QString()), structCycle);
     return Outcome::done();
 }

@@ -36,7 +36,8 @@ public:
     Outcome writeFile(const QString &fileName);
     // Fails for a file that cannot be read or is not a configuration; the store is then
     // unchanged. Keys the file lacks leave listed parameters as they were and free-valued ones
-    // empty.
+    // empty. The voice slots are checked against the file's frame structure as well as the
+    // lists in force (ParamStore::setVoiceSlot).
     Outcome readFile(const QString &fileName);
 
     // The success texts of the popup.

@@ -3,6 +3,8 @@
 #include "config/ParamCatalogue.h"
 #include "config/TextNumbers.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -73,6 +75,24 @@ bool ParamStore::setValue(const QString &key, const QString &text)
     if (position < 0)
         return false;
     it->index = int(position);
+    it->value = text;
+    return true;
+}
+
+bool ParamStore::setVoiceSlot(const QString &key, const QString &text, int structCycle)
+{
+    if (setValue(key, text))
+        return true;
+    const auto it = params.find(key);
+    if (it == params.end() || !it->isListed())
+        return false;
+    const QStringList offered = frameStructure(structCycle).voiceSlots;
+    const bool isSlotNumber = !text.isEmpty()
+                              && std::all_of(text.cbegin(), text.cend(),
+                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (offered.isEmpty() ? !isSlotNumber : !offered.contains(text))
+        return false;
+    // The list in force does not hold it: the index stays, as for a value a rule left behind.
     it->value = text;
     return true;
 }

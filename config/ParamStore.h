@@ -25,6 +25,12 @@ public:
     bool setValue(const QString &key, const QString &text);
     // Listed only: false for a position outside the list.
     bool setIndex(const QString &key, int i);
+    // A voice time slot the tester or a file gives together with a frame structure (position
+    // in the structure list), while the lists in force may still be those of the structure
+    // before. Taken when the list in force offers it, or the given structure does; kept as given
+    // (a slot number) when the given structure has no time slots to check it against. False,
+    // and nothing changes, otherwise.
+    bool setVoiceSlot(const QString &key, const QString &text, int structCycle);
     quint32 selectedMask(const QString &key) const; // first word of the value, hexadecimal
     quint32 hexValue(const QString &key) const;     // the whole value, hexadecimal
     // Replaces the allowed entries without touching index or value (frame-structure rule).

@@ -9,6 +9,7 @@
 #include "config/ExtListViewItem.h"
 #include "config/ParamStore.h"
 #include "sim/TesterSimulator.h"
+#include "support/ConfigRoundTrip.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,8 @@ private slots:
     void openReplacesValuesAndClearsModified();
     void newFileRestoresDefaults();
     void loadAndSendWithTester();
+    void loadThenSendLeavesTheTestersRecord_data();
+    void loadThenSendLeavesTheTestersRecord();
     void noPortNameAsksForOne();
 
 private:
@@ -205,6 +208,47 @@ void TestConfigMainWindow::loadAndSendWithTester()
     QTRY_COMPARE_WITH_TIMEOUT(sim.configRecord(), ConfigRecord::encode(*window->paramStore), 10000);
     QCOMPARE(quint8(sim.configRecord()[0]), quint8(0));
     QCOMPARE(dialogs->popupTexts().last(), QStringLiteral("Configuration was \nsucsessfully send"));
+}
+
+void TestConfigMainWindow::loadThenSendLeavesTheTestersRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("decided"); // why expected differs from record, if it does
+    for (const ConfigRoundTrip::Case &c : ConfigRoundTrip::sample())
+        QTest::newRow(c.name.constData()) << c.record << c.expected << c.decided;
+}
+
+// "Load configuration" then "Send configuration", twice: the second time the window already
+// holds the tester's frame structure.
+void TestConfigMainWindow::loadThenSendLeavesTheTestersRecord()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+    SimScenario scenario;
+    scenario.configRecord = record;
+    TesterSimulator sim(scenario);
+    QVERIFY(sim.start());
+    window->settingsForm->setPortName(sim.portPath());
+
+    for (int round = 0; round < 2; ++round) {
+        sim.clearTranscript();
+        window->loadFromDevice();
+        QVERIFY(waitUntilIdle(*window->deviceSession));
+        window->sendToDevice();
+        QVERIFY(waitUntilIdle(*window->deviceSession));
+        // The simulator takes the record from the line on its own thread.
+        const auto sentText = [&sim] {
+            for (const TranscriptEntry &e : sim.transcript()) {
+                if (e.kind == TranscriptEntry::Data)
+                    return e.command;
+            }
+            return QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!sentText().isEmpty(), 10000);
+        QCOMPARE(sentText(), expected.toHex());
+    }
+    QVERIFY(dialogs->shown.isEmpty());
 }
 
 void TestConfigMainWindow::noPortNameAsksForOne()

@@ -18,6 +18,8 @@ private slots:
     void frameStructureRule_data();
     void frameStructureRule();
     void frameStructureKeepsStaleVoiceSlot();
+    void voiceSlotWithItsFrameStructure_data();
+    void voiceSlotWithItsFrameStructure();
     void setValueOnListedIsExactAndCaseSensitive_data();
     void setValueOnListedIsExactAndCaseSensitive();
     void setValueOnFreeTakesAnyText();
@@ -142,6 +144,46 @@ void TestParamStore::frameStructureKeepsStaleVoiceSlot()
     QCOMPARE(store.index("voiceFunction_Ts_Send"), 16);
     QCOMPARE(store.value("lineInterface_TestSpeed_Receive"), QStringLiteral("10000 10001"));
     QVERIFY(!store.param("voiceFunction_Ts_Send")->values.contains("16"));
+}
+
+void TestParamStore::voiceSlotWithItsFrameStructure_data()
+{
+    QTest::addColumn<QString>("inForce"); // the frame structure whose lists the store holds
+    QTest::addColumn<int>("given");       // the structure that comes with the slot
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("offered by both") << "PCM30" << 1 << "7" << true;
+    QTest::newRow("16 under PCM31, PCM30 in force") << "PCM30" << 1 << "16" << true;
+    QTest::newRow("16 under PCM30, PCM31 in force") << "PCM31" << 0 << "16" << true;
+    QTest::newRow("16 under PCM30, PCM30 in force") << "PCM30" << 0 << "16" << false;
+    QTest::newRow("32 under PCM31") << "PCM31" << 1 << "32" << false;
+    // An unstructured line has no list to check against: a slot number stays as it comes.
+    QTest::newRow("unstructured, unstr in force") << "unstr" << 2 << "7" << true;
+    QTest::newRow("unstructured, 255") << "unstr" << 2 << "255" << true;
+    QTest::newRow("unstructured, PCM30 in force") << "PCM30" << 2 << "16" << true;
+    QTest::newRow("unstructured, not a number") << "unstr" << 2 << "7a" << false;
+    QTest::newRow("unstructured, empty (key absent)") << "unstr" << 2 << "" << false;
+    QTest::newRow("unstructured, signed") << "unstr" << 2 << "-1" << false;
+}
+
+void TestParamStore::voiceSlotWithItsFrameStructure()
+{
+    QFETCH(QString, inForce);
+    QFETCH(int, given);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    ParamStore store;
+    const QString key = QStringLiteral("voiceFunction_Ts_Recv");
+    QVERIFY(store.setValue(key, "3")); // position 3 under PCM30 and PCM31 alike
+    store.setValue("lineInterface_StructCycle", inForce);
+    store.applyRules();
+    const QStringList lists = store.param(key)->values;
+
+    QCOMPARE(store.setVoiceSlot(key, text, given), taken);
+    QCOMPARE(store.value(key), taken ? text : QStringLiteral("3"));
+    QCOMPARE(store.param(key)->values, lists); // the lists follow the rules, not the slot
+    const int listed = int(lists.indexOf(text));
+    QCOMPARE(store.index(key), listed >= 0 ? listed : 3);
 }
 
 void TestParamStore::setValueOnListedIsExactAndCaseSensitive_data()

@@ -17,6 +17,7 @@
 #include "remote/ScreenImage.h"
 #include "sim/TesterSimulator.h"
 #include "sla/SLAWidget.h"
+#include "support/ConfigRoundTrip.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
 
@@ -83,6 +84,8 @@ private slots:
     void interruptMidDownloadSendsEtxClosesThePortAndWritesNothing();
     void ledsLogChangesAndOutliveASilentSpell();
     void configSendCarriesTheFilesRecord();
+    void configGetThenSendLeavesTheTestersRecord_data();
+    void configGetThenSendLeavesTheTestersRecord();
     void resultsTextIsWhatTheTextPageHolds_data();
     void resultsTextIsWhatTheTextPageHolds();
 
@@ -501,6 +504,41 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(shown.out.contains("Line interface / Mode: Monit\n"));
     QCOMPARE(shown.out.count('\n'), 44);
+}
+
+void TestTarvikCtl::configGetThenSendLeavesTheTestersRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("decided"); // why expected differs from record, if it does
+    for (const ConfigRoundTrip::Case &c : ConfigRoundTrip::sample())
+        QTest::newRow(c.name.constData()) << c.record << c.expected << c.decided;
+}
+
+// The file "config get" writes, sent back by "config send", is the tester's own record.
+void TestTarvikCtl::configGetThenSendLeavesTheTestersRecord()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, expected);
+    SimScenario scenario;
+    scenario.configRecord = record;
+    startSim(scenario);
+
+    const Run got = run({"config", "get", "-o", "tester.cfg"});
+    QVERIFY2(got.exitCode == 0, got.err.constData());
+    sim->clearTranscript();
+    const Run sent = run({"config", "send", "tester.cfg"});
+    QVERIFY2(sent.exitCode == 0, sent.err.constData());
+    // The simulator takes the record from the line on its own thread.
+    const auto sentText = [this] {
+        for (const TranscriptEntry &e : sim->transcript()) {
+            if (e.kind == TranscriptEntry::Data)
+                return e.command;
+        }
+        return QByteArray();
+    };
+    (void)QTest::qWaitFor([&] { return !sentText().isEmpty(); }, 10000);
+    QCOMPARE(sentText(), expected.toHex());
 }
 
 void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds_data()

@@ -35,6 +35,9 @@ void TestIdentification::parse_data()
     QTest::newRow("not a number") << reply("12a456", "MCU v.0.3.82") << true << 0 << true << 850u;
     QTest::newRow("short serial ends at the line end") << reply("42", "MCU v.0.3.82") << true
                                                        << 42 << true << 850u;
+    // A field ends at its line end: the short forms read as the numbers they show.
+    QTest::newRow("s/n: 12 and MCU v.1") << reply("12", "MCU v.1") << true << 12 << true
+                                         << 0x010000u;
     QTest::newRow("0.3.81") << reply("000001", "MCU v.0.3.81") << true << 1 << true << 849u;
     QTest::newRow("1.0.0") << reply("000001", "MCU v.1.0.0") << true << 1 << true << 65536u;
     QTest::newRow("last field then CR") << QByteArray("s/n: 000007\rMCU v.1.2.3\rOK\r") << true
