@@ -1,0 +1,148 @@
+#include "remote/ScreenView.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int FrameWidth = 1;
+const QColor Backdrop(0, 0, 255); // the tester's blue, until the first picture arrives
+const QColor Dimming(0, 0, 0, 165);
+
+} // namespace
+
+ScreenView::ScreenView(QWidget *parent) : QWidget(parent)
+{
+    setContentsMargins(FrameWidth, FrameWidth, FrameWidth, FrameWidth);
+    // Takes the room it is given: "fit to the window" grows the picture with the window.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ScreenView::setPicture(const QPixmap &picture, const QDateTime &time)
+{
+    shown = picture;
+    takenAt = time;
+    update(pictureRect());
+}
+
+void ScreenView::setNotice(const QString &noticeTitle, const QString &noticeDetail)
+{
+    if (noticeTitle == title && noticeDetail == detail)
+        return;
+    title = noticeTitle;
+    detail = noticeDetail;
+    setAccessibleDescription(isDimmed() ? title + QLatin1Char('\n') + detail : QString());
+    update();
+}
+
+QString ScreenView::pictureMark() const
+{
+    if (shown.isNull() || !takenAt.isValid())
+        return QString();
+    const QString format = takenAt.date() == QDate::currentDate()
+                               ? QStringLiteral("HH:mm:ss")
+                               : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    return tr("Picture of %1").arg(takenAt.toString(format));
+}
+
+void ScreenView::setScale(int scale)
+{
+    if (scale < 1 || scale > LargestScale)
+        scale = Fit;
+    if (scale == chosen)
+        return;
+    chosen = scale;
+    updateGeometry();
+    update();
+    emit scaleChanged(chosen);
+}
+
+int ScreenView::fittingScale(const QSize &room, int chosen)
+{
+    const int limit = chosen >= 1 && chosen <= LargestScale ? chosen : LargestScale;
+    int scale = 1;
+    while (scale < limit && room.width() >= ScreenWidth * (scale + 1)
+           && room.height() >= ScreenHeight * (scale + 1))
+        ++scale;
+    return scale;
+}
+
+QSize ScreenView::sizeForScale(int scale) const
+{
+    const QMargins m = contentsMargins();
+    return QSize(ScreenWidth * scale + m.left() + m.right(),
+                 ScreenHeight * scale + m.top() + m.bottom());
+}
+
+QSize ScreenView::sizeHint() const
+{
+    return sizeForScale(chosen == Fit ? 1 : chosen);
+}
+
+QSize ScreenView::minimumSizeHint() const
+{
+    return sizeForScale(1);
+}
+
+QRect ScreenView::pictureRect() const
+{
+    const int scale = shownScale();
+    QRect rect(0, 0, ScreenWidth * scale, ScreenHeight * scale);
+    rect.moveCenter(contentsRect().center());
+    return rect;
+}
+
+void ScreenView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect picture = pictureRect();
+    // Whole tester pixels as squares: no smoothing when the picture is enlarged.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (shown.isNull())
+        painter.fillRect(picture, Backdrop);
+    else
+        painter.drawPixmap(picture, shown);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(picture.adjusted(-FrameWidth, -FrameWidth, 0, 0));
+
+    if (!isDimmed())
+        return;
+    painter.fillRect(picture, Dimming);
+    painter.setPen(Qt::white);
+    const int margin = 8 * shownScale();
+    const QRect textArea = picture.adjusted(margin, margin, -margin, -margin);
+
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * (1.4 + 0.4 * (shownScale() - 1)));
+    const QFontMetrics titleMetrics(titleFont);
+    const QRect titleBounds
+        = titleMetrics.boundingRect(textArea, Qt::AlignCenter | Qt::TextWordWrap, title);
+    const QRect detailBounds = fontMetrics().boundingRect(
+        textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, detail);
+    const int gap = detail.isEmpty() ? 0 : fontMetrics().height() / 2;
+    const int total = titleBounds.height() + gap + (detail.isEmpty() ? 0 : detailBounds.height());
+    int top = textArea.top() + (textArea.height() - total) / 2;
+    painter.setFont(titleFont);
+    painter.drawText(QRect(textArea.left(), top, textArea.width(), titleBounds.height()),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+    top += titleBounds.height() + gap;
+    painter.setFont(font());
+    if (!detail.isEmpty()) {
+        painter.drawText(QRect(textArea.left(), top, textArea.width(), detailBounds.height()),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, detail);
+    }
+    const QString mark = pictureMark();
+    if (!mark.isEmpty()) {
+        const int inset = 4;
+        painter.drawText(picture.adjusted(inset, inset, -inset, -inset),
+                         Qt::AlignRight | Qt::AlignBottom, mark);
+    }
+}
+
+void ScreenView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
