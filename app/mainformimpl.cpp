@@ -1,6 +1,7 @@
 #include "app/mainformimpl.h"
 
 #include "app/AboutForm.h"
+#include "app/FocusFrameStyle.h"
 #include "common/AppSettings.h"
 #include "app/ConnectionStatus.h"
 #include "app/HelpForm.h"
@@ -34,7 +35,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 
 #include <optional>
@@ -51,6 +54,7 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
 
     createMembers();
     setActionIcons();
+    showKeyboardFocus();
 
     for (QToolBar *bar :
          {configToolBar, measurementsToolBar, deviceViewToolBar, settingsToolBar, helpToolBar})
@@ -138,7 +142,9 @@ void MainformImpl::createMembers()
     keypadButtonGroup->setObjectName(QStringLiteral("keypadButtonGroup"));
     createKeypad(deviceViewButtonGroup, keypadButtonGroup);
     keypadButtonGroup->addButton(connectDevicePushButton, Keypad::ConnectButtonId);
-    QWidget *previous = tabWidget;
+    // After the page tabs come the keys: the tab bar itself, for the tab widget stands for the
+    // last of its pages' widgets in the focus chain, and the keys would follow all of them.
+    QWidget *previous = tabWidget->tabBar();
     setTabOrder(connectDevicePushButton, tabWidget);
     for (int id = 0; id < Keypad::KeyCount; ++id) {
         if (QAbstractButton *key = keypadButtonGroup->button(id)) {
@@ -158,6 +164,15 @@ void MainformImpl::createMembers()
     widgets.tabs = tabWidget;
     widgets.leds = ledFrame;
     deviceView = new DeviceView(widgets, *deviceSession);
+}
+
+void MainformImpl::showKeyboardFocus()
+{
+    // The keypad's keys and every page's buttons, the SLA page's included.
+    auto *focusStyle = new FocusFrameStyle(QStyleFactory::create(style()->name()));
+    focusStyle->setParent(this);
+    for (QPushButton *button : tabWidget->findChildren<QPushButton *>())
+        button->setStyle(focusStyle);
 }
 
 void MainformImpl::setActionIcons()

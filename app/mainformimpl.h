@@ -123,6 +123,7 @@ private:
     void createPageShortcuts();
     void stepPage(int step);
     void setActionIcons();
+    void showKeyboardFocus();
     void setConnectedState(bool connected);
     // Device actions are off while the remote view holds the port or a job runs.
     void updateDeviceActions();

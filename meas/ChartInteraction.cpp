@@ -150,17 +150,41 @@ void ChartInteraction::zoomAt(const QPoint &viewportPos, double factor, Qt::Orie
         shown.setTop(at.y() - (at.y() - area.top()) / factor);
         shown.setHeight(area.height() / factor);
     }
+    // The chart zooms both axes from the rectangle: what should stay is put back exactly, not
+    // as the rectangle's rounding leaves it (a count axis from 1e-12 loses its "0").
+    const QList<AxisRange> kept = rangesOf(along == Qt::Horizontal ? Qt::Vertical
+                                                                   : Qt::Horizontal);
+    const QList<AxisRange> floors = floorFixed && along == Qt::Vertical ? rangesOf(Qt::Vertical)
+                                                                        : QList<AxisRange>();
     chart()->zoomIn(shown);
+    for (const AxisRange &range : kept)
+        range.axis->setRange(range.min, range.max);
+    for (const AxisRange &range : floors)
+        range.axis->setMin(range.min);
     setZoomed(true);
     if (!drawable())
         resetView();
+}
+
+QList<ChartInteraction::AxisRange> ChartInteraction::rangesOf(Qt::Orientation along) const
+{
+    QList<AxisRange> ranges;
+    for (QAbstractAxis *axis : chart()->axes(along)) {
+        AxisRange range{axis, 0, 0};
+        if (rangeOf(axis, range.min, range.max))
+            ranges << range;
+    }
+    return ranges;
 }
 
 void ChartInteraction::panBy(const QPoint &viewportDelta)
 {
     if (viewportDelta.isNull() || home.isEmpty())
         return;
+    const QList<AxisRange> kept = floorFixed ? rangesOf(Qt::Vertical) : QList<AxisRange>();
     chart()->scroll(-viewportDelta.x(), floorFixed ? 0 : viewportDelta.y());
+    for (const AxisRange &range : kept)
+        range.axis->setRange(range.min, range.max);
     setZoomed(true);
     if (!drawable())
         resetView();

@@ -55,6 +55,7 @@ private:
         double max;
     };
     QChart *chart() const;
+    QList<AxisRange> rangesOf(Qt::Orientation along) const;
     QPointF chartPosition(const QPoint &viewportPos) const;
     void setZoomed(bool on);
     void resetAxes(Qt::Orientation along);

@@ -58,8 +58,4 @@ void createKeypad(QWidget *box, QButtonGroup *group)
         if (group)
             group->addButton(button, key.id);
     }
-    // Flat keys draw no frame of their own: the one with the keyboard focus gets one, so Tab
-    // through the keypad shows where Space would press.
-    box->setStyleSheet(QStringLiteral(
-        "QPushButton:flat:focus { border: 2px solid palette(highlight); border-radius: 4px; }"));
 }

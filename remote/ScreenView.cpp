@@ -7,7 +7,8 @@ namespace {
 
 constexpr int FrameWidth = 1;
 const QColor Backdrop(0, 0, 255); // the tester's blue, until the first picture arrives
-const QColor Dimming(0, 0, 0, 165);
+const QColor Dimming(0, 0, 0, 150);
+const QColor Panel(0, 0, 0, 215);
 
 } // namespace
 
@@ -107,22 +108,34 @@ void ScreenView::paintEvent(QPaintEvent *)
 
     if (!isDimmed())
         return;
+    // The picture stays recognisable under the dimming; the words stand on a darker panel of
+    // their own, so a bright picture never makes them hard to read.
     painter.fillRect(picture, Dimming);
-    painter.setPen(Qt::white);
-    const int margin = 8 * shownScale();
+    const int scale = shownScale();
+    const int margin = 8 * scale;
     const QRect textArea = picture.adjusted(margin, margin, -margin, -margin);
 
     QFont titleFont = font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * (1.4 + 0.4 * (shownScale() - 1)));
+    titleFont.setPointSizeF(titleFont.pointSizeF() * (1.4 + 0.4 * (scale - 1)));
     const QFontMetrics titleMetrics(titleFont);
-    const QRect titleBounds
-        = titleMetrics.boundingRect(textArea, Qt::AlignCenter | Qt::TextWordWrap, title);
+    const QRect titleBounds = titleMetrics.boundingRect(
+        textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
     const QRect detailBounds = fontMetrics().boundingRect(
         textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, detail);
     const int gap = detail.isEmpty() ? 0 : fontMetrics().height() / 2;
     const int total = titleBounds.height() + gap + (detail.isEmpty() ? 0 : detailBounds.height());
+    const int width = qMax(titleBounds.width(), detail.isEmpty() ? 0 : detailBounds.width());
     int top = textArea.top() + (textArea.height() - total) / 2;
+    const int pad = fontMetrics().height() / 2;
+    const QRect panel(textArea.center().x() - width / 2 - pad, top - pad, width + 2 * pad,
+                      total + 2 * pad);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Panel);
+    painter.drawRoundedRect(panel.intersected(picture), pad / 2.0, pad / 2.0);
+
+    painter.setPen(Qt::white);
     painter.setFont(titleFont);
     painter.drawText(QRect(textArea.left(), top, textArea.width(), titleBounds.height()),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
@@ -134,9 +147,13 @@ void ScreenView::paintEvent(QPaintEvent *)
     }
     const QString mark = pictureMark();
     if (!mark.isEmpty()) {
-        const int inset = 4;
-        painter.drawText(picture.adjusted(inset, inset, -inset, -inset),
-                         Qt::AlignRight | Qt::AlignBottom, mark);
+        const int inset = 3;
+        QRect markRect = fontMetrics().boundingRect(mark).adjusted(-inset, -inset, inset, inset);
+        markRect.moveBottomRight(picture.bottomRight() - QPoint(inset, inset));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(markRect, inset, inset);
+        painter.setPen(Qt::white);
+        painter.drawText(markRect, Qt::AlignCenter, mark);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "sla/SLAWidget.h"
 #include "sim/TesterSimulator.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QAction>
 #include <QFile>
@@ -367,6 +368,16 @@ void TestMainWindow::connectWithPortLocksEverythingButTheRemoteView()
     // The keys wait for the tester to answer: only a live picture takes them.
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceView->isConnected(), 20000);
     verifyConnectedState(true);
+    // From the connect button, Tab goes by the page tabs to the first key: no stop between.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->connectDevicePushButton->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int tab = 0; tab < 2; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(stops.last() == QStringLiteral("f1PushButton"), qPrintable(stops.join(u' ')));
 
     window->connectDevicePushButton->click();
     QVERIFY(!window->connectDevicePushButton->isChecked());

@@ -479,22 +479,26 @@ void TestMeasChart::wheelZoomsTimeShiftWheelValuesCountsKeepZero()
         QApplication::sendEvent(viewport, &wheel);
     };
 
+    // Exactly, not nearly: a count axis starting at 1e-12 no longer labels its zero line.
     turn(Qt::NoModifier); // the time axis only
     QVERIFY(x->max() - x->min() < xSpan * 0.7);
-    QCOMPARE(y->min(), 0.0);
-    QCOMPARE(y->max(), yMax);
+    QVERIFY(y->min() == 0.0);
+    QVERIFY(y->max() == yMax);
 
-    const double zoomedSpan = x->max() - x->min();
+    const double zoomedMin = x->min();
+    const double zoomedMax = x->max();
     turn(Qt::ShiftModifier); // the counts only, from their zero line
-    QVERIFY(qFuzzyCompare(x->max() - x->min(), zoomedSpan));
-    QCOMPARE(y->min(), 0.0);
+    QVERIFY(x->min() == zoomedMin && x->max() == zoomedMax);
+    QVERIFY(y->min() == 0.0);
     QVERIFY(y->max() < yMax * 0.7);
 
     // A drag moves the time, never the zero line.
+    const double countsMax = y->max();
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
     QTest::mouseMove(viewport, centre + QPoint(40, -60));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre + QPoint(40, -60));
-    QCOMPARE(y->min(), 0.0);
+    QVERIFY(x->min() < zoomedMin);
+    QVERIFY(y->min() == 0.0 && y->max() == countsMax);
 }
 
 void TestMeasChart::legendEntryHidesAndShowsItsLines()

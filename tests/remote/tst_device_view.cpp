@@ -448,13 +448,14 @@ void TestDeviceView::screenTellsHowTheConnectionStands()
     QVERIFY(!anyKeyEnabled(f));
 
     f.connectButton->click();
+    // Pictures arrive; with a failing tester the link may be lost by the time this looks, so
+    // what the screen said is taken from the log of states.
     QTRY_VERIFY_WITH_TIMEOUT(f.view->framesShown() >= 2, Generous);
-    QVERIFY(!f.screen->isDimmed());
-    QVERIFY(keysEnabled(f));
     QCOMPARE(log.entries.value(0).state, DeviceView::LinkState::Connecting);
     QCOMPARE(log.entries.value(0).title, QStringLiteral("Connecting…"));
     QVERIFY(!log.entries.value(0).keys);
     QCOMPARE(log.entries.value(1).state, DeviceView::LinkState::Live);
+    QVERIFY(log.entries.value(1).title.isEmpty()); // live: nothing dims the picture
     QVERIFY(log.entries.value(1).keys);
 
     if (cause.isEmpty())
@@ -517,11 +518,16 @@ void TestDeviceView::reconnectsWhenTheLinkComesBack()
     QVERIFY(!f.screen->isDimmed());
     QVERIFY(keysEnabled(f));
     QVERIFY(dialogs.shown.isEmpty()); // said on the screen, not in a box
-    const QList<DeviceView::LinkState> expected{
-        DeviceView::LinkState::Connecting, DeviceView::LinkState::Live,
-        DeviceView::LinkState::WaitingToRetry, DeviceView::LinkState::Retrying,
-        DeviceView::LinkState::Live};
-    QCOMPARE(log.states(), expected);
+    // Waits and attempts (more than one when this test looked late), never given up between.
+    const QList<DeviceView::LinkState> states = log.states();
+    QCOMPARE(states.mid(0, 4), (QList<DeviceView::LinkState>{
+                                   DeviceView::LinkState::Connecting, DeviceView::LinkState::Live,
+                                   DeviceView::LinkState::WaitingToRetry,
+                                   DeviceView::LinkState::Retrying}));
+    QCOMPARE(states.last(), DeviceView::LinkState::Live);
+    QCOMPARE(states.count(DeviceView::LinkState::Live), 2);
+    QVERIFY(!states.contains(DeviceView::LinkState::Lost));
+    QVERIFY(!states.contains(DeviceView::LinkState::Disconnected));
     QCOMPARE(log.entries[3].title, log.entries[2].title); // still the time of the loss
     QVERIFY(log.entries[3].detail.endsWith(QStringLiteral("Connecting again…")));
 
