@@ -61,6 +61,7 @@ private slots:
     void connectWithPortLocksEverythingButTheRemoteView();
     void connectToMissingPortReleasesTheButton();
     void statusBarFollowsConnectionTesterAndLog();
+    void reconnectingKeepsThePortAndSaysSo();
 
     void modifiedPrompt_data();
     void modifiedPrompt();
@@ -395,6 +396,40 @@ void TestMainWindow::connectToMissingPortReleasesTheButton()
     QVERIFY(!window->connectDevicePushButton->isChecked());
     QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
     verifyConnectedState(false);
+}
+
+void TestMainWindow::reconnectingKeepsThePortAndSaysSo()
+{
+    SimScenario scenario;
+    scenario.hangUpAfterCommands = 11;
+    TesterSimulator simulator(scenario);
+    QVERIFY(simulator.start());
+    window->settingsForm->setPortName(simulator.portPath());
+    window->settingsForm->setReconnectEnabled(true);
+    QVERIFY(window->deviceView->reconnects());
+    window->connectDevicePushButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->deviceView->linkState(),
+                              DeviceView::LinkState::WaitingToRetry, 20000);
+    // Still wanted: the port stays the view's, the other pages and device menus stay locked.
+    QVERIFY(window->connectDevicePushButton->isChecked());
+    QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("Off"));
+    QVERIFY(!window->tabWidget->isTabEnabled(1));
+    QVERIFY(!window->loadConfigurationAction->isEnabled());
+    QVERIFY(!window->keypadButtonGroup->button(0)->isEnabled());
+    QCOMPARE(window->statusBar()
+                 ->findChild<StatusField *>(QStringLiteral("connectionStateLabel"))
+                 ->fullText(),
+             QStringLiteral("Link lost; connecting again to %1, system line speed")
+                 .arg(simulator.portPath()));
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+
+    window->connectDevicePushButton->click(); // Off ends the attempts
+    QCOMPARE(window->deviceView->linkState(), DeviceView::LinkState::Disconnected);
+    verifyConnectedState(false);
+    QVERIFY(window->statusBar()
+                ->findChild<StatusField *>(QStringLiteral("connectionStateLabel"))
+                ->fullText()
+                .startsWith(QStringLiteral("Not connected: ")));
 }
 
 void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
