@@ -55,6 +55,7 @@ private slots:
     void ctrlTabAndCtrlPageKeysGoThroughThePages();
     void screenSizeIsRememberedAndGrowsTheWindow();
     void aboutClosesWithItsButton();
+    void helpOpensWholeOnTheScreen();
     void fitsASmallScreenWithTheStatusBar();
 
     void connectWithoutPortAsksForOne();
@@ -301,6 +302,24 @@ void TestMainWindow::aboutClosesWithItsButton()
     QVERIFY(window->aboutForm->closePushButton->isDefault());
     window->aboutForm->closePushButton->click();
     QVERIFY(window->aboutForm->isHidden());
+}
+
+void TestMainWindow::helpOpensWholeOnTheScreen()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect room = window->screen()->availableGeometry();
+    // Larger than the screen, as a help window kept from a larger monitor would be.
+    window->helpForm->resize(room.size() * 2);
+    window->helpFormShow();
+    QVERIFY(QTest::qWaitForWindowExposed(window->helpForm));
+    QVERIFY2(room.contains(window->helpForm->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->helpForm->frameGeometry().x())
+                            .arg(window->helpForm->frameGeometry().y())
+                            .arg(window->helpForm->frameGeometry().width())
+                            .arg(window->helpForm->frameGeometry().height())));
+    window->helpForm->close();
 }
 
 void TestMainWindow::fitsASmallScreenWithTheStatusBar()
