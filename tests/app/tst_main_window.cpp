@@ -326,6 +326,7 @@ void TestMainWindow::fitsASmallScreenWithTheStatusBar()
 {
     // 1024 x 600, and 1366 x 768 at a scale factor of 2 (683 x 384), each less a title bar.
     const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
+    qInfo("smallest window: %d x %d", smallest.width(), smallest.height());
     QVERIFY2(smallest.width() <= 683 && smallest.height() <= 384 - 40,
              qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
     window->resize(smallest);
