@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-// The About dialog: product caption, version and the maker's notice; no buttons.
+// The About dialog: product caption, version, the maker's notice and a Close button.
 class AboutForm : public QDialog, public Ui::AboutForm
 {
     Q_OBJECT

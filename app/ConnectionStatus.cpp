@@ -86,6 +86,17 @@ void ConnectionStatus::setConnected(bool on)
     retranslate();
 }
 
+void ConnectionStatus::setReconnecting(bool on)
+{
+    if (on && !reconnecting) {
+        const Settings settings = settingsSource();
+        connectedPort = settings.port;
+        connectedBaud = settings.baudRate;
+    }
+    reconnecting = on;
+    retranslate();
+}
+
 void ConnectionStatus::setIdentified(const QString &, int, quint16 serial, quint32 firmware)
 {
     identified = true;
@@ -102,16 +113,23 @@ void ConnectionStatus::refresh()
 void ConnectionStatus::retranslate()
 {
     const Settings settings = settingsSource();
-    switch (connection) {
-    case State::Idle:
-        state->setFullText(tr("Not connected: %1").arg(lineText(settings.port, settings.baudRate)));
-        break;
-    case State::Connecting:
-        state->setFullText(tr("Connecting to %1...").arg(lineText(connectedPort, connectedBaud)));
-        break;
-    case State::Connected:
-        state->setFullText(tr("Connected to %1").arg(lineText(connectedPort, connectedBaud)));
-        break;
+    if (reconnecting && connection != State::Connected) {
+        state->setFullText(
+            tr("Link lost; connecting again to %1").arg(lineText(connectedPort, connectedBaud)));
+    } else {
+        switch (connection) {
+        case State::Idle:
+            state->setFullText(
+                tr("Not connected: %1").arg(lineText(settings.port, settings.baudRate)));
+            break;
+        case State::Connecting:
+            state->setFullText(
+                tr("Connecting to %1...").arg(lineText(connectedPort, connectedBaud)));
+            break;
+        case State::Connected:
+            state->setFullText(tr("Connected to %1").arg(lineText(connectedPort, connectedBaud)));
+            break;
+        }
     }
     state->setToolTip(state->fullText());
 

@@ -35,6 +35,8 @@ public slots:
     // The settings were changed (read again from the source).
     void refresh();
     void setConnected(bool on);
+    // The remote view lost its tester and keeps trying to connect again.
+    void setReconnecting(bool on);
     void setIdentified(const QString &port, int baudRate, quint16 serialNumber,
                        quint32 version);
     void retranslate();
@@ -52,6 +54,7 @@ private:
     enum class State { Idle, Connecting, Connected } connection = State::Idle;
     QString connectedPort;
     int connectedBaud = 0;
+    bool reconnecting = false;
     bool identified = false;
     quint16 serialNumber = 0;
     quint32 version = 0;

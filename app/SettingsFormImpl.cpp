@@ -25,6 +25,8 @@ SettingsFormImpl::SettingsFormImpl(QWidget *parent, const QString &name, bool mo
     connect(testPortPushButton, &QPushButton::clicked, this, &SettingsFormImpl::testPort);
     connect(testerTreeWidget, &QTreeWidget::currentItemChanged, this,
             &SettingsFormImpl::testerPicked);
+    // Every column at least as wide as its title ("Серийный номер" is long) and its entries.
+    testerTreeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     testerTreeWidget->header()->setStretchLastSection(true);
 }
 
@@ -84,10 +86,18 @@ void SettingsFormImpl::setBaudRate(int rate)
     emit settingsChanged();
 }
 
+void SettingsFormImpl::setReconnectEnabled(bool on)
+{
+    reconnectOn = on;
+    reconnectCheckBox->setChecked(on);
+    emit settingsChanged();
+}
+
 void SettingsFormImpl::okButtonClicked()
 {
     port = configuredPort(portNameComboBox->currentText());
     baud = baudRateComboBox->currentData().toInt();
+    reconnectOn = reconnectCheckBox->isChecked();
     logOn = logEnabledCheckBox->isChecked();
     logFile.clear();
     bool close = true;
@@ -135,6 +145,7 @@ void SettingsFormImpl::readSettings(QSettings &settings)
 {
     setPortName(AppSettings::portName(settings));
     setBaudRate(AppSettings::baudRate(settings));
+    setReconnectEnabled(settings.value(QStringLiteral("/ComPort/Reconnect"), false).toBool());
 
     settings.beginGroup(QStringLiteral("/Logging"));
     setLogFileName(settings.value(QStringLiteral("FileName")).toString());
@@ -147,6 +158,7 @@ void SettingsFormImpl::writeSettings(QSettings &settings) const
     settings.beginGroup(QStringLiteral("/ComPort"));
     settings.setValue(QStringLiteral("ComPort"), port);
     settings.setValue(QStringLiteral("BaudRate"), baud);
+    settings.setValue(QStringLiteral("Reconnect"), reconnectOn);
     settings.endGroup();
 
     settings.beginGroup(QStringLiteral("/Logging"));

@@ -31,11 +31,14 @@ public:
     QString logFileName() const { return logFile; }
     bool logEnabled() const { return logOn; }
     int baudRate() const { return baud; } // 0: keep the system's line speed
+    // The remote view connects again after a hang-up or a silent tester.
+    bool reconnectEnabled() const { return reconnectOn; }
 
     void setPortName(const QString &name);
     void setLogFileName(const QString &name);
     void setLogEnabled(bool on);
     void setBaudRate(int rate);
+    void setReconnectEnabled(bool on);
 
     // The port and line speed every exchange with the tester uses.
     PortSettings portSettings() const { return {port, baud}; }
@@ -98,4 +101,5 @@ private:
     QString logFile;
     bool logOn = false;
     int baud = 0;
+    bool reconnectOn = false;
 };

@@ -1,6 +1,7 @@
 #include "app/mainformimpl.h"
 
 #include "app/AboutForm.h"
+#include "app/FocusFrameStyle.h"
 #include "common/AppSettings.h"
 #include "app/ConnectionStatus.h"
 #include "app/HelpForm.h"
@@ -18,6 +19,7 @@
 #include "remote/Keypad.h"
 #include "remote/LedFrame.h"
 #include "remote/ScreenImage.h"
+#include "remote/ScreenView.h"
 #include "sla/SLAWidget.h"
 
 #include <QAbstractButton>
@@ -32,7 +34,10 @@
 #include <QImageWriter>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 
 #include <optional>
@@ -49,6 +54,7 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
 
     createMembers();
     setActionIcons();
+    showKeyboardFocus();
 
     for (QToolBar *bar :
          {configToolBar, measurementsToolBar, deviceViewToolBar, settingsToolBar, helpToolBar})
@@ -125,13 +131,20 @@ void MainformImpl::createMembers()
         return LedLogSettings{settingsForm->logEnabled(), settingsForm->logFileName()};
     });
     deviceViewFrameLayout->addWidget(ledFrame, 0, 0, Qt::AlignTop);
+    // Room the window has beyond the keypad goes to the mirrored screen, which grows in whole
+    // steps when it is set to fit the window.
+    tab_2Layout->setRowStretch(1, 1);
+    tab_2Layout->setColumnStretch(1, 1);
+    deviceViewFrameLayout->setRowStretch(1, 1);
     deviceViewFrameLayout->setAlignment(deviceViewButtonGroup, Qt::AlignHCenter);
 
     keypadButtonGroup = new QButtonGroup(this);
     keypadButtonGroup->setObjectName(QStringLiteral("keypadButtonGroup"));
     createKeypad(deviceViewButtonGroup, keypadButtonGroup);
     keypadButtonGroup->addButton(connectDevicePushButton, Keypad::ConnectButtonId);
-    QWidget *previous = tabWidget;
+    // After the page tabs come the keys: the tab bar itself, for the tab widget stands for the
+    // last of its pages' widgets in the focus chain, and the keys would follow all of them.
+    QWidget *previous = tabWidget->tabBar();
     setTabOrder(connectDevicePushButton, tabWidget);
     for (int id = 0; id < Keypad::KeyCount; ++id) {
         if (QAbstractButton *key = keypadButtonGroup->button(id)) {
@@ -144,13 +157,22 @@ void MainformImpl::createMembers()
     DeviceViewWidgets widgets;
     widgets.statistic = connectionStatus->statisticField();
     widgets.window = this;
-    widgets.screenLabel = screenShotLabel;
+    widgets.screen = screenShotLabel;
     widgets.connectButton = connectDevicePushButton;
     widgets.keypad = keypadButtonGroup;
     widgets.statusBar = statusBar();
     widgets.tabs = tabWidget;
     widgets.leds = ledFrame;
     deviceView = new DeviceView(widgets, *deviceSession);
+}
+
+void MainformImpl::showKeyboardFocus()
+{
+    // The keypad's keys and every page's buttons, the SLA page's included.
+    auto *focusStyle = new FocusFrameStyle(QStyleFactory::create(style()->name()));
+    focusStyle->setParent(this);
+    for (QPushButton *button : tabWidget->findChildren<QPushButton *>())
+        button->setStyle(focusStyle);
 }
 
 void MainformImpl::setActionIcons()
@@ -189,6 +211,12 @@ void MainformImpl::makeConnections()
 
     connect(saveTableAction, &QAction::triggered, resultTable, &ExtTable::saveToFile);
     connect(saveChartAction, &QAction::triggered, resultChart, &MeasurementChart::saveChart);
+    connect(resultChart, &MeasurementChart::rowPicked, this, [this](int row) {
+        if (row < resultTable->rowCount()) {
+            resultTable->selectRow(row);
+            resultTable->scrollTo(resultTable->model()->index(row, 0));
+        }
+    });
     connect(loadEventsStatisticsAction, &QAction::triggered, this,
             &MainformImpl::measLoadEventStat);
     connect(loadJitterMeasurementsAction, &QAction::triggered, this,
@@ -234,6 +262,37 @@ void MainformImpl::makeConnections()
                 settingsForm->serialNumber = serialNumber;
             });
     connectConnectionStatus();
+    createPageShortcuts();
+}
+
+void MainformImpl::createPageShortcuts()
+{
+    // Wherever the focus is (a page's tree, table or text keeps Tab for itself), as in a
+    // browser; pages that are off while connected are passed over.
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto &[key, step] : keys) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepPage(step); });
+    }
+}
+
+void MainformImpl::stepPage(int step)
+{
+    const int count = tabWidget->count();
+    int page = tabWidget->currentIndex();
+    for (int tried = 1; tried < count; ++tried) {
+        page = (page + step + count) % count;
+        if (tabWidget->isTabEnabled(page)) {
+            tabWidget->setCurrentIndex(page);
+            return;
+        }
+    }
 }
 
 void MainformImpl::setModified(bool on)
@@ -342,9 +401,32 @@ void MainformImpl::saveScreen()
 void MainformImpl::helpFormShow()
 {
     helpForm->showIndex(documentationFolder());
+    if (!helpForm->isVisible())
+        placeOnScreen(helpForm);
     helpForm->show();
     helpForm->raise();
     helpForm->activateWindow();
+}
+
+void MainformImpl::placeOnScreen(QWidget *window) const
+{
+    // A window of its own opens over this one, whole on the screen this one is on: never
+    // larger than its free area, its title bar never above or below it.
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    const QRect room = where->availableGeometry();
+    // The window manager's frame is not known before the window is shown.
+    const QSize frameAllowance(16, 48);
+    const QSize size = window->size()
+                           .boundedTo(room.size() - frameAllowance)
+                           .expandedTo(window->minimumSize());
+    window->resize(size);
+    QRect placed(QPoint(0, 0), size + frameAllowance);
+    placed.moveCenter(frameGeometry().center());
+    placed.moveLeft(qMax(room.left(), qMin(placed.left(), room.right() + 1 - placed.width())));
+    placed.moveTop(qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - placed.height())));
+    window->move(placed.topLeft());
 }
 
 void MainformImpl::aboutFormShow()
@@ -387,11 +469,8 @@ void MainformImpl::connectDevice(bool on)
 
 void MainformImpl::setConnectedState(bool on)
 {
+    // The keys follow the remote view: only a live picture takes them.
     connected = on;
-    for (int id = 0; id < Keypad::KeyCount; ++id) {
-        if (QAbstractButton *key = keypadButtonGroup->button(id))
-            key->setEnabled(on);
-    }
     for (int page = 1; page < tabWidget->count(); ++page)
         tabWidget->setTabEnabled(page, !on);
     // The polling job holds the port: no other device operation, including by accelerator.
@@ -478,6 +557,8 @@ void MainformImpl::restoreSettings()
     placedAt = placement.framePosition;
 
     settingsForm->readSettings(settings);
+    screenShotLabel->setScale(
+        settings.value(QStringLiteral("/DeviceView/Scale"), ScreenView::Fit).toInt());
 }
 
 QSize MainformImpl::firstStartSize() const
@@ -499,6 +580,7 @@ void MainformImpl::saveSettings()
     settings.setValue(QStringLiteral("Width"), width());
     settings.setValue(QStringLiteral("Height"), height());
     settings.endGroup();
+    settings.setValue(QStringLiteral("/DeviceView/Scale"), screenShotLabel->scale());
 
     settingsForm->writeSettings(settings);
 }

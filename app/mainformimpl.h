@@ -73,6 +73,8 @@ public:
     QButtonGroup *keypadButtonGroup = nullptr; // the fourteen keys (ids 0-13) and connect (14)
     ConnectionStatus *connectionStatus = nullptr;
     QAction *connectDeviceAction = nullptr; // presses the connect button
+    QMenu *screenSizeMenu = nullptr;
+    QList<QAction *> screenSizeActions; // 1x, 2x, 3x, fit to the window
 
 public slots:
     void exit();
@@ -107,13 +109,21 @@ private:
     // Asks whether to save a modified configuration. False when the user cancelled.
     bool confirmDiscardModified();
     QSize firstStartSize() const; // the built-in size, before anything is restored
+    void placeOnScreen(QWidget *window) const;
     void createMembers();
     // The status bar and the connect action of the "Device view" menu (MainformConnection.cpp).
     void createConnectionStatus();
     void connectConnectionStatus();
     void retranslateConnectionTexts();
+    // The "Screen size" submenu of the "Device view" menu.
+    void createScreenSizeMenu();
+    void chooseScreenScale(int scale);
     void makeConnections();
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp go through the pages.
+    void createPageShortcuts();
+    void stepPage(int step);
     void setActionIcons();
+    void showKeyboardFocus();
     void setConnectedState(bool connected);
     // Device actions are off while the remote view holds the port or a job runs.
     void updateDeviceActions();

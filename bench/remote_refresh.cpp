@@ -13,6 +13,7 @@
 #include "remote/DeviceView.h"
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
+#include "remote/ScreenView.h"
 #include "sim/SimScreen.h"
 #include "sim/TesterSimulator.h"
 
@@ -21,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QPixmap>
 #include <QTest>
 
@@ -123,9 +123,9 @@ int main(int argc, char **argv)
             std::printf("cannot start the simulator\n");
             return 1;
         }
-        QLabel label;
+        ScreenView screenView;
         DeviceViewWidgets widgets;
-        widgets.screenLabel = &label;
+        widgets.screen = &screenView;
         DeviceSession session;
         session.setSettingsSource([&sim] { return PortSettings{sim.portPath(), 0}; });
         DeviceView view(widgets, session);

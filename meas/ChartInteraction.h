@@ -11,8 +11,9 @@ class QChart;
 class QChartView;
 class QAbstractAxis;
 
-// Mouse handling of a chart view: the wheel zooms about the pointer, a drag with the left button
-// moves the plot, a double-click shows the whole chart again, and resting the pointer near a
+// Mouse handling of a chart view: the wheel zooms the horizontal axis about the pointer (with
+// Shift the vertical one), a drag with the left button moves the plot, a click names the point
+// under the pointer, a double-click shows the whole chart again, and resting the pointer near a
 // point shows what describe() says about it. The whole chart is the axis ranges taken by
 // rememberHome() once a chart has been built; the wheel never goes wider than that.
 class ChartInteraction : public QObject
@@ -27,8 +28,12 @@ public:
     bool isZoomed() const;
 
     // Positions in the view's viewport, as the mouse reports them.
-    void zoomAt(const QPoint &viewportPos, double factor); // factor above 1 zooms in
+    // factor above 1 zooms in, along one axis.
+    void zoomAt(const QPoint &viewportPos, double factor,
+                Qt::Orientation along = Qt::Horizontal);
     void panBy(const QPoint &viewportDelta);
+    // Counts start at zero: the vertical axis keeps its lower end when zoomed and is not moved.
+    void setVerticalFloorFixed(bool fixed) { floorFixed = fixed; }
     QString textAt(const QPoint &viewportPos) const;
 
 public slots:
@@ -36,6 +41,8 @@ public slots:
 
 signals:
     void zoomedChanged(bool zoomed);
+    // A click (no drag) in the plot, in chart coordinates.
+    void clicked(const QPointF &chartPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,8 +55,10 @@ private:
         double max;
     };
     QChart *chart() const;
+    QList<AxisRange> rangesOf(Qt::Orientation along) const;
     QPointF chartPosition(const QPoint &viewportPos) const;
     void setZoomed(bool on);
+    void resetAxes(Qt::Orientation along);
     bool drawable() const; // every axis range finite, a logarithmic one far from its limits
 
     QChartView *view;
@@ -59,7 +68,12 @@ private:
     std::function<QString(const QPointF &)> describe;
     QList<AxisRange> home;
     bool zoomed = false;
-    double scale = 1; // how far the wheel has zoomed in from the whole chart
+    // How far the wheel has zoomed in from the whole chart, along each axis.
+    double scaleX = 1;
+    double scaleY = 1;
+    bool floorFixed = false;
     bool dragging = false;
+    bool dragged = false; // the pointer moved while the button was down
+    QPoint pressedAt;
     QPoint lastDrag;
 };

@@ -3,11 +3,13 @@
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "meas/ChartInteraction.h"
+#include "meas/ChartTicks.h"
 #include "meas/EventStatistics.h"
 #include "meas/JitterLimits.h"
 
 #include <QAreaSeries>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
@@ -146,8 +148,12 @@ MeasurementChart::MeasurementChart(QWidget *parent) : QWidget(parent)
     wholeChartButton = new QPushButton(this);
     wholeChartButton->setObjectName(QStringLiteral("wholeChartButton"));
     wholeChartButton->setEnabled(false);
+    logCountsBox = new QCheckBox(this);
+    logCountsBox->setObjectName(QStringLiteral("logarithmicCountsCheckBox"));
+    logCountsBox->hide();
     auto *top = new QHBoxLayout;
     top->addWidget(summaryLabel, 1);
+    top->addWidget(logCountsBox, 0, Qt::AlignTop);
     top->addWidget(wholeChartButton, 0, Qt::AlignTop);
     plotView = new QChartView(this);
     plotView->setObjectName(QStringLiteral("chartView"));
@@ -158,6 +164,11 @@ MeasurementChart::MeasurementChart(QWidget *parent) : QWidget(parent)
     legendLabel->setObjectName(QStringLiteral("chartLegendLabel"));
     legendLabel->setWordWrap(true);
     legendLabel->setTextFormat(Qt::RichText);
+    legendLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse
+                                         | Qt::LinksAccessibleByKeyboard);
+    connect(legendLabel, &QLabel::linkActivated, this,
+            [this](const QString &link) { toggleLegendEntry(link.toInt()); });
+    connect(logCountsBox, &QCheckBox::toggled, this, &MeasurementChart::setLogarithmicCounts);
     layout->addLayout(top);
     layout->addWidget(plotView, 1);
     layout->addWidget(legendLabel);
@@ -165,6 +176,11 @@ MeasurementChart::MeasurementChart(QWidget *parent) : QWidget(parent)
     mouse = new ChartInteraction(plotView, [this](const QPointF &at) { return pointText(at); });
     connect(wholeChartButton, &QPushButton::clicked, mouse, &ChartInteraction::resetView);
     connect(mouse, &ChartInteraction::zoomedChanged, wholeChartButton, &QPushButton::setEnabled);
+    connect(mouse, &ChartInteraction::clicked, this, [this](const QPointF &at) {
+        const int row = rowAt(at);
+        if (row >= 0)
+            emit rowPicked(row);
+    });
     retranslate();
     clearChart();
 }
@@ -172,9 +188,13 @@ MeasurementChart::MeasurementChart(QWidget *parent) : QWidget(parent)
 void MeasurementChart::retranslate()
 {
     wholeChartButton->setText(tr("Whole chart"));
-    wholeChartButton->setToolTip(tr("The mouse wheel over the chart zooms and a drag moves it; "
-                                    "this button (or a double-click) shows the whole chart "
-                                    "again."));
+    wholeChartButton->setToolTip(tr("The mouse wheel over the chart zooms the horizontal axis, "
+                                    "with Shift the vertical one, and a drag moves it; this "
+                                    "button (or a double-click) shows the whole chart again."));
+    logCountsBox->setText(tr("Logarithmic scale"));
+    logCountsBox->setToolTip(tr("Errors per minute on a logarithmic scale; minutes without "
+                                "errors lie on the bottom edge."));
+    legendLabel->setToolTip(tr("Click an entry to hide or show its lines."));
 }
 
 void MeasurementChart::changeEvent(QEvent *event)
@@ -218,6 +238,7 @@ QChart *MeasurementChart::newChart(const QString &title)
     delete old;
     legend.clear();
     eventMinutes.clear();
+    rowPoints.clear();
     return chart;
 }
 
@@ -228,9 +249,39 @@ void MeasurementChart::clearChart()
     finishChart(View::None);
 }
 
-void MeasurementChart::addLegend(const QString &name, const QColor &colour, Mark mark)
+void MeasurementChart::addLegend(const QString &name, const QColor &colour, Mark mark,
+                                 const QList<QAbstractSeries *> &series)
 {
-    legend << LegendEntry{name, colour, mark};
+    legend << LegendEntry{name, colour, mark, series, true};
+}
+
+void MeasurementChart::toggleLegendEntry(int index)
+{
+    if (index < 0 || index >= legend.size())
+        return;
+    LegendEntry &entry = legend[index];
+    entry.shown = !entry.shown;
+    for (QAbstractSeries *series : std::as_const(entry.series))
+        series->setVisible(entry.shown);
+    legendLabel->setText(legendHtml());
+}
+
+bool MeasurementChart::isLegendEntryShown(int index) const
+{
+    return index >= 0 && index < legend.size() && legend[index].shown;
+}
+
+void MeasurementChart::setLogarithmicCounts(bool on)
+{
+    if (logCountsBox->isChecked() != on)
+        logCountsBox->setChecked(on); // comes back here
+    if (logCounts == on)
+        return;
+    logCounts = on;
+    if (shown == View::EventStatistics) {
+        const QList<EventRecord> minutes = eventMinutes;
+        showEventStatistics(eventStart, minutes);
+    }
 }
 
 void MeasurementChart::finishChart(View view)
@@ -238,13 +289,20 @@ void MeasurementChart::finishChart(View view)
     shown = view;
     legendLabel->setText(legendHtml());
     legendLabel->setVisible(!legend.isEmpty());
+    logCountsBox->setVisible(view == View::EventStatistics);
+    // Counts keep their zero line in view; a logarithmic scale has none.
+    mouse->setVerticalFloorFixed(view == View::EventStatistics && !logCounts);
     mouse->rememberHome();
 }
 
 QString MeasurementChart::legendHtml() const
 {
     QStringList entries;
-    for (const LegendEntry &entry : legend) {
+    const QString text = legendLabel->palette().color(QPalette::WindowText).name();
+    const QString hidden = legendLabel->palette().color(QPalette::Disabled, QPalette::WindowText)
+                               .name();
+    for (qsizetype index = 0; index < legend.size(); ++index) {
+        const LegendEntry &entry = legend[index];
         QString mark;
         switch (entry.mark) {
         case Mark::Line:
@@ -264,10 +322,17 @@ QString MeasurementChart::legendHtml() const
             mark = QStringLiteral("&#x25cf;");
             break;
         }
-        // An entry never breaks inside; the line breaks between entries.
-        entries << QStringLiteral("<span style=\"white-space:nowrap\"><b style=\"color:%1\">%2</b>"
-                                  "&nbsp;%3</span>")
-                       .arg(entry.colour.name(), mark, entry.name.toHtmlEscaped());
+        // An entry never breaks inside; the line breaks between entries. Each is a link that
+        // hides or shows its lines; a hidden one is greyed and struck through.
+        const QString name = entry.shown
+                                 ? entry.name.toHtmlEscaped()
+                                 : QStringLiteral("<s>%1</s>").arg(entry.name.toHtmlEscaped());
+        entries << QStringLiteral("<a href=\"%1\" style=\"text-decoration:none; color:%2\">"
+                                  "<span style=\"white-space:nowrap\"><b style=\"color:%3\">%4</b>"
+                                  "&nbsp;%5</span></a>")
+                       .arg(index)
+                       .arg(entry.shown ? text : hidden,
+                            entry.shown ? entry.colour.name() : hidden, mark, name);
     }
     return entries.join(QStringLiteral(" &nbsp; "));
 }
@@ -301,29 +366,53 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
     auto *x = new QValueAxis;
     x->setTitleText(tr("Hours since %1 UTC").arg(EventStatistics::minuteText(startTime, 0)));
     x->setRange(0, qMax(1.0, minutes.size() / 60.0));
-    x->setTickCount(9);
-    x->setLabelFormat(QStringLiteral("%.0f"));
-    auto *y = new QValueAxis;
+    ChartTicks::keepExact(x, false, 12);
+    QAbstractAxis *y = nullptr;
+    double floor = 0;
+    double ceiling = 0;
+    if (logCounts) {
+        // Minutes without errors lie on the bottom edge, below the line of one error.
+        floor = 0.5;
+        ceiling = std::pow(10.0, std::ceil(std::log10(std::max(10.0, top * 1.5))));
+        auto *log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat(QStringLiteral("%g"));
+        log->setRange(floor, ceiling);
+        y = log;
+        for (QList<QPointF> &line : counts) {
+            for (QPointF &p : line)
+                p.setY(std::max(p.y(), floor));
+        }
+    } else {
+        auto *linear = new QValueAxis;
+        linear->setRange(0, top == 0 ? 1.0 : top * 1.05);
+        linear->applyNiceNumbers();
+        linear->setMin(0);
+        ChartTicks::keepExact(linear, true);
+        ceiling = linear->max();
+        y = linear;
+    }
     y->setTitleText(tr("Errors per minute"));
-    y->setRange(0, top == 0 ? 1.0 : top * 1.05);
-    y->applyNiceNumbers();
-    y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
     // The alarm band is a step function spanning the whole height over each alarm minute.
-    const double ceiling = y->max();
+    QList<QPointF> bandFloor;
     for (int k = 0; k < minutes.size(); ++k) {
-        const double level = minutes[k].inAlarm() ? ceiling : 0;
+        const double level = minutes[k].inAlarm() ? ceiling : floor;
         alarmBand << QPointF(k / 60.0, level) << QPointF((k + 1) / 60.0, level);
+        bandFloor << QPointF(k / 60.0, floor) << QPointF((k + 1) / 60.0, floor);
     }
 
     auto *upper = new QLineSeries;
     upper->replace(alarmBand);
-    auto *band = new QAreaSeries(upper);
-    upper->setParent(band); // the area series does not own its boundary line
+    auto *lower = new QLineSeries;
+    lower->replace(bandFloor);
+    auto *band = new QAreaSeries(upper, lower);
+    upper->setParent(band); // the area series does not own its boundary lines
+    lower->setParent(band);
     band->setName(tr("Alarm minutes"));
-    addLegend(band->name(), QColor(255, 150, 0), Mark::Band);
+    addLegend(band->name(), QColor(255, 150, 0), Mark::Band, {band});
     // Opaque enough, and edged, that a single alarm minute in 24 hours still shows.
     band->setColor(QColor(255, 150, 0, 110));
     band->setPen(QPen(QColor(255, 150, 0, 200), 1.5));
@@ -332,7 +421,7 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
         QLineSeries *s = lineSeries(names.at(i), colors[i], counts[i]);
         s->setPen(QPen(colors[i], 1.5));
         attach(chart, s, x, y);
-        addLegend(names.at(i), colors[i], Mark::Line);
+        addLegend(names.at(i), colors[i], Mark::Line, {s});
     }
     eventStart = startTime;
     eventMinutes = minutes;
@@ -356,6 +445,7 @@ void MeasurementChart::showJitter(const QList<Characteristic::JitterValue> &valu
     double top = 0;
     double peak = 0;
     for (const Characteristic::JitterValue &v : values) {
+        rowPoints << (v.isNumber ? QPointF(v.n, v.value) : QPointF(qQNaN(), qQNaN()));
         if (!v.isNumber)
             continue;
         points << QPointF(v.n, v.value);
@@ -365,11 +455,12 @@ void MeasurementChart::showJitter(const QList<Characteristic::JitterValue> &valu
     auto *x = new QValueAxis;
     x->setTitleText(tr("N"));
     x->setRange(1, qMax(2, int(values.size())));
-    x->setLabelFormat(QStringLiteral("%d"));
+    ChartTicks::keepExact(x, true);
     auto *y = new QValueAxis;
     y->setTitleText(tr("Jitter, UI"));
     y->setRange(0, top > 0 ? top * 1.1 : 1);
     y->applyNiceNumbers();
+    ChartTicks::keepExact(y, false);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     QLineSeries *line = lineSeries(tr("Jitter, UI"), MeasuredColor, points);
@@ -397,6 +488,8 @@ void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
     double top = 1.5;
     double bottom = 0.2;
     for (const Characteristic::Pair &p : pairs) {
+        const bool drawn = Characteristic::judgeable(p) && p.value > 0;
+        rowPoints << (drawn ? QPointF(p.frequency, p.value) : QPointF(qQNaN(), qQNaN()));
         if (!Characteristic::judgeable(p))
             continue;
         top = qMax(top, p.value);
@@ -417,21 +510,19 @@ void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
-    attach(chart,
-           lineSeries(tr("G.823 lower limit"), MaskColor,
-                      maskPoints(from, to, JitterLimits::g823Limit, {20, 2400, 18000}),
-                      Qt::DashLine),
-           x, y);
+    QLineSeries *mask = lineSeries(tr("G.823 lower limit"), MaskColor,
+                                   maskPoints(from, to, JitterLimits::g823Limit, {20, 2400, 18000}),
+                                   Qt::DashLine);
+    attach(chart, mask, x, y);
     QLineSeries *line = lineSeries(tr("Tolerable jitter"), MeasuredColor, measured);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
-    attach(chart,
-           markSeries(tr("Below the mask"), MaskColor, violating,
-                      QScatterSeries::MarkerShapeRectangle, 11),
-           x, y);
-    addLegend(tr("G.823 lower limit"), MaskColor, Mark::Dashed);
-    addLegend(tr("Tolerable jitter"), MeasuredColor, Mark::Line);
-    addLegend(tr("Below the mask"), MaskColor, Mark::Square);
+    QScatterSeries *below = markSeries(tr("Below the mask"), MaskColor, violating,
+                                       QScatterSeries::MarkerShapeRectangle, 11);
+    attach(chart, below, x, y);
+    addLegend(tr("G.823 lower limit"), MaskColor, Mark::Dashed, {mask});
+    addLegend(tr("Tolerable jitter"), MeasuredColor, Mark::Line, {line});
+    addLegend(tr("Below the mask"), MaskColor, Mark::Square, {below});
 
     setSummary(Characteristic::mtjSummary(pairs));
     finishChart(View::Mtj);
@@ -450,6 +541,8 @@ void MeasurementChart::showJtf(const QList<Characteristic::Pair> &pairs)
     double top = 1;
     double bottom = -20;
     for (const Characteristic::Pair &p : pairs) {
+        rowPoints << (Characteristic::judgeable(p) ? QPointF(p.frequency, p.value)
+                                                   : QPointF(qQNaN(), qQNaN()));
         if (!Characteristic::judgeable(p))
             continue;
         const QPointF point(p.frequency, p.value);
@@ -466,39 +559,40 @@ void MeasurementChart::showJtf(const QList<Characteristic::Pair> &pairs)
     y->setTitleText(tr("Gain, dB"));
     y->setRange(bottom - 2, top + 2);
     y->applyNiceNumbers();
+    ChartTicks::keepExact(y, false);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
-    attach(chart,
-           lineSeries(tr("G.736, jitter reduction"), MaskColor,
-                      maskPoints(from, to,
-                                 [](double f) { return JitterLimits::g736Limit(f, true); },
-                                 {20, 40, 400}),
-                      Qt::DashLine),
-           x, y);
-    attach(chart,
-           lineSeries(tr("G.736, no jitter reduction"), LooseMaskColor,
-                      maskPoints(from, to,
-                                 [](double f) { return JitterLimits::g736Limit(f, false); },
-                                 {20, 1400, 14000}),
-                      Qt::DotLine),
-           x, y);
+    QLineSeries *strictMask
+        = lineSeries(tr("G.736, jitter reduction"), MaskColor,
+                     maskPoints(from, to,
+                                [](double f) { return JitterLimits::g736Limit(f, true); },
+                                {20, 40, 400}),
+                     Qt::DashLine);
+    attach(chart, strictMask, x, y);
+    QLineSeries *looseMask
+        = lineSeries(tr("G.736, no jitter reduction"), LooseMaskColor,
+                     maskPoints(from, to,
+                                [](double f) { return JitterLimits::g736Limit(f, false); },
+                                {20, 1400, 14000}),
+                     Qt::DotLine);
+    attach(chart, looseMask, x, y);
     QLineSeries *line = lineSeries(tr("Transfer Function"), MeasuredColor, measured);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
-    attach(chart,
-           markSeries(tr("Above the jitter reduction mask"), LooseMaskColor, overStrict,
-                      QScatterSeries::MarkerShapeCircle, 11),
-           x, y);
-    attach(chart,
-           markSeries(tr("Above both masks"), MaskColor, overBoth,
-                      QScatterSeries::MarkerShapeRectangle, 11),
-           x, y);
-    addLegend(tr("G.736, jitter reduction"), MaskColor, Mark::Dashed);
-    addLegend(tr("G.736, no jitter reduction"), LooseMaskColor, Mark::Dotted);
-    addLegend(tr("Transfer Function"), MeasuredColor, Mark::Line);
-    addLegend(tr("Above the jitter reduction mask"), LooseMaskColor, Mark::Circle);
-    addLegend(tr("Above both masks"), MaskColor, Mark::Square);
+    QScatterSeries *overStrictMarks
+        = markSeries(tr("Above the jitter reduction mask"), LooseMaskColor, overStrict,
+                     QScatterSeries::MarkerShapeCircle, 11);
+    attach(chart, overStrictMarks, x, y);
+    QScatterSeries *overBothMarks = markSeries(tr("Above both masks"), MaskColor, overBoth,
+                                               QScatterSeries::MarkerShapeRectangle, 11);
+    attach(chart, overBothMarks, x, y);
+    addLegend(tr("G.736, jitter reduction"), MaskColor, Mark::Dashed, {strictMask});
+    addLegend(tr("G.736, no jitter reduction"), LooseMaskColor, Mark::Dotted, {looseMask});
+    addLegend(tr("Transfer Function"), MeasuredColor, Mark::Line, {line});
+    addLegend(tr("Above the jitter reduction mask"), LooseMaskColor, Mark::Circle,
+              {overStrictMarks});
+    addLegend(tr("Above both masks"), MaskColor, Mark::Square, {overBothMarks});
 
     setSummary(Characteristic::jtfSummary(pairs));
     finishChart(View::Jtf);
@@ -535,27 +629,8 @@ QString MeasurementChart::pointText(const QPointF &chartPos) const
         }
         return QString();
     }
-    // The nearest drawn point within reach of the pointer.
-    constexpr qreal Reach = 10;
-    qreal best = Reach * Reach;
-    const QXYSeries *found = nullptr;
     QPointF value;
-    for (QAbstractSeries *series : all) {
-        const auto *xy = qobject_cast<QXYSeries *>(series);
-        if (!xy)
-            continue;
-        const QList<QPointF> points = xy->points();
-        for (const QPointF &p : points) {
-            const QPointF d = chart->mapToPosition(p, series) - chartPos;
-            const qreal distance = d.x() * d.x() + d.y() * d.y();
-            // Marks sit on the measured line: at equal distance the later series, the mark, wins.
-            if (distance <= best) {
-                best = distance;
-                found = xy;
-                value = p;
-            }
-        }
-    }
+    const QXYSeries *found = nearestPoint(chartPos, &value);
     if (!found)
         return QString();
     const QList<QAbstractAxis *> xs = chart->axes(Qt::Horizontal);
@@ -565,6 +640,55 @@ QString MeasurementChart::pointText(const QPointF &chartPos) const
     return QStringLiteral("%1\n%2: %3\n%4: %5")
         .arg(found->name(), xTitle, QString::number(value.x(), 'g', 6), yTitle,
              QString::number(value.y(), 'g', 6));
+}
+
+const QXYSeries *MeasurementChart::nearestPoint(const QPointF &chartPos, QPointF *value) const
+{
+    // The nearest drawn point within reach of the pointer, on the lines shown.
+    constexpr qreal Reach = 10;
+    qreal best = Reach * Reach;
+    const QXYSeries *found = nullptr;
+    for (QAbstractSeries *series : chart()->series()) {
+        const auto *xy = qobject_cast<QXYSeries *>(series);
+        if (!xy || !xy->isVisible())
+            continue;
+        const QList<QPointF> points = xy->points();
+        for (const QPointF &p : points) {
+            const QPointF d = chart()->mapToPosition(p, series) - chartPos;
+            const qreal distance = d.x() * d.x() + d.y() * d.y();
+            // Marks sit on the measured line: at equal distance the later series, the mark, wins.
+            if (distance <= best) {
+                best = distance;
+                found = xy;
+                *value = p;
+            }
+        }
+    }
+    return found;
+}
+
+int MeasurementChart::rowAt(const QPointF &chartPos) const
+{
+    if (shown == View::EventStatistics) {
+        // The minute under the pointer: one table row a minute.
+        for (QAbstractSeries *series : chart()->series()) {
+            if (qobject_cast<QLineSeries *>(series)) {
+                const double hours = chart()->mapToValue(chartPos, series).x();
+                const int minute = int(std::floor(hours * 60));
+                return minute >= 0 && minute < eventMinutes.size() ? minute : -1;
+            }
+        }
+        return -1;
+    }
+    QPointF value;
+    if (!nearestPoint(chartPos, &value))
+        return -1;
+    // A mask's own points stand for no row.
+    for (qsizetype row = 0; row < rowPoints.size(); ++row) {
+        if (rowPoints[row] == value)
+            return int(row);
+    }
+    return -1;
 }
 
 QString MeasurementChart::exportTitle(const QDateTime &when) const

@@ -9,18 +9,23 @@
 #include <QWidget>
 
 class ChartInteraction;
+class QAbstractSeries;
+class QCheckBox;
 class QChart;
 class QChartView;
 class QLabel;
 class QPainter;
 class QPushButton;
+class QXYSeries;
 
 // The picture beside the result table for the view last loaded: MTJ against the G.823 mask,
 // JTF against both G.736 masks (log frequency axis, violating points marked), the jitter values
-// as a line, or the event statistics as errors per minute with the alarm minutes shaded.
-// A one-line summary sits above the plot, the legend (wrapped, never cut) below it. The wheel
-// zooms, a drag moves, "Whole chart" or a double-click goes back; hovering names a point.
-// Saved charts are print-sized and carry a title line.
+// as a line, or the event statistics as errors per minute with the alarm minutes shaded (counts
+// from zero, on a linear or logarithmic scale). A one-line summary sits above the plot, the
+// legend (wrapped, never cut; a click on an entry hides or shows its lines) below it. The wheel
+// zooms the horizontal axis (with Shift the vertical one), a drag moves, "Whole chart" or a
+// double-click goes back; hovering names a point, clicking it picks its table row. Tick labels
+// show their values exactly. Saved charts are print-sized and carry a title line.
 class MeasurementChart : public QWidget
 {
     Q_OBJECT
@@ -48,6 +53,14 @@ public:
     QString exportTitle(const QDateTime &when) const;
     // The hover text for a position in chart coordinates; empty away from any point.
     QString pointText(const QPointF &chartPos) const;
+    // The table row of the point at a position in chart coordinates; -1 away from any point.
+    int rowAt(const QPointF &chartPos) const;
+    // Hides or shows the lines of legend entry index; what the legend link does.
+    void toggleLegendEntry(int index);
+    bool isLegendEntryShown(int index) const;
+    // Event statistics: errors per minute on a logarithmic scale instead of a linear one.
+    void setLogarithmicCounts(bool on);
+    bool logarithmicCounts() const { return logCounts; }
 
     // A saved PNG is this many pixels wide; an SVG has this many logical units per pixel of it.
     static constexpr int ExportPixelWidth = 2400;
@@ -57,6 +70,10 @@ public:
 
 public slots:
     void saveChart();
+
+signals:
+    // A point was clicked: the row of the result table it stands for.
+    void rowPicked(int row);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -68,12 +85,16 @@ private:
         QString name;
         QColor colour;
         Mark mark;
+        QList<QAbstractSeries *> series; // hidden and shown together
+        bool shown = true;
     };
 
     void retranslate();
     QChart *newChart(const QString &title);
     void setSummary(const QString &text);
-    void addLegend(const QString &name, const QColor &colour, Mark mark);
+    void addLegend(const QString &name, const QColor &colour, Mark mark,
+                   const QList<QAbstractSeries *> &series);
+    const QXYSeries *nearestPoint(const QPointF &chartPos, QPointF *value) const;
     void finishChart(View view);
     QString legendHtml() const;
     QString eventMinuteText(int minute) const;
@@ -81,6 +102,7 @@ private:
     void paintExport(QPainter *painter, const QString &title);
 
     QLabel *summaryLabel = nullptr;
+    QCheckBox *logCountsBox = nullptr;
     QPushButton *wholeChartButton = nullptr;
     QChartView *plotView = nullptr;
     QLabel *legendLabel = nullptr;
@@ -91,4 +113,6 @@ private:
     QString measuredTitle; // what the chart shows: "Jitter transfer function", ...
     quint32 eventStart = 0;
     QList<EventRecord> eventMinutes;
+    bool logCounts = false;
+    QList<QPointF> rowPoints; // where each table row's point is drawn (NaN: not drawn)
 };

@@ -23,6 +23,10 @@ Questions and reports: support@tarvik.example</source>
         <translation>Разработчики TarvikRC.
 Вопросы и сообщения об ошибках: support@tarvik.example</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -105,6 +109,10 @@ sucsessfully send</source>
         <source>Alarm log: off</source>
         <translation>Журнал аварий: выкл.</translation>
     </message>
+    <message>
+        <source>Link lost; connecting again to %1</source>
+        <translation>Связь потеряна; повторное подключение к %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceView</name>
@@ -131,6 +139,26 @@ sucsessfully send</source>
     <message>
         <source>%1: the line was hung up (cable or adapter unplugged).</source>
         <translation>%1: линия разорвана (отключён кабель или адаптер).</translation>
+    </message>
+    <message>
+        <source>Link lost at %1</source>
+        <translation>Связь потеряна в %1</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет подключения</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Подключение…</translation>
+    </message>
+    <message>
+        <source>Connecting again in %1 s…</source>
+        <translation>Повторное подключение через %1 с…</translation>
+    </message>
+    <message>
+        <source>Connecting again…</source>
+        <translation>Повторное подключение…</translation>
     </message>
 </context>
 <context>
@@ -570,108 +598,28 @@ PC key: %2</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>Save screen</source>
-        <translation>Сохранить экран</translation>
-    </message>
-    <message>
-        <source>New Configuration</source>
-        <translation>Новая конфигурация</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <source>Open Configuration</source>
-        <translation>Открыть конфигурацию</translation>
-    </message>
-    <message>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
-    </message>
-    <message>
-        <source>Save Configuration</source>
-        <translation>Сохранить конфигурацию</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>Load configuration</source>
-        <translation>Загрузить конфигурацию из прибора</translation>
-    </message>
-    <message>
         <source>Ctrl+L</source>
         <translation>Ctrl+L</translation>
     </message>
     <message>
-        <source>Send configuration</source>
-        <translation>Передать конфигурацию в прибор</translation>
-    </message>
-    <message>
         <source>Ctrl+K</source>
         <translation>Ctrl+K</translation>
-    </message>
-    <message>
-        <source>Save Table</source>
-        <translation>Сохранить таблицу</translation>
-    </message>
-    <message>
-        <source>Save chart</source>
-        <translation>Сохранить график</translation>
-    </message>
-    <message>
-        <source>Load Events Statistics</source>
-        <translation>Загрузить статистику событий</translation>
-    </message>
-    <message>
-        <source>Load Jitter Measurements</source>
-        <translation>Загрузить измерения джиттера</translation>
-    </message>
-    <message>
-        <source>Load MTJ Measurements</source>
-        <translation>Загрузить характеристику MTJ</translation>
-    </message>
-    <message>
-        <source>Load JTF Measurements</source>
-        <translation>Загрузить характеристику JTF</translation>
-    </message>
-    <message>
-        <source>Load Measurements results</source>
-        <translation>Загрузить результаты измерений</translation>
-    </message>
-    <message>
-        <source>Load Network Struct</source>
-        <translation>Открыть структуру сети</translation>
-    </message>
-    <message>
-        <source>Save Network Struct</source>
-        <translation>Сохранить структуру сети</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>Create Report</source>
-        <translation>Создать отчёт</translation>
-    </message>
-    <message>
-        <source>Create PDF report</source>
-        <translation>Создать отчёт PDF</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
     </message>
     <message>
         <source>F1</source>
@@ -728,6 +676,86 @@ PC key: %2</source>
     <message>
         <source>Return</source>
         <translation>Return</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Save screen</source>
+        <translation>Сохранить &amp;экран</translation>
+    </message>
+    <message>
+        <source>&amp;New Configuration</source>
+        <translation>&amp;Новая конфигурация</translation>
+    </message>
+    <message>
+        <source>&amp;Open Configuration</source>
+        <translation>&amp;Открыть конфигурацию</translation>
+    </message>
+    <message>
+        <source>&amp;Save Configuration</source>
+        <translation>&amp;Сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <source>&amp;Load configuration</source>
+        <translation>&amp;Загрузить конфигурацию из прибора</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d configuration</source>
+        <translation>&amp;Передать конфигурацию в прибор</translation>
+    </message>
+    <message>
+        <source>Save &amp;Table</source>
+        <translation>Сохранить &amp;таблицу</translation>
+    </message>
+    <message>
+        <source>Save c&amp;hart</source>
+        <translation>Сохранить &amp;график</translation>
+    </message>
+    <message>
+        <source>Load &amp;Events Statistics</source>
+        <translation>Загрузить &amp;статистику событий</translation>
+    </message>
+    <message>
+        <source>Load &amp;Jitter Measurements</source>
+        <translation>Загрузить измерения &amp;джиттера</translation>
+    </message>
+    <message>
+        <source>Load &amp;MTJ Measurements</source>
+        <translation>Загрузить характеристику &amp;MTJ</translation>
+    </message>
+    <message>
+        <source>Load JT&amp;F Measurements</source>
+        <translation>Загрузить характеристику JT&amp;F</translation>
+    </message>
+    <message>
+        <source>Load Measurements &amp;results</source>
+        <translation>Загрузить &amp;результаты измерений</translation>
+    </message>
+    <message>
+        <source>&amp;Load Network Struct</source>
+        <translation>&amp;Открыть структуру сети</translation>
+    </message>
+    <message>
+        <source>&amp;Save Network Struct</source>
+        <translation>&amp;Сохранить структуру сети</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>Create &amp;Report</source>
+        <translation>Создать о&amp;тчёт</translation>
+    </message>
+    <message>
+        <source>Create &amp;PDF report</source>
+        <translation>Создать отчёт &amp;PDF</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
     </message>
 </context>
 <context>
@@ -807,20 +835,32 @@ Do you whant to save changes?</source>
         <translation>Загрузка характеристики JTF</translation>
     </message>
     <message>
-        <source>Disconnect</source>
-        <translation>Отключить</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Подключить</translation>
-    </message>
-    <message>
         <source>Disconnect from the tester</source>
         <translation>Отключиться от тестера</translation>
     </message>
     <message>
         <source>Connect to the tester</source>
         <translation>Подключиться к тестеру</translation>
+    </message>
+    <message>
+        <source>Screen si&amp;ze</source>
+        <translation>Р&amp;азмер экрана</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to the window</source>
+        <translation>&amp;По размеру окна</translation>
+    </message>
+    <message>
+        <source>&amp;%1×</source>
+        <translation>&amp;%1×</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Отключить</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Подключить</translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1061,6 @@ Do you whant to save changes?</source>
         <translation>Весь график</translation>
     </message>
     <message>
-        <source>The mouse wheel over the chart zooms and a drag moves it; this button (or a double-click) shows the whole chart again.</source>
-        <translation>Колесо мыши над графиком меняет масштаб, перетаскивание сдвигает его; эта кнопка (или двойной щелчок) снова показывает весь график.</translation>
-    </message>
-    <message>
         <source>%1 UTC</source>
         <translation>%1 UTC</translation>
     </message>
@@ -1043,6 +1079,22 @@ Do you whant to save changes?</source>
     <message>
         <source>%1, tester No. %2, %3</source>
         <translation>%1, прибор № %2, %3</translation>
+    </message>
+    <message>
+        <source>The mouse wheel over the chart zooms the horizontal axis, with Shift the vertical one, and a drag moves it; this button (or a double-click) shows the whole chart again.</source>
+        <translation>Колесо мыши над графиком меняет масштаб по горизонтальной оси, с Shift — по вертикальной, перетаскивание сдвигает график; эта кнопка (или двойной щелчок) снова показывает весь график.</translation>
+    </message>
+    <message>
+        <source>Logarithmic scale</source>
+        <translation>Логарифмическая шкала</translation>
+    </message>
+    <message>
+        <source>Errors per minute on a logarithmic scale; minutes without errors lie on the bottom edge.</source>
+        <translation>Ошибки в минуту в логарифмической шкале; минуты без ошибок лежат на нижнем краю.</translation>
+    </message>
+    <message>
+        <source>Click an entry to hide or show its lines.</source>
+        <translation>Щелчок по элементу скрывает или показывает его линии.</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1387,13 @@ at or above this length.</source>
 Permanent: the long-term objectives of the connection.</source>
         <translation>Оперативная: нормы проверки в процессе эксплуатации, зависящие от вида проверки и времени измерения.
 Долговременная: долговременные нормы соединения.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenView</name>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Снимок от %1</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2035,14 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Firmware</source>
         <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect when the link comes back</source>
+        <translation>&amp;Переподключаться при восстановлении связи</translation>
+    </message>
+    <message>
+        <source>After a hang-up or a silent tester, the device view connects again every few seconds until you press Off.</source>
+        <translation>После разрыва линии или молчания тестера окно устройства подключается снова каждые несколько секунд, пока вы не нажмёте «Выкл».</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,14 @@
 #include "app/SettingsFormImpl.h"
 #include "app/WindowPlacement.h"
 #include "app/mainformimpl.h"
+#include "remote/DeviceView.h"
+#include "remote/ScreenView.h"
 
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
+#include <QAction>
 #include <QTest>
 
 #include <memory>
@@ -118,12 +121,15 @@ void TestAppSettings::roundTripThroughAProgramRun()
     const QSize size(700, 720);
     {
         MainformImpl window;
+        // Before the window is placed: the larger step may grow it.
+        window.findChild<QAction *>(QStringLiteral("screenScale3Action"))->trigger();
         window.move(position);
         window.resize(size);
         window.settingsForm->setPortName(QStringLiteral("/dev/ttyUSB1"));
         window.settingsForm->setBaudRate(57600);
         window.settingsForm->setLogFileName(QStringLiteral("/var/tmp/leds.log"));
         window.settingsForm->setLogEnabled(true);
+        window.settingsForm->setReconnectEnabled(true);
         // Nothing is written while the program runs...
         QVERIFY(!AppSettings::open().contains(QStringLiteral("ComPort/ComPort")));
     } // ...but at exit.
@@ -140,6 +146,9 @@ void TestAppSettings::roundTripThroughAProgramRun()
         QCOMPARE(window.settingsForm->logFileName(), QStringLiteral("/var/tmp/leds.log"));
         QVERIFY(window.settingsForm->logEnabled());
         QVERIFY(window.settingsForm->logFileNameLineEdit->isEnabled());
+        QVERIFY(window.settingsForm->reconnectEnabled());
+        QVERIFY(window.deviceView->reconnects());
+        QCOMPARE(window.screenShotLabel->scale(), 3);
     }
 }
 

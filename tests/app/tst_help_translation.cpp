@@ -1,5 +1,6 @@
 // The help window over the "doc" folder, where the help pages and translations are found, and the
 // Russian texts from r4id_ru.qm.
+#include "MenuMnemonics.h"
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "common/AppSettings.h"
@@ -12,6 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTreeWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +37,8 @@ private slots:
     // Last: installs the Russian translation for the rest of the process.
     void russianLoadsFromCurrentDirectory();
     void firstStartShowsEveryRussianTabLabel();
+    void russianMenuItemsHaveLettersOfTheirOwn();
+    void russianSerialNumberHeaderIsShownWhole();
 
 private:
     static QString title(HelpForm *help)
@@ -234,7 +240,7 @@ void TestHelpTranslation::russianLoadsFromCurrentDirectory()
     AppSettings::open().clear();
     MainformImpl window;
     QCOMPARE(window.tabWidget->tabText(0), QStringLiteral("Прибор"));
-    QCOMPARE(window.exitAction->text(), QStringLiteral("Выход"));
+    QCOMPARE(window.exitAction->text(), QStringLiteral("&Выход"));
     QCOMPARE(window.exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     window.connectDevicePushButton->setChecked(true);
     QCOMPARE(window.settingsForm->baudRateComboBox->itemText(0), QStringLiteral("Как в системе"));
@@ -252,6 +258,35 @@ void TestHelpTranslation::firstStartShowsEveryRussianTabLabel()
     QVERIFY(tabs->tabText(4) != QStringLiteral("Service Level Agreement"));
     for (int i = 0; i < tabs->count(); ++i)
         QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
+}
+
+void TestHelpTranslation::russianMenuItemsHaveLettersOfTheirOwn()
+{
+    MainformImpl window;
+    QCOMPARE(window.fileMenu->title(), QStringLiteral("&Файл"));
+    const QStringList problems = mnemonicProblems(window.menuBar());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // Connected, the connect item reads differently.
+    window.connectDevicePushButton->setChecked(true);
+    QVERIFY(mnemonicProblems(window.menuBar()).isEmpty());
+    window.connectDevicePushButton->setChecked(false);
+}
+
+void TestHelpTranslation::russianSerialNumberHeaderIsShownWhole()
+{
+    MainformImpl window;
+    SettingsFormImpl *form = window.settingsForm;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTreeWidget *testers = form->testerTreeWidget;
+    const QString title = testers->headerItem()->text(1);
+    QCOMPARE(title, QStringLiteral("Серийный номер"));
+    const int needed = testers->header()->fontMetrics().horizontalAdvance(title);
+    QVERIFY2(testers->header()->sectionSize(1) > needed,
+             qPrintable(QStringLiteral("%1 <= %2")
+                            .arg(testers->header()->sectionSize(1))
+                            .arg(needed)));
+    form->hide();
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestHelpTranslation)

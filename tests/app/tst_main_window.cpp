@@ -1,5 +1,6 @@
 // The main window: its pages, menus and accelerators, the connected and disconnected states,
 // the modified-configuration prompt and "Save screen".
+#include "MenuMnemonics.h"
 #include "PrivateSettings.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
@@ -16,11 +17,15 @@
 #include "remote/DeviceView.h"
 #include "remote/Led.h"
 #include "remote/LedFrame.h"
+#include "remote/ScreenView.h"
 #include "sla/SLAWidget.h"
 #include "sim/TesterSimulator.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QAction>
 #include <QFile>
+#include <QScreen>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -46,11 +51,18 @@ private slots:
     void connectShortcutIsNoTesterKey();
     void menuActionsOpenTheDialogs();
     void captionFollowsModifiedFlag();
+    void menuItemsHaveLettersOfTheirOwn();
+    void ctrlTabAndCtrlPageKeysGoThroughThePages();
+    void screenSizeIsRememberedAndGrowsTheWindow();
+    void aboutClosesWithItsButton();
+    void helpOpensWholeOnTheScreen();
+    void fitsASmallScreenWithTheStatusBar();
 
     void connectWithoutPortAsksForOne();
     void connectWithPortLocksEverythingButTheRemoteView();
     void connectToMissingPortReleasesTheButton();
     void statusBarFollowsConnectionTesterAndLog();
+    void reconnectingKeepsThePortAndSaysSo();
 
     void modifiedPrompt_data();
     void modifiedPrompt();
@@ -137,8 +149,8 @@ void TestMainWindow::menusAndToolBars()
     QStringList sla;
     for (QAction *action : window->slaMenu->actions())
         sla << action->text();
-    QCOMPARE(sla, QStringList({"Load Network Struct", "Save Network Struct", "Check",
-                               "Create Report", "Create PDF report"}));
+    QCOMPARE(sla, QStringList({"&Load Network Struct", "&Save Network Struct", "&Check",
+                               "Create &Report", "Create &PDF report"}));
     QCOMPARE(window->measurementsMenu->actions().at(1), window->saveChartAction);
 
     QStringList bars;
@@ -152,8 +164,11 @@ void TestMainWindow::menusAndToolBars()
     QCOMPARE(bars, QStringList({"config", "Measurements", "Deice view", "Settings", "Help"}));
     // The status bar says where the program is connected.
     QVERIFY(!window->statusBar()->isHidden());
-    QCOMPARE(window->deviceViewMenu->actions(),
+    const QList<QAction *> deviceView = window->deviceViewMenu->actions();
+    QCOMPARE(deviceView.mid(0, 2),
              QList<QAction *>({window->connectDeviceAction, window->saveScreenAction}));
+    QCOMPARE(deviceView.last()->menu(), window->screenSizeMenu);
+    QCOMPARE(window->screenSizeMenu->actions(), window->screenSizeActions);
     QCOMPARE(window->deviceViewToolBar->actions(),
              QList<QAction *>({window->connectDeviceAction, window->saveScreenAction}));
 }
@@ -163,15 +178,15 @@ void TestMainWindow::actionsHaveTheirAccelerators_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("exit") << "exitAction" << "Exit" << "Ctrl+Q";
-    QTest::newRow("new") << "newConfigurationAction" << "New Configuration" << "Ctrl+N";
-    QTest::newRow("open") << "openConfigurationAction" << "Open Configuration" << "Ctrl+O";
-    QTest::newRow("save") << "saveConfigurationAction" << "Save Configuration" << "Ctrl+S";
-    QTest::newRow("load") << "loadConfigurationAction" << "Load configuration" << "Ctrl+L";
-    QTest::newRow("send") << "sendConfigurationAction" << "Send configuration" << "Ctrl+K";
-    QTest::newRow("save screen") << "saveScreenAction" << "Save screen" << "";
-    QTest::newRow("connect") << "connectDeviceAction" << "Connect" << "Ctrl+D";
-    QTest::newRow("about") << "aboutAction" << "About" << "";
+    QTest::newRow("exit") << "exitAction" << "E&xit" << "Ctrl+Q";
+    QTest::newRow("new") << "newConfigurationAction" << "&New Configuration" << "Ctrl+N";
+    QTest::newRow("open") << "openConfigurationAction" << "&Open Configuration" << "Ctrl+O";
+    QTest::newRow("save") << "saveConfigurationAction" << "&Save Configuration" << "Ctrl+S";
+    QTest::newRow("load") << "loadConfigurationAction" << "&Load configuration" << "Ctrl+L";
+    QTest::newRow("send") << "sendConfigurationAction" << "Sen&d configuration" << "Ctrl+K";
+    QTest::newRow("save screen") << "saveScreenAction" << "&Save screen" << "";
+    QTest::newRow("connect") << "connectDeviceAction" << "&Connect" << "Ctrl+D";
+    QTest::newRow("about") << "aboutAction" << "&About" << "";
 }
 
 void TestMainWindow::actionsHaveTheirAccelerators()
@@ -225,6 +240,102 @@ void TestMainWindow::captionFollowsModifiedFlag()
     QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
 }
 
+void TestMainWindow::menuItemsHaveLettersOfTheirOwn()
+{
+    const QStringList problems = mnemonicProblems(window->menuBar());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::ctrlTabAndCtrlPageKeysGoThroughThePages()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTabWidget *tabs = window->tabWidget;
+    tabs->setCurrentIndex(1);
+    // The focus in a page that keeps Tab for itself.
+    window->configTree->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QTest::keyClick(window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 4); // round from the first page to the last
+    // Pages that are off are passed over.
+    tabs->setTabEnabled(0, false);
+    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    tabs->setTabEnabled(0, true);
+}
+
+void TestMainWindow::screenSizeIsRememberedAndGrowsTheWindow()
+{
+    QCOMPARE(window->screenShotLabel->scale(), int(ScreenView::Fit));
+    QVERIFY(window->findChild<QAction *>("screenScaleFitAction")->isChecked());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QAction *twice = window->findChild<QAction *>("screenScale2Action");
+    QVERIFY(twice);
+    QCOMPARE(twice->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_2));
+    twice->trigger();
+    QVERIFY(twice->isChecked());
+    QCOMPARE(window->screenShotLabel->scale(), 2);
+    // Room for the larger picture, where the screen has it.
+    const QSize room = window->screen()->availableGeometry().size();
+    if (room.width() >= 1000 && room.height() >= 900)
+        QTRY_COMPARE(window->screenShotLabel->shownScale(), 2);
+    window->saveSettings();
+
+    MainformImpl again;
+    QCOMPARE(again.screenShotLabel->scale(), 2);
+    QVERIFY(again.findChild<QAction *>("screenScale2Action")->isChecked());
+}
+
+void TestMainWindow::aboutClosesWithItsButton()
+{
+    window->aboutFormShow();
+    QVERIFY(window->aboutForm->isVisible());
+    QVERIFY(window->aboutForm->closePushButton->isDefault());
+    window->aboutForm->closePushButton->click();
+    QVERIFY(window->aboutForm->isHidden());
+}
+
+void TestMainWindow::helpOpensWholeOnTheScreen()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect room = window->screen()->availableGeometry();
+    // Larger than the screen, as a help window kept from a larger monitor would be.
+    window->helpForm->resize(room.size() * 2);
+    window->helpFormShow();
+    QVERIFY(QTest::qWaitForWindowExposed(window->helpForm));
+    QVERIFY2(room.contains(window->helpForm->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window->helpForm->frameGeometry().x())
+                            .arg(window->helpForm->frameGeometry().y())
+                            .arg(window->helpForm->frameGeometry().width())
+                            .arg(window->helpForm->frameGeometry().height())));
+    window->helpForm->close();
+}
+
+void TestMainWindow::fitsASmallScreenWithTheStatusBar()
+{
+    // 1024 x 600, and 1366 x 768 at a scale factor of 2 (683 x 384), each less a title bar.
+    const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
+    qInfo("smallest window: %d x %d", smallest.width(), smallest.height());
+    QVERIFY2(smallest.width() <= 683 && smallest.height() <= 384 - 40,
+             qPrintable(QStringLiteral("%1 x %2").arg(smallest.width()).arg(smallest.height())));
+    window->resize(smallest);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->statusBar()->isVisible());
+    QVERIFY(window->statusBar()->geometry().bottom() < window->height());
+}
+
 void TestMainWindow::verifyConnectedState(bool connected)
 {
     for (int id = 0; id < 14; ++id) {
@@ -275,7 +386,19 @@ void TestMainWindow::connectWithPortLocksEverythingButTheRemoteView()
     QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
     QVERIFY(window->connectDevicePushButton->isChecked());
     QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("Off"));
+    // The keys wait for the tester to answer: only a live picture takes them.
+    QTRY_VERIFY_WITH_TIMEOUT(window->deviceView->isConnected(), 20000);
     verifyConnectedState(true);
+    // From the connect button, Tab goes by the page tabs to the first key: no stop between.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->connectDevicePushButton->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int tab = 0; tab < 2; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(stops.last() == QStringLiteral("f1PushButton"), qPrintable(stops.join(u' ')));
 
     window->connectDevicePushButton->click();
     QVERIFY(!window->connectDevicePushButton->isChecked());
@@ -293,6 +416,40 @@ void TestMainWindow::connectToMissingPortReleasesTheButton()
     QVERIFY(!window->connectDevicePushButton->isChecked());
     QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("On"));
     verifyConnectedState(false);
+}
+
+void TestMainWindow::reconnectingKeepsThePortAndSaysSo()
+{
+    SimScenario scenario;
+    scenario.hangUpAfterCommands = 11;
+    TesterSimulator simulator(scenario);
+    QVERIFY(simulator.start());
+    window->settingsForm->setPortName(simulator.portPath());
+    window->settingsForm->setReconnectEnabled(true);
+    QVERIFY(window->deviceView->reconnects());
+    window->connectDevicePushButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->deviceView->linkState(),
+                              DeviceView::LinkState::WaitingToRetry, 20000);
+    // Still wanted: the port stays the view's, the other pages and device menus stay locked.
+    QVERIFY(window->connectDevicePushButton->isChecked());
+    QCOMPARE(window->connectDevicePushButton->text(), QStringLiteral("Off"));
+    QVERIFY(!window->tabWidget->isTabEnabled(1));
+    QVERIFY(!window->loadConfigurationAction->isEnabled());
+    QVERIFY(!window->keypadButtonGroup->button(0)->isEnabled());
+    QCOMPARE(window->statusBar()
+                 ->findChild<StatusField *>(QStringLiteral("connectionStateLabel"))
+                 ->fullText(),
+             QStringLiteral("Link lost; connecting again to %1, system line speed")
+                 .arg(simulator.portPath()));
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join('|')));
+
+    window->connectDevicePushButton->click(); // Off ends the attempts
+    QCOMPARE(window->deviceView->linkState(), DeviceView::LinkState::Disconnected);
+    verifyConnectedState(false);
+    QVERIFY(window->statusBar()
+                ->findChild<StatusField *>(QStringLiteral("connectionStateLabel"))
+                ->fullText()
+                .startsWith(QStringLiteral("Not connected: ")));
 }
 
 void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
@@ -332,7 +489,7 @@ void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
     QVERIFY(window->connectDevicePushButton->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(window->deviceView->isConnected(), 20000);
     QVERIFY(window->connectDeviceAction->isChecked());
-    QCOMPARE(window->connectDeviceAction->text(), QStringLiteral("Disconnect"));
+    QCOMPARE(window->connectDeviceAction->text(), QStringLiteral("&Disconnect"));
     QCOMPARE(field("connectionStateLabel"),
              QStringLiteral("Connected to %1, 115200 baud").arg(port));
     QCOMPARE(field("testerLabel"), QStringLiteral("Tester s/n 777, firmware v.0.4.1"));
@@ -357,7 +514,7 @@ void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
     window->connectDeviceAction->trigger();
     QVERIFY(!window->connectDevicePushButton->isChecked());
     QVERIFY(!window->connectDeviceAction->isChecked());
-    QCOMPARE(window->connectDeviceAction->text(), QStringLiteral("Connect"));
+    QCOMPARE(window->connectDeviceAction->text(), QStringLiteral("&Connect"));
     QCOMPARE(field("connectionStateLabel"),
              QStringLiteral("Not connected: %1, 115200 baud").arg(port));
     QVERIFY(!frameRate->isVisibleTo(window->statusBar()));

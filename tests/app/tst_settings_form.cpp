@@ -72,9 +72,12 @@ void TestSettingsForm::okKeepsValuesAndWritesStoreAtOnce()
     form.baudRateComboBox->setCurrentIndex(form.baudRateComboBox->findData(115200));
     form.logEnabledCheckBox->setChecked(true);
     form.logFileNameLineEdit->setText(QStringLiteral("/tmp/alarms.log"));
+    form.reconnectCheckBox->setChecked(true);
+    QVERIFY(!form.reconnectEnabled()); // the value changes on Ok
     QTest::mouseClick(form.okPushButton, Qt::LeftButton);
 
     QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(form.reconnectEnabled());
     QVERIFY(form.isHidden());
     QCOMPARE(form.portName(), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(form.baudRate(), 115200);
@@ -89,6 +92,7 @@ void TestSettingsForm::okKeepsValuesAndWritesStoreAtOnce()
     QCOMPARE(settings.value(QStringLiteral("Logging/FileName")).toString(),
              QStringLiteral("/tmp/alarms.log"));
     QCOMPARE(settings.value(QStringLiteral("Logging/Enabled")).toBool(), true);
+    QCOMPARE(settings.value(QStringLiteral("ComPort/Reconnect")).toBool(), true);
 }
 
 void TestSettingsForm::okWithEmptyPortFieldMeansNoPort()

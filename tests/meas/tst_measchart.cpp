@@ -4,6 +4,7 @@
 #include "meas/EventStatistics.h"
 #include "meas/EventRecord.h"
 #include "meas/ChartInteraction.h"
+#include "meas/ChartTicks.h"
 #include "meas/MeasurementChart.h"
 
 #include <QAreaSeries>
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QLegend>
 #include <QPainter>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -78,6 +81,13 @@ private slots:
     void hoverNamesThePoint();
     void wheelZoomsDragMovesAndResetReturns();
     void legendShowsEveryEntryWhole();
+    void tickStepsAreRound_data();
+    void tickStepsAreRound();
+    void zoomedTimeAxisLabelsHalfHoursExactly();
+    void wheelZoomsTimeShiftWheelValuesCountsKeepZero();
+    void legendEntryHidesAndShowsItsLines();
+    void clickedPointPicksItsTableRow();
+    void eventCountsOnALogarithmicScale();
 };
 
 void TestMeasChart::mtjMarksPointsBelowTheMask()
@@ -396,6 +406,190 @@ void TestMeasChart::legendShowsEveryEntryWhole()
         QVERIFY2(legend->text().contains(QString::fromLatin1(name)), name);
     QTRY_VERIFY(legend->height() >= legend->heightForWidth(legend->width()));
     QVERIFY(!chart.chart()->legend()->isVisible());
+}
+
+void TestMeasChart::tickStepsAreRound_data()
+{
+    QTest::addColumn<double>("span");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("a day in hours") << 24.0 << 12 << false << 2.0 << 0;
+    QTest::newRow("an hour zoomed") << 1.0 << 12 << false << 0.1 << 1;
+    QTest::newRow("three hours") << 3.0 << 12 << false << 0.5 << 1;
+    QTest::newRow("minutes of an hour") << 0.1 << 12 << false << 0.01 << 2;
+    QTest::newRow("a thousand errors") << 1000.0 << 8 << true << 200.0 << 0;
+    QTest::newRow("counts never step below one") << 3.0 << 8 << true << 1.0 << 0;
+    QTest::newRow("gain in dB") << 25.0 << 8 << false << 5.0 << 0;
+    QTest::newRow("exactly on a step") << 8.0 << 8 << false << 1.0 << 0;
+}
+
+void TestMeasChart::tickStepsAreRound()
+{
+    QFETCH(double, span);
+    QFETCH(int, most);
+    QFETCH(bool, whole);
+    QFETCH(double, step);
+    QFETCH(int, decimals);
+    const double found = ChartTicks::niceStep(span, most, whole);
+    QVERIFY2(std::abs(found - step) < step * 1e-9, qPrintable(QString::number(found)));
+    QCOMPARE(ChartTicks::decimalsFor(found), decimals);
+}
+
+void TestMeasChart::zoomedTimeAxisLabelsHalfHoursExactly()
+{
+    MeasurementChart chart;
+    chart.showEventStatistics(0, QList<EventRecord>(1440));
+    auto *x = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(x);
+    const auto label = [x](double value) {
+        return QString::asprintf(x->labelFormat().toLatin1().constData(), value);
+    };
+    QCOMPARE(label(6), QStringLiteral("6"));
+    x->setRange(6.5, 9.5); // as the wheel leaves it
+    QCOMPARE(x->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(x->tickInterval(), 0.5);
+    QCOMPARE(label(7.5), QStringLiteral("7.5"));
+    x->setRange(7.45, 7.55);
+    QCOMPARE(label(7.51), QStringLiteral("7.51"));
+}
+
+void TestMeasChart::wheelZoomsTimeShiftWheelValuesCountsKeepZero()
+{
+    MeasurementChart chart;
+    chart.resize(800, 500);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QList<EventRecord> minutes(120);
+    minutes[30].bit = 40;
+    chart.showEventStatistics(0, minutes);
+    QTest::qWait(50);
+    auto *x = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    auto *y = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(x && y);
+    const double yMax = y->max();
+    const double xSpan = x->max() - x->min();
+    QWidget *viewport = chart.chartView()->viewport();
+    const QPoint centre = chart.chartView()->mapFromScene(
+        chart.chart()->mapToScene(chart.chart()->plotArea().center()));
+    const auto turn = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent wheel(centre, viewport->mapToGlobal(centre), {}, QPoint(0, 240),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+
+    // Exactly, not nearly: a count axis starting at 1e-12 no longer labels its zero line.
+    turn(Qt::NoModifier); // the time axis only
+    QVERIFY(x->max() - x->min() < xSpan * 0.7);
+    QVERIFY(y->min() == 0.0);
+    QVERIFY(y->max() == yMax);
+
+    const double zoomedMin = x->min();
+    const double zoomedMax = x->max();
+    turn(Qt::ShiftModifier); // the counts only, from their zero line
+    QVERIFY(x->min() == zoomedMin && x->max() == zoomedMax);
+    QVERIFY(y->min() == 0.0);
+    QVERIFY(y->max() < yMax * 0.7);
+
+    // A drag moves the time, never the zero line.
+    const double countsMax = y->max();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(viewport, centre + QPoint(40, -60));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre + QPoint(40, -60));
+    QVERIFY(x->min() < zoomedMin);
+    QVERIFY(y->min() == 0.0 && y->max() == countsMax);
+}
+
+void TestMeasChart::legendEntryHidesAndShowsItsLines()
+{
+    MeasurementChart chart;
+    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    auto *legend = chart.findChild<QLabel *>(QStringLiteral("chartLegendLabel"));
+    QVERIFY(legend);
+    QLineSeries *loose = nullptr;
+    for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart()))
+        if (s->name() == QStringLiteral("G.736, no jitter reduction"))
+            loose = s;
+    QVERIFY(loose && loose->isVisible());
+    QVERIFY(legend->text().contains(QStringLiteral("href=\"1\"")));
+    emit legend->linkActivated(QStringLiteral("1")); // as a click on the entry does
+    QVERIFY(!loose->isVisible());
+    QVERIFY(!chart.isLegendEntryShown(1));
+    QVERIFY(legend->text().contains(QStringLiteral("<s>G.736, no jitter reduction</s>")));
+    QVERIFY(chart.isLegendEntryShown(2)); // the others stay
+    emit legend->linkActivated(QStringLiteral("1"));
+    QVERIFY(loose->isVisible());
+    emit legend->linkActivated(QStringLiteral("99")); // nothing there: nothing happens
+}
+
+void TestMeasChart::clickedPointPicksItsTableRow()
+{
+    MeasurementChart chart;
+    chart.resize(800, 500);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QSignalSpy picked(&chart, &MeasurementChart::rowPicked);
+    QWidget *viewport = chart.chartView()->viewport();
+    const auto click = [&](const QPointF &value, QAbstractSeries *series) {
+        const QPoint at = chart.chartView()->mapFromScene(
+            chart.chart()->mapToScene(chart.chart()->mapToPosition(value, series)));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    };
+
+    // The second pair of three is the second row; a point of a mask stands for none.
+    chart.showMtj(pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
+    QTest::qWait(50);
+    QLineSeries *measured = nullptr;
+    QLineSeries *mask = nullptr;
+    for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart()))
+        (s->name() == QStringLiteral("Tolerable jitter") ? measured : mask) = s;
+    QVERIFY(measured && mask);
+    click(QPointF(1000, 0.5), measured);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked[0][0].toInt(), 1);
+    click(mask->points().at(mask->count() / 2), mask);
+    QCOMPARE(picked.size(), 1);
+
+    // Event statistics: the minute under the pointer.
+    chart.showEventStatistics(0, QList<EventRecord>(120));
+    QTest::qWait(50);
+    QLineSeries *line = seriesOf<QLineSeries>(chart.chart()).value(0);
+    click(QPointF(75.5 / 60, 0.5), line);
+    QCOMPARE(picked.size(), 2);
+    QCOMPARE(picked[1][0].toInt(), 75);
+}
+
+void TestMeasChart::eventCountsOnALogarithmicScale()
+{
+    MeasurementChart chart;
+    auto *box = chart.findChild<QCheckBox *>(QStringLiteral("logarithmicCountsCheckBox"));
+    QVERIFY(box);
+    chart.show();
+    QList<EventRecord> minutes(60);
+    minutes[5].bit = 1000;
+    minutes[6].rdi = 1;
+    chart.showEventStatistics(0, minutes);
+    QVERIFY(box->isVisible());
+    box->setChecked(true);
+    QVERIFY(chart.logarithmicCounts());
+    auto *y = qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(y);
+    QVERIFY(y->min() > 0 && y->min() < 1); // minutes without errors just below one error
+    QVERIFY(y->max() >= 1000);
+    for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart())) {
+        for (const QPointF &p : s->points())
+            QVERIFY(p.y() >= y->min());
+    }
+    bool kept = false; // the errors themselves are drawn as counted
+    for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart()))
+        kept = kept || s->points().at(5).y() == 1000.0;
+    QVERIFY(kept);
+    box->setChecked(false);
+    QVERIFY(qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Vertical).value(0)));
+    // The switch belongs to the counts: other views have no use for it.
+    chart.showJitter(Characteristic::jitterValues({"h", "0.1", "0.2"}));
+    QVERIFY(!box->isVisible());
 }
 
 QTEST_MAIN(TestMeasChart)

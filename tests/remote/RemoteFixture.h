@@ -4,6 +4,7 @@
 #include "remote/DeviceView.h"
 #include "remote/Keypad.h"
 #include "remote/LedFrame.h"
+#include "remote/ScreenView.h"
 #include "sim/TesterSimulator.h"
 
 #include <QButtonGroup>
@@ -28,7 +29,7 @@ struct RemoteFixture
         started = sim.start();
         auto *layout = new QVBoxLayout(&window);
         leds = new LedFrame(&window);
-        screen = new QLabel(&window);
+        screen = new ScreenView(&window);
         screen->setObjectName(QStringLiteral("screenShotLabel"));
         box = new QGroupBox(&window);
         box->setFixedSize(322, 205);
@@ -45,7 +46,9 @@ struct RemoteFixture
         group->addButton(connectButton, Keypad::ConnectButtonId);
 
         DeviceViewWidgets widgets{&window, screen, connectButton, group, status, tabs, leds};
-        session.setSettingsSource([this] { return PortSettings{sim.portPath(), 0}; });
+        session.setSettingsSource([this] {
+            return PortSettings{port.isEmpty() ? sim.portPath() : port, 0};
+        });
         QObject::connect(&session, &DeviceSession::identified, &window, [this] { ++opens; });
         view = std::make_unique<DeviceView>(widgets, session);
         QObject::connect(group, &QButtonGroup::idClicked, view.get(), &DeviceView::sendKey);
@@ -71,7 +74,7 @@ struct RemoteFixture
     DeviceSession session;
     QWidget window;
     LedFrame *leds;
-    QLabel *screen;
+    ScreenView *screen;
     QGroupBox *box;
     QPushButton *connectButton;
     QStatusBar *status;
@@ -79,4 +82,5 @@ struct RemoteFixture
     QButtonGroup *group;
     std::unique_ptr<DeviceView> view;
     int opens = 0;
+    QString port; // instead of the simulator's (another tester plugged in)
 };

@@ -4,8 +4,11 @@
 
 #include "support/ScriptedDialogs.h"
 #include "remote/Led.h"
+#include "remote/ScreenImage.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +52,58 @@ int frameCommands(const TesterSimulator &sim)
 {
     return int(sim.commands().count(QByteArrayLiteral("at-\n")));
 }
+
+bool keysEnabled(const RemoteFixture &f)
+{
+    for (int id = 0; id < Keypad::KeyCount; ++id) {
+        if (!f.group->button(id)->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+bool anyKeyEnabled(const RemoteFixture &f)
+{
+    for (int id = 0; id < Keypad::KeyCount; ++id) {
+        if (f.group->button(id)->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+// Each state the view passes through, with what the screen said and whether a key worked then.
+struct StateLog
+{
+    struct Entry
+    {
+        DeviceView::LinkState state;
+        QString title;
+        QString detail;
+        bool keys;
+    };
+
+    explicit StateLog(RemoteFixture &f)
+    {
+        QObject::connect(f.view.get(), &DeviceView::linkStateChanged, f.view.get(),
+                         [this, &f](DeviceView::LinkState state) {
+                             entries << Entry{state, f.screen->noticeTitle(),
+                                              f.screen->noticeDetail(), anyKeyEnabled(f)};
+                         });
+    }
+
+    QList<DeviceView::LinkState> states() const
+    {
+        QList<DeviceView::LinkState> list;
+        for (const Entry &e : entries)
+            list << e.state;
+        return list;
+    }
+
+    QList<Entry> entries;
+};
+
+const QRegularExpression LostTitle(QStringLiteral("^Link lost at \\d\\d:\\d\\d:\\d\\d$"));
+const QRegularExpression PictureMark(QStringLiteral("^Picture of \\d\\d:\\d\\d:\\d\\d$"));
 } // namespace
 
 class TestDeviceView : public QObject
@@ -69,6 +124,13 @@ private slots:
     void hangUpEndsTheConnectionAtOnce();
     void unopenableLogEndsTheConnection();
     void refusedConnectionReleasesTheButton();
+    void screenTellsHowTheConnectionStands_data();
+    void screenTellsHowTheConnectionStands();
+    void reconnectsWhenTheLinkComesBack();
+    void offEndsTheAttemptsToReconnect();
+    void screenScalesInWholeSteps_data();
+    void screenScalesInWholeSteps();
+    void enlargedPixelsStaySharp();
 };
 
 void TestDeviceView::cycleCommandOrder_data()
@@ -119,7 +181,7 @@ void TestDeviceView::mirrorsTheScreenAndKeysChangeIt()
     QCOMPARE(image.pixelIndex(100, 1), 1);   // the title bar is blue
     QCOMPARE(image.pixelIndex(100, 239), 7); // the status line white
     QVERIFY(!f.view->screenPixmap().isNull());
-    QCOMPARE(f.screen->pixmap().size(), QSize(320, 240));
+    QCOMPARE(f.screen->picture().size(), QSize(320, 240));
 
     // Down, then Enter: the menu opens "RESULTS" and the title changes.
     const QImage title = image.copy(0, 0, 320, 22);
@@ -350,6 +412,219 @@ void TestDeviceView::refusedConnectionReleasesTheButton()
     QVERIFY(!f.leds->refreshing());
     QCOMPARE(dialogs.shown.size(), 1);
     QVERIFY(dialogs.shown[0].text.contains(QStringLiteral("did not identify itself")));
+}
+
+void TestDeviceView::screenTellsHowTheConnectionStands_data()
+{
+    QTest::addColumn<int>("hangUpAfter");
+    QTest::addColumn<int>("silentAfter");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cause");
+    // Identification, then whole cycles of four commands: each ends after pictures were shown.
+    QTest::newRow("the user presses Off") << -1 << -1 << "Not connected" << QString();
+    QTest::newRow("hang-up") << 15 << -1 << "Link lost"
+                             << ": the line was hung up (cable or adapter unplugged).";
+    QTest::newRow("silent tester") << -1 << 14 << "Link lost"
+                                   << ": the tester stopped answering.";
+}
+
+void TestDeviceView::screenTellsHowTheConnectionStands()
+{
+    QFETCH(int, hangUpAfter);
+    QFETCH(int, silentAfter);
+    QFETCH(QString, title);
+    QFETCH(QString, cause);
+    ScriptedDialogs dialogs;
+    SimScenario scenario;
+    scenario.hangUpAfterCommands = hangUpAfter;
+    scenario.silentAfterCommands = silentAfter;
+    RemoteFixture f(scenario);
+    QVERIFY(f.started);
+    StateLog log(f);
+
+    // Before any connection: dimmed, no picture to mark, no key.
+    QCOMPARE(f.screen->noticeTitle(), QStringLiteral("Not connected"));
+    QVERIFY(f.screen->pictureMark().isEmpty());
+    QVERIFY(!anyKeyEnabled(f));
+
+    f.connectButton->click();
+    // Pictures arrive; with a failing tester the link may be lost by the time this looks, so
+    // what the screen said is taken from the log of states.
+    QTRY_VERIFY_WITH_TIMEOUT(f.view->framesShown() >= 2, Generous);
+    QCOMPARE(log.entries.value(0).state, DeviceView::LinkState::Connecting);
+    QCOMPARE(log.entries.value(0).title, QStringLiteral("Connecting…"));
+    QVERIFY(!log.entries.value(0).keys);
+    QCOMPARE(log.entries.value(1).state, DeviceView::LinkState::Live);
+    QVERIFY(log.entries.value(1).title.isEmpty()); // live: nothing dims the picture
+    QVERIFY(log.entries.value(1).keys);
+
+    if (cause.isEmpty())
+        f.connectButton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.view->isRunning(), Generous);
+    QVERIFY(!f.connectButton->isChecked());
+    QVERIFY(!anyKeyEnabled(f));
+    QVERIFY(f.screen->isDimmed());
+    QVERIFY2(f.screen->noticeTitle().startsWith(title), qPrintable(f.screen->noticeTitle()));
+    if (cause.isEmpty()) {
+        QCOMPARE(f.view->linkState(), DeviceView::LinkState::Disconnected);
+        QVERIFY(dialogs.shown.isEmpty());
+    } else {
+        QCOMPARE(f.view->linkState(), DeviceView::LinkState::Lost);
+        QVERIFY2(LostTitle.match(f.screen->noticeTitle()).hasMatch(),
+                 qPrintable(f.screen->noticeTitle()));
+        QCOMPARE(f.view->lostAt().toString(QStringLiteral("HH:mm:ss")),
+                 f.screen->noticeTitle().right(8));
+        QCOMPARE(f.screen->noticeDetail(), f.sim.portPath() + cause);
+        QCOMPARE(dialogs.shown.size(), 1); // once, with the same cause
+        QVERIFY(dialogs.shown[0].text.endsWith(cause));
+    }
+    // The last picture stays, marked with when it was taken.
+    QVERIFY(!f.screen->picture().isNull());
+    QVERIFY2(PictureMark.match(f.screen->pictureMark()).hasMatch(),
+             qPrintable(f.screen->pictureMark()));
+    QVERIFY(f.screen->pictureTime() <= QDateTime::currentDateTime());
+}
+
+void TestDeviceView::reconnectsWhenTheLinkComesBack()
+{
+    ScriptedDialogs dialogs;
+    SimScenario scenario;
+    scenario.hangUpAfterCommands = 11;
+    RemoteFixture f(scenario);
+    QVERIFY(f.started);
+    // The same tester plugged in again, where the port name now leads.
+    TesterSimulator again;
+    QVERIFY(again.start());
+    StateLog log(f);
+    f.view->setReconnect(true);
+    f.connectButton->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.view->linkState(), DeviceView::LinkState::WaitingToRetry, Generous);
+    QVERIFY(f.connectButton->isChecked()); // the user has not given up
+    QVERIFY(!anyKeyEnabled(f));
+    QVERIFY(LostTitle.match(f.screen->noticeTitle()).hasMatch());
+    const QStringList lines = f.screen->noticeDetail().split(u'\n');
+    QCOMPARE(lines.value(0),
+             f.sim.portPath() + ": the line was hung up (cable or adapter unplugged).");
+    QVERIFY2(QRegularExpression(QStringLiteral("^Connecting again in \\d+ s…$"))
+                 .match(lines.value(1))
+                 .hasMatch(),
+             qPrintable(lines.value(1)));
+    f.port = again.portPath();
+
+    QTRY_COMPARE_WITH_TIMEOUT(f.view->linkState(), DeviceView::LinkState::Live, Generous);
+    const quint64 shown = f.view->framesShown();
+    QTRY_VERIFY_WITH_TIMEOUT(f.view->framesShown() > shown, Generous);
+    QVERIFY(!f.screen->isDimmed());
+    QVERIFY(keysEnabled(f));
+    QVERIFY(dialogs.shown.isEmpty()); // said on the screen, not in a box
+    // Waits and attempts (more than one when this test looked late), never given up between.
+    const QList<DeviceView::LinkState> states = log.states();
+    QCOMPARE(states.mid(0, 4), (QList<DeviceView::LinkState>{
+                                   DeviceView::LinkState::Connecting, DeviceView::LinkState::Live,
+                                   DeviceView::LinkState::WaitingToRetry,
+                                   DeviceView::LinkState::Retrying}));
+    QCOMPARE(states.last(), DeviceView::LinkState::Live);
+    QCOMPARE(states.count(DeviceView::LinkState::Live), 2);
+    QVERIFY(!states.contains(DeviceView::LinkState::Lost));
+    QVERIFY(!states.contains(DeviceView::LinkState::Disconnected));
+    QCOMPARE(log.entries[3].title, log.entries[2].title); // still the time of the loss
+    QVERIFY(log.entries[3].detail.endsWith(QStringLiteral("Connecting again…")));
+
+    f.connectButton->click();
+    QCOMPARE(f.view->linkState(), DeviceView::LinkState::Disconnected);
+    QCOMPARE(f.screen->noticeTitle(), QStringLiteral("Not connected"));
+    again.stop();
+}
+
+void TestDeviceView::offEndsTheAttemptsToReconnect()
+{
+    ScriptedDialogs dialogs;
+    SimScenario scenario;
+    scenario.hangUpAfterCommands = 11;
+    RemoteFixture f(scenario);
+    QVERIFY(f.started);
+    StateLog log(f);
+    f.view->setReconnect(true);
+    f.connectButton->click();
+    QTRY_COMPARE_WITH_TIMEOUT(f.view->linkState(), DeviceView::LinkState::WaitingToRetry, Generous);
+    // The adapter stays unplugged: the attempts fail, and the waits between them grow.
+    f.port = QDir::temp().filePath(
+        QStringLiteral("no-such-tty-%1").arg(QCoreApplication::applicationPid()));
+    QTRY_VERIFY_WITH_TIMEOUT(log.states().count(DeviceView::LinkState::Retrying) >= 2, Generous);
+    QTRY_COMPARE_WITH_TIMEOUT(f.view->linkState(), DeviceView::LinkState::WaitingToRetry, Generous);
+    QVERIFY2(f.screen->noticeDetail().contains(QStringLiteral("Connecting again in")),
+             qPrintable(f.screen->noticeDetail()));
+    QVERIFY2(f.screen->noticeDetail().contains(f.port), qPrintable(f.screen->noticeDetail()));
+    QVERIFY(f.connectButton->isChecked());
+    QVERIFY(dialogs.shown.isEmpty());
+
+    f.connectButton->click();
+    QCOMPARE(f.view->linkState(), DeviceView::LinkState::Disconnected);
+    QVERIFY(!f.view->isRunning());
+    QCOMPARE(f.screen->noticeTitle(), QStringLiteral("Not connected"));
+    QVERIFY(!f.connectButton->isChecked());
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void TestDeviceView::screenScalesInWholeSteps_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("fit, the smallest room") << QSize(320, 240) << int(ScreenView::Fit) << 1;
+    QTest::newRow("fit, a pixel short of 2x") << QSize(639, 600) << int(ScreenView::Fit) << 1;
+    QTest::newRow("fit, exactly 2x") << QSize(640, 480) << int(ScreenView::Fit) << 2;
+    QTest::newRow("fit, height decides") << QSize(2000, 700) << int(ScreenView::Fit) << 2;
+    QTest::newRow("fit, no larger than 3x") << QSize(3000, 3000) << int(ScreenView::Fit) << 3;
+    QTest::newRow("2x with room for 3x") << QSize(1000, 800) << 2 << 2;
+    QTest::newRow("3x without room") << QSize(700, 500) << 3 << 2;
+    QTest::newRow("1x") << QSize(1000, 800) << 1 << 1;
+    QTest::newRow("less room than 1x") << QSize(100, 100) << 3 << 1;
+}
+
+void TestDeviceView::screenScalesInWholeSteps()
+{
+    QFETCH(QSize, room);
+    QFETCH(int, chosen);
+    QFETCH(int, shown);
+    QCOMPARE(ScreenView::fittingScale(room, chosen), shown);
+}
+
+void TestDeviceView::enlargedPixelsStaySharp()
+{
+    // Every tester pixel a different neighbour from the next: any smoothing would mix them.
+    QImage checker = ScreenImage::blank();
+    for (int y = 0; y < checker.height(); ++y) {
+        for (int x = 0; x < checker.width(); ++x)
+            checker.setPixel(x, y, uint((x + y) % 2 ? 7 : (x % 8)));
+    }
+    ScreenView view;
+    view.setPicture(QPixmap::fromImage(checker), QDateTime::currentDateTime());
+    view.setScale(2);
+    QCOMPARE(view.sizeHint(), view.sizeForScale(2));
+    view.resize(view.sizeForScale(3)); // room for more: the chosen step is kept
+    QCOMPARE(view.shownScale(), 2);
+    const QImage painted = view.grab().toImage();
+    const QRect area = view.contentsRect();
+    const QPoint origin(area.left() + (area.width() - 640) / 2,
+                        area.top() + (area.height() - 480) / 2);
+    const QImage source = checker.convertToFormat(QImage::Format_RGB32);
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(5, 7), QPoint(319, 239),
+                           QPoint(160, 120), QPoint(37, 200)}) {
+        const QRgb expected = source.pixel(p);
+        for (int dy = 0; dy < 2; ++dy) {
+            for (int dx = 0; dx < 2; ++dx) {
+                const QPoint at = origin + QPoint(p.x() * 2 + dx, p.y() * 2 + dy);
+                QCOMPARE(QColor(painted.pixel(at)).rgb(), QColor(expected).rgb());
+            }
+        }
+    }
+    // Changing the step tells whoever keeps it.
+    QSignalSpy changed(&view, &ScreenView::scaleChanged);
+    view.setScale(ScreenView::Fit);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(view.shownScale(), 3);
 }
 
 QTEST_MAIN(TestDeviceView)
