@@ -141,6 +141,7 @@ void MainformImpl::createMembers()
     }
 
     createConnectionStatus();
+    createJobMembers();
     DeviceViewWidgets widgets;
     widgets.statistic = connectionStatus->statisticField();
     widgets.window = this;
@@ -478,6 +479,8 @@ void MainformImpl::restoreSettings()
     placedAt = placement.framePosition;
 
     settingsForm->readSettings(settings);
+    job = JobSettings::read(settings);
+    showJob();
 }
 
 QSize MainformImpl::firstStartSize() const
@@ -509,6 +512,7 @@ void MainformImpl::retranslateTexts()
     if (connectButtonOff)
         connectDevicePushButton->setText(tr("Off"));
     retranslateConnectionTexts();
+    retranslateJobTexts();
 }
 
 void MainformImpl::moveEvent(QMoveEvent *event)

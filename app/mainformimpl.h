@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/Job.h"
 #include "link/DeviceSession.h"
 #include "ui_mainform.h"
 
@@ -9,6 +10,7 @@
 
 class AboutForm;
 class ConnectionStatus;
+class JobForm;
 class JobProgress;
 class ParamStore;
 class ShowMessage;
@@ -55,6 +57,10 @@ public:
     // Where the help pages are: "doc" beside the program or in its installed data folder.
     QString documentationFolder() const;
 
+    // The job every download is archived under; remembered in the settings store at once.
+    const Job &currentJob() const { return job; }
+    void setCurrentJob(const Job &job);
+
     static QString versionText() { return QStringLiteral("0.1.3"); }
 
     ParamStore *paramStore = nullptr; // owned
@@ -73,6 +79,8 @@ public:
     QButtonGroup *keypadButtonGroup = nullptr; // the fourteen keys (ids 0-13) and connect (14)
     ConnectionStatus *connectionStatus = nullptr;
     QAction *connectDeviceAction = nullptr; // presses the connect button
+    JobForm *jobForm = nullptr;
+    QAction *jobAction = nullptr; // File > Job...
 
 public slots:
     void exit();
@@ -97,6 +105,7 @@ public slots:
     void mtButtonHBoxLoad();
     void slaLoadTableData();
     void slaSaveTableData();
+    void jobFormShow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -112,6 +121,10 @@ private:
     void createConnectionStatus();
     void connectConnectionStatus();
     void retranslateConnectionTexts();
+    // File > Job... and the job in the status bar (MainformJob.cpp).
+    void createJobMembers();
+    void retranslateJobTexts();
+    void showJob();
     void makeConnections();
     void setActionIcons();
     void setConnectedState(bool connected);
@@ -120,6 +133,7 @@ private:
     void retranslateTexts();
 
     bool modified = false;
+    Job job;
     bool connectButtonOff = false; // the connect button reads "Off"
     bool connected = false;
     bool jobActive = false; // a foreground job runs or its result is being shown

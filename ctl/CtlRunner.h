@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/Job.h"
 #include "common/Outcome.h"
 #include "ctl/InterruptNotifier.h"
 #include "ctl/ProgressBar.h"
@@ -14,6 +15,7 @@ struct CtlOptions
     PortSettings port;
     bool quiet = false;   // errors only
     bool verbose = false; // the bytes on the wire as well
+    Job job;              // the current job, for the archive
 };
 
 // What every tarvikctl command works through: the device session that owns the port, the

@@ -85,6 +85,7 @@ private slots:
     void configSendCarriesTheFilesRecord();
     void resultsTextIsWhatTheTextPageHolds_data();
     void resultsTextIsWhatTheTextPageHolds();
+    void jobOptionsSetTheRememberedJob();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -523,6 +524,34 @@ void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds()
     QTextEdit textPage;
     textPage.insertPlainText(page);
     QCOMPARE(ResultsText::pageText(page), textPage.toPlainText());
+}
+
+void TestTarvikCtl::jobOptionsSetTheRememberedJob()
+{
+    const auto jobLines = [this] {
+        const Run shown = run({QStringLiteral("job")}, false);
+        return shown.exitCode == 0 ? QString::fromUtf8(shown.out) : QString::fromUtf8(shown.err);
+    };
+    QCOMPARE(jobLines(), QStringLiteral("No current job.\n"));
+
+    Run set = run({"--job", "E1-0042", "--customer", "Northern Grid", "--site-a", "Exchange 5"},
+                  false);
+    QVERIFY2(set.exitCode == 0, set.err.constData());
+    QCOMPARE(jobLines(), QStringLiteral("Circuit: E1-0042\nCustomer: Northern Grid\n"
+                                        "Site A: Exchange 5\nSite B: \nOperator: \nNotes: \n"));
+    // The same circuit keeps its other fields; another circuit starts afresh.
+    set = run({"--job", "E1-0042", "--operator", "Anna", "job"}, false);
+    QCOMPARE(set.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(set.out),
+             QStringLiteral("Circuit: E1-0042\nCustomer: Northern Grid\nSite A: Exchange 5\n"
+                            "Site B: \nOperator: Anna\nNotes: \n"));
+    set = run({"--job", "E1-0043", "job"}, false);
+    QVERIFY(QString::fromUtf8(set.out).startsWith("Circuit: E1-0043\nCustomer: \n"));
+
+    const Run mistake = run({"--customer", "Someone", "job"}, false);
+    QCOMPARE(mistake.exitCode, 2);
+    QVERIFY2(mistake.err.contains("--customer needs --job."), mistake.err.constData());
+    QVERIFY(jobLines().startsWith("Circuit: E1-0043\n"));
 }
 
 int main(int argc, char *argv[])
