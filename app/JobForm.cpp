@@ -50,7 +50,7 @@ JobForm::JobForm(QWidget *parent) : QDialog(parent)
     updateOk();
 }
 
-void JobForm::setJob(const Job &job)
+void JobForm::setJob(const JobDetails &job)
 {
     circuitIdLineEdit->setText(job.circuitId);
     customerLineEdit->setText(job.customer);
@@ -61,7 +61,7 @@ void JobForm::setJob(const Job &job)
     updateOk();
 }
 
-Job JobForm::job() const
+JobDetails JobForm::job() const
 {
     return {circuitIdLineEdit->text().trimmed(), customerLineEdit->text().trimmed(),
             siteALineEdit->text().trimmed(),     siteBLineEdit->text().trimmed(),
@@ -71,7 +71,7 @@ Job JobForm::job() const
 void JobForm::updateOk()
 {
     // No circuit ID is no job; clearing every field ends the job, which OK also allows.
-    const Job entered = job();
+    const JobDetails entered = job();
     const bool allEmpty = entered.summary().isEmpty() && entered.customer.isEmpty()
                           && entered.siteA.isEmpty() && entered.siteB.isEmpty()
                           && entered.operatorName.isEmpty() && entered.notes.trimmed().isEmpty();

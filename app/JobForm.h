@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/Job.h"
+#include "archive/JobDetails.h"
 
 #include <QDialog>
 
@@ -17,8 +17,8 @@ class JobForm : public QDialog
 public:
     explicit JobForm(QWidget *parent = nullptr);
 
-    void setJob(const Job &job);
-    Job job() const;
+    void setJob(const JobDetails &job);
+    JobDetails job() const;
 
 protected:
     void changeEvent(QEvent *event) override;

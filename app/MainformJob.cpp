@@ -30,7 +30,7 @@ void MainformImpl::jobFormShow()
     jobForm->open();
 }
 
-void MainformImpl::setCurrentJob(const Job &newJob)
+void MainformImpl::setCurrentJob(const JobDetails &newJob)
 {
     job = newJob;
     QSettings settings = AppSettings::open();
@@ -61,5 +61,10 @@ void MainformImpl::retranslateJobTexts()
         return;
     jobAction->setText(tr("Job..."));
     jobAction->setStatusTip(tr("Name the circuit, customer and sites the downloads belong to"));
+    if (importResultsAction) {
+        importResultsAction->setText(tr("Import results..."));
+        importResultsAction->setStatusTip(
+            tr("Add a saved event statistics, jitter, MTJ or JTF table to the archive"));
+    }
     showJob();
 }

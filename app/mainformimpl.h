@@ -1,14 +1,17 @@
 #pragma once
 
-#include "archive/Job.h"
+#include "archive/ArchiveEntry.h"
+#include "archive/JobDetails.h"
 #include "link/DeviceSession.h"
 #include "ui_mainform.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class AboutForm;
+class Archive;
 class ConnectionStatus;
 class JobForm;
 class JobProgress;
@@ -57,9 +60,14 @@ public:
     // Where the help pages are: "doc" beside the program or in its installed data folder.
     QString documentationFolder() const;
 
+    // Stores a successful download with the job and the tester (MainformArchive.cpp). A failed
+    // write is told once (the same failure again only logged); what is shown stays.
+    void archiveDownload(ArchiveEntry entry);
+    Archive *downloadArchive() const { return archive.get(); }
+
     // The job every download is archived under; remembered in the settings store at once.
-    const Job &currentJob() const { return job; }
-    void setCurrentJob(const Job &job);
+    const JobDetails &currentJob() const { return job; }
+    void setCurrentJob(const JobDetails &job);
 
     static QString versionText() { return QStringLiteral("0.1.3"); }
 
@@ -80,6 +88,7 @@ public:
     ConnectionStatus *connectionStatus = nullptr;
     QAction *connectDeviceAction = nullptr; // presses the connect button
     JobForm *jobForm = nullptr;
+    QAction *importResultsAction = nullptr; // File > Import results...
     QAction *jobAction = nullptr; // File > Job...
 
 public slots:
@@ -106,6 +115,8 @@ public slots:
     void slaLoadTableData();
     void slaSaveTableData();
     void jobFormShow();
+    // A CSV file the program wrote (event statistics, jitter, MTJ, JTF) into the archive.
+    void importResults();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -123,6 +134,7 @@ private:
     void retranslateConnectionTexts();
     // File > Job... and the job in the status bar (MainformJob.cpp).
     void createJobMembers();
+    void createArchiveMembers(); // MainformArchive.cpp
     void retranslateJobTexts();
     void showJob();
     void makeConnections();
@@ -133,7 +145,10 @@ private:
     void retranslateTexts();
 
     bool modified = false;
-    Job job;
+    JobDetails job;
+    std::unique_ptr<Archive> archive;
+    QString lastArchiveFailure;
+    quint32 testerVersion = 0; // firmware of the last tester that identified itself
     bool connectButtonOff = false; // the connect button reads "Off"
     bool connected = false;
     bool jobActive = false; // a foreground job runs or its result is being shown

@@ -62,7 +62,7 @@ QVariant text(const QString &value)
     return QVariant(value.isNull() ? QStringLiteral("") : value);
 }
 
-Job jobFrom(const QSqlQuery &q, int first)
+JobDetails jobFrom(const QSqlQuery &q, int first)
 {
     return {q.value(first).toString(),     q.value(first + 1).toString(),
             q.value(first + 2).toString(), q.value(first + 3).toString(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/Job.h"
+#include "archive/JobDetails.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -40,7 +40,7 @@ struct ArchiveEntry
 {
     qint64 id = 0; // given by the archive
     EntryKind kind = EntryKind::Results;
-    Job job;
+    JobDetails job;
     quint16 testerSerial = 0;
     QString firmware; // "0.3.82"; empty when not known (an import)
     QString port;
@@ -56,7 +56,7 @@ struct ArchiveSummary
 {
     qint64 id = 0;
     EntryKind kind = EntryKind::Results;
-    Job job;
+    JobDetails job;
     quint16 testerSerial = 0;
     QString firmware;
     QString port;

@@ -8,12 +8,12 @@ namespace {
 struct Field
 {
     const char *name;
-    QString Job::*member;
+    QString JobDetails::*member;
 };
 
 const Field fields[] = {
-    {"customer", &Job::customer}, {"site-a", &Job::siteA}, {"site-b", &Job::siteB},
-    {"operator", &Job::operatorName}, {"notes", &Job::notes},
+    {"customer", &JobDetails::customer}, {"site-a", &JobDetails::siteA}, {"site-b", &JobDetails::siteB},
+    {"operator", &JobDetails::operatorName}, {"notes", &JobDetails::notes},
 };
 
 } // namespace
@@ -43,7 +43,7 @@ bool given(const QCommandLineParser &parser)
     return false;
 }
 
-std::optional<QString> apply(const QCommandLineParser &parser, Job &job)
+std::optional<QString> apply(const QCommandLineParser &parser, JobDetails &job)
 {
     if (!parser.isSet(QStringLiteral("job"))) {
         for (const Field &field : fields) {
@@ -56,7 +56,7 @@ std::optional<QString> apply(const QCommandLineParser &parser, Job &job)
     if (circuit.isEmpty())
         return TarvikCtl::tr("--job needs a circuit ID.");
     if (circuit != job.circuitId)
-        job = Job{circuit, {}, {}, {}, {}, {}};
+        job = JobDetails{circuit, {}, {}, {}, {}, {}};
     for (const Field &field : fields) {
         if (parser.isSet(QLatin1String(field.name)))
             job.*field.member = parser.value(QLatin1String(field.name)).trimmed();
@@ -64,7 +64,7 @@ std::optional<QString> apply(const QCommandLineParser &parser, Job &job)
     return std::nullopt;
 }
 
-QString describe(const Job &job)
+QString describe(const JobDetails &job)
 {
     if (job.isEmpty())
         return TarvikCtl::tr("No current job.\n");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/Job.h"
+#include "archive/JobDetails.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -16,10 +16,10 @@ namespace JobOptions {
 
 QList<QCommandLineOption> options();
 // Applies the options to the stored job. Returns the usage mistake when there is one.
-std::optional<QString> apply(const QCommandLineParser &parser, Job &job);
+std::optional<QString> apply(const QCommandLineParser &parser, JobDetails &job);
 // True when any job option was given.
 bool given(const QCommandLineParser &parser);
 // The job as "field: value" lines, for "tarvikctl job".
-QString describe(const Job &job);
+QString describe(const JobDetails &job);
 
 } // namespace JobOptions

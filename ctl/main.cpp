@@ -49,6 +49,8 @@ const CommandEntry commands[] = {
     {"screen", "-o FILE.png", QT_TRANSLATE_NOOP("TarvikCtl", "one mirrored screen as a picture"),
      CtlCommands::screen},
     {"keys", "KEY...", QT_TRANSLATE_NOOP("TarvikCtl", "press tester keys"), CtlCommands::keys},
+    {"archive", "list|show|export|import ...",
+     QT_TRANSLATE_NOOP("TarvikCtl", "the archive of every download"), CtlCommands::archive},
     {"job", "", QT_TRANSLATE_NOOP("TarvikCtl", "show the current job (set it with --job)"),
      nullptr},
     {"leds", "[--log FILE]",
@@ -133,6 +135,9 @@ int main(int argc, char *argv[])
     parser.addOptions(
         {portOption, speedOption, quietOption, verboseOption, helpOption, versionOption});
     parser.addOptions(JobOptions::options());
+    const QCommandLineOption noArchiveOption(
+        QStringLiteral("no-archive"), TarvikCtl::tr("Keep this run's downloads out of the archive."));
+    parser.addOption(noArchiveOption);
 
     CtlOptions options;
     const auto usage = [&](const QString &text) {
@@ -174,12 +179,13 @@ int main(int argc, char *argv[])
         rules = QStringLiteral("tarvik.link.traffic.debug=true\ntarvik.link.info=true\n");
     QLoggingCategory::setFilterRules(rules);
 
-    Job job = JobSettings::read(settings);
+    JobDetails job = JobSettings::read(settings);
     if (const auto mistake = JobOptions::apply(parser, job))
         return usage(*mistake);
     if (JobOptions::given(parser))
         JobSettings::write(settings, job);
     options.job = job;
+    options.noArchive = parser.isSet(noArchiveOption);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() && JobOptions::given(parser))

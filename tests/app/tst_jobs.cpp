@@ -5,7 +5,7 @@
 #include "app/JobForm.h"
 #include "app/StatusField.h"
 #include "app/mainformimpl.h"
-#include "archive/Job.h"
+#include "archive/JobDetails.h"
 #include "common/AppSettings.h"
 
 #include <QDialogButtonBox>
@@ -68,7 +68,7 @@ void TestJobs::fill(JobForm *form, const char *name, const QString &text)
 
 void TestJobs::settingsKeepEveryField()
 {
-    const Job job{"E1-0042", "Северная сеть", "Exchange 5", "Tower 12; roof", "Anna", "two\nlines"};
+    const JobDetails job{"E1-0042", "Северная сеть", "Exchange 5", "Tower 12; roof", "Anna", "two\nlines"};
     {
         QSettings settings = AppSettings::open();
         JobSettings::write(settings, job);
@@ -97,7 +97,7 @@ void TestJobs::jobDialogSetsTheJobShownAndRemembered()
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!form->isVisible());
 
-    const Job expected{"E1-0042", "Northern Grid", "Exchange 5", "Tower 12", "Anna",
+    const JobDetails expected{"E1-0042", "Northern Grid", "Exchange 5", "Tower 12", "Anna",
                        "after the repair"};
     QCOMPARE(window->currentJob(), expected);
     QCOMPARE(jobText(), QString::fromUtf8("Job: E1-0042 \u2014 Northern Grid"));

@@ -5,7 +5,7 @@
 
 // The work a download belongs to: which circuit, for which customer, between which two sites,
 // by whom. The circuit ID names the job; the other fields may stay empty.
-struct Job
+struct JobDetails
 {
     QString circuitId;
     QString customer;
@@ -18,14 +18,14 @@ struct Job
     // One line for a status bar or a list: the circuit, then the customer when there is one.
     QString summary() const;
 
-    friend bool operator==(const Job &, const Job &) = default;
+    friend bool operator==(const JobDetails &, const JobDetails &) = default;
 };
 
 // The current job in the program's settings store ("/Job"), shared by the window and tarvikctl,
 // so it is remembered across restarts and a script can set it for the window as well.
 namespace JobSettings {
 
-Job read(QSettings &settings);
-void write(QSettings &settings, const Job &job);
+JobDetails read(QSettings &settings);
+void write(QSettings &settings, const JobDetails &job);
 
 } // namespace JobSettings

@@ -1,4 +1,4 @@
-#include "archive/Job.h"
+#include "archive/JobDetails.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr const char *NotesKey = "/Job/Notes";
 
 } // namespace
 
-QString Job::summary() const
+QString JobDetails::summary() const
 {
     if (isEmpty())
         return {};
@@ -23,7 +23,7 @@ QString Job::summary() const
 
 namespace JobSettings {
 
-Job read(QSettings &settings)
+JobDetails read(QSettings &settings)
 {
     const auto text = [&settings](const char *key) {
         return settings.value(QLatin1String(key)).toString();
@@ -32,7 +32,7 @@ Job read(QSettings &settings)
             text(SiteBKey),   text(OperatorKey), text(NotesKey)};
 }
 
-void write(QSettings &settings, const Job &job)
+void write(QSettings &settings, const JobDetails &job)
 {
     settings.setValue(QLatin1String(CircuitKey), job.circuitId);
     settings.setValue(QLatin1String(CustomerKey), job.customer);
