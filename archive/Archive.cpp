@@ -142,8 +142,13 @@ Outcome Archive::open()
             close();
             return failure(tr("The archive cannot be opened."), reason);
         }
-        if (where.driver == QLatin1String("QSQLITE"))
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        if (where.driver == QLatin1String("QSQLITE")) {
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+            // A commit is one write to the log instead of journal and database: a download is
+            // stored in half the time, and the window can read while tarvikctl writes.
+            pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        }
     }
     const Outcome migrated = migrate();
     if (!migrated.succeeded()) {

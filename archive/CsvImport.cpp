@@ -13,11 +13,6 @@ namespace CsvImport {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 QStringList headersOf(EntryKind kind)
 {
     switch (kind) {
@@ -53,7 +48,7 @@ std::optional<Table> parse(const QByteArray &bytes, std::optional<EntryKind> kin
             line.chop(1); // a file that passed through a Windows editor
     }
     if (lines.isEmpty())
-        return refuse(tr("The file is empty."));
+        return refuse(QCoreApplication::translate("Archive", "The file is empty."));
     QStringList headers = lines.first().split(QLatin1Char(';'));
     if (!headers.isEmpty() && headers.last().isEmpty())
         headers.removeLast();
@@ -66,18 +61,18 @@ std::optional<Table> parse(const QByteArray &bytes, std::optional<EntryKind> kin
     if (kind && found != kind)
         found = headers.size() == headersOf(*kind).size() ? kind : std::nullopt;
     if (!found) {
-        return refuse(tr("The first line is not the heading of an event statistics, jitter, "
+        return refuse(QCoreApplication::translate("Archive", "The first line is not the heading of an event statistics, jitter, "
                          "MTJ or JTF table."));
     }
     if (lines.size() - 1 > TableText::MaxRows)
-        return refuse(tr("The table has more than %1 rows.").arg(TableText::MaxRows));
+        return refuse(QCoreApplication::translate("Archive", "The table has more than %1 rows.").arg(TableText::MaxRows));
     Table table;
     table.kind = *found;
     table.headers = headers;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         // Each field followed by ";": as many separators as columns, no more.
         if (lines[i].count(QLatin1Char(';')) > headers.size())
-            return refuse(tr("Line %1 has more fields than the table has columns.").arg(i + 1));
+            return refuse(QCoreApplication::translate("Archive", "Line %1 has more fields than the table has columns.").arg(i + 1));
         table.lines << lines[i];
     }
     return table;
@@ -85,17 +80,17 @@ std::optional<Table> parse(const QByteArray &bytes, std::optional<EntryKind> kin
 
 Outcome readFile(const QString &path, std::optional<EntryKind> kind, ArchiveEntry &entry)
 {
-    const QString caption = tr("Import");
+    const QString caption = QCoreApplication::translate("Archive", "Import");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failed(caption, tr("%1 cannot be read: %2").arg(path, file.errorString()));
+        return Outcome::failed(caption, QCoreApplication::translate("Archive", "%1 cannot be read: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes)
-        return Outcome::failed(caption, tr("%1 is too large for a result table.").arg(path));
+        return Outcome::failed(caption, QCoreApplication::translate("Archive", "%1 is too large for a result table.").arg(path));
     QString why;
     const std::optional<Table> table = parse(bytes, kind, &why);
     if (!table)
-        return Outcome::failed(caption, tr("%1 cannot be imported: %2").arg(path, why));
+        return Outcome::failed(caption, QCoreApplication::translate("Archive", "%1 cannot be imported: %2").arg(path, why));
     entry = ArchiveEntry{};
     entry.kind = table->kind;
     entry.shown = bytes;
