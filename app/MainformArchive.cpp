@@ -1,5 +1,6 @@
 // The main window's archive: every successful download is stored with the current job and the
 // tester that gave it. A failed write is told once and leaves the shown result as it is.
+#include "app/ArchiveForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "archive/Archive.h"
@@ -7,13 +8,24 @@
 #include "archive/CsvImport.h"
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
+#include "config/ConfigTransfer.h"
+#include "config/ExtListView.h"
+#include "config/ParamStore.h"
 #include "meas/ExtTable.h"
+#include "meas/Meas.h"
+#include "meas/MeasurementChart.h"
+#include "meas/ResultsText.h"
+
+#include <QComboBox>
+#include <QTextEdit>
 
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
 
 namespace {
+constexpr int ConfigPage = 1;
+constexpr int TextPage = 2;
 constexpr int TablePage = 3;
 }
 
@@ -23,6 +35,15 @@ void MainformImpl::createArchiveMembers()
     importResultsAction->setObjectName(QStringLiteral("importResultsAction"));
     fileMenu->insertAction(exitAction, importResultsAction);
     connect(importResultsAction, &QAction::triggered, this, &MainformImpl::importResults);
+
+    archiveAction = new QAction(this);
+    archiveAction->setObjectName(QStringLiteral("archiveAction"));
+    archiveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    fileMenu->insertAction(importResultsAction, archiveAction);
+    archiveForm = new ArchiveForm(*archive, this);
+    archiveForm->hide();
+    connect(archiveAction, &QAction::triggered, this, &MainformImpl::archiveFormShow);
+    connect(archiveForm, &ArchiveForm::openRequested, this, &MainformImpl::openArchiveEntry);
     retranslateJobTexts();
 }
 
@@ -42,17 +63,7 @@ void MainformImpl::importResults()
         dialogs::showOutcome(this, outcome);
         return;
     }
-    // The imported table is shown as it was saved; its export gives the file's bytes again.
-    const std::optional<CsvImport::Table> table = CsvImport::parse(entry.shown, entry.kind);
-    if (table) {
-        resultTable->clearTable();
-        for (const QString &header : table->headers)
-            resultTable->addColumn(header);
-        for (const QString &line : table->lines)
-            resultTable->addRow(line);
-        resultTable->resizeColumnsToContents();
-        tabWidget->setCurrentIndex(TablePage);
-    }
+    openArchiveEntry(entry);
     dialogs::popup(tr("Imported into the archive as entry %1").arg(entry.id), 2000);
 }
 
@@ -80,4 +91,87 @@ void MainformImpl::archiveDownload(ArchiveEntry entry)
     Outcome told = stored;
     told.text += QLatin1Char('\n') + tr("The result stays on the screen; save it to a file to keep it.");
     dialogs::showOutcome(this, told);
+}
+
+void MainformImpl::archiveFormShow()
+{
+    archiveForm->refresh();
+    archiveForm->show();
+    archiveForm->raise();
+    archiveForm->activateWindow();
+}
+
+void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
+{
+    if (isDeviceBusy() || connected)
+        return; // the pages belong to the running exchange or the remote view
+    switch (entry.kind) {
+    case EntryKind::Results: {
+        Meas meas;
+        meas.setTextPage(measurementText);
+        meas.showResults(ResultsText::payload(entry.reply));
+        tabWidget->setCurrentIndex(TextPage);
+        return;
+    }
+    case EntryKind::EventStatistics:
+    case EntryKind::Jitter:
+    case EntryKind::Mtj:
+    case EntryKind::Jtf:
+        break;
+    case EntryKind::ConfigLoaded:
+    case EntryKind::ConfigSent:
+        if (isModified() && !confirmDiscardModified())
+            return;
+        configTree->selectFirstItem();
+        ConfigTransfer(*paramStore).applyDeviceRecord(entry.reply);
+        dialogs::showOutcome(this, paramStore->applyRules());
+        configTree->refreshValues();
+        tabWidget->setCurrentIndex(ConfigPage);
+        return;
+    case EntryKind::SlaCheck:
+        // The report as "Create Report" wrote it at the time of the check.
+        dialogs::information(this, tr("SLA check"), QString::fromLocal8Bit(entry.shown));
+        return;
+    }
+
+    // A table as the download showed it: made again from the tester's reply by the same code,
+    // so its table, chart and CSV are what they were; an imported file as it was saved.
+    const int typeIndex = entry.kind == EntryKind::EventStatistics ? 0
+                          : entry.kind == EntryKind::Jitter         ? 1
+                          : entry.kind == EntryKind::Mtj            ? 2
+                                                                    : 3;
+    resultTypeComboBox->setCurrentIndex(typeIndex);
+    if (entry.reply.isEmpty()) {
+        const std::optional<CsvImport::Table> table = CsvImport::parse(entry.shown, entry.kind);
+        if (!table)
+            return;
+        resultTable->clearTable();
+        for (const QString &header : table->headers)
+            resultTable->addColumn(header);
+        for (const QString &line : table->lines)
+            resultTable->addRow(line);
+    } else {
+        resultChart->setTesterSerial(QString::number(entry.testerSerial));
+        Meas meas;
+        meas.setTable(resultTable);
+        meas.setChart(resultChart);
+        if (entry.kind == EntryKind::EventStatistics) {
+            EventStatistics::Download download;
+            if (!EventStatistics::decodeReply(entry.reply, download))
+                return;
+            meas.startTime = download.startTime;
+            meas.eventBlock = download.eventBlock;
+            meas.showEventStatistics();
+        } else {
+            meas.characteristicText = QString::fromLatin1(entry.reply);
+            if (entry.kind == EntryKind::Jitter)
+                meas.showJitter();
+            else if (entry.kind == EntryKind::Mtj)
+                meas.showMtj();
+            else
+                meas.showJtf();
+        }
+    }
+    resultTable->resizeColumnsToContents();
+    tabWidget->setCurrentIndex(TablePage);
 }

@@ -61,6 +61,10 @@ void MainformImpl::retranslateJobTexts()
         return;
     jobAction->setText(tr("Job..."));
     jobAction->setStatusTip(tr("Name the circuit, customer and sites the downloads belong to"));
+    if (archiveAction) {
+        archiveAction->setText(tr("Archive..."));
+        archiveAction->setStatusTip(tr("Find, open, export or delete archived downloads"));
+    }
     if (importResultsAction) {
         importResultsAction->setText(tr("Import results..."));
         importResultsAction->setStatusTip(

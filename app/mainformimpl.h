@@ -12,6 +12,7 @@
 
 class AboutForm;
 class Archive;
+class ArchiveForm;
 class ConnectionStatus;
 class JobForm;
 class JobProgress;
@@ -89,6 +90,8 @@ public:
     QAction *connectDeviceAction = nullptr; // presses the connect button
     JobForm *jobForm = nullptr;
     QAction *importResultsAction = nullptr; // File > Import results...
+    QAction *archiveAction = nullptr;       // File > Archive...
+    ArchiveForm *archiveForm = nullptr;
     QAction *jobAction = nullptr; // File > Job...
 
 public slots:
@@ -117,6 +120,9 @@ public slots:
     void jobFormShow();
     // A CSV file the program wrote (event statistics, jitter, MTJ, JTF) into the archive.
     void importResults();
+    void archiveFormShow();
+    // Shows an archived download again in the page, table and chart that showed it.
+    void openArchiveEntry(const ArchiveEntry &entry);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

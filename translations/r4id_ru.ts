@@ -116,6 +116,157 @@ The archive: %3</source>
     </message>
 </context>
 <context>
+    <name>ArchiveForm</name>
+    <message>
+        <source>Results page</source>
+        <translation>Страница результатов</translation>
+    </message>
+    <message>
+        <source>Event statistics</source>
+        <translation>Статистика событий</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>Джиттер</translation>
+    </message>
+    <message>
+        <source>MTJ</source>
+        <translation>MTJ</translation>
+    </message>
+    <message>
+        <source>JTF</source>
+        <translation>JTF</translation>
+    </message>
+    <message>
+        <source>SLA check</source>
+        <translation>Проверка SLA</translation>
+    </message>
+    <message>
+        <source>Configuration loaded</source>
+        <translation>Конфигурация загружена</translation>
+    </message>
+    <message>
+        <source>Configuration sent</source>
+        <translation>Конфигурация передана</translation>
+    </message>
+    <message>
+        <source>imported: %1</source>
+        <translation>импорт: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n entries from the archive? They cannot be brought back.</source>
+        <translation>
+            <numerusform>Удалить %n запись из архива? Её нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить %n записи из архива? Их нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить %n записей из архива? Их нельзя будет вернуть.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All (*)</source>
+        <translation>Все (*)</translation>
+    </message>
+    <message>
+        <source>Export entry %1 (%2, %3)</source>
+        <translation>Экспорт записи %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>C&amp;ircuit:</source>
+        <translation>&amp;Канал:</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>&amp;Заказчик:</translation>
+    </message>
+    <message>
+        <source>&amp;Tester s/n:</source>
+        <translation>&amp;Тестер №:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;С:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;По:</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>any field</source>
+        <translation>любое поле</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Все виды</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Тестер</translation>
+    </message>
+    <message>
+        <source>Port or file</source>
+        <translation>Порт или файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>r4id</source>
@@ -1003,6 +1154,18 @@ Do you whant to save changes?</source>
     <message>
         <source>Add a saved event statistics, jitter, MTJ or JTF table to the archive</source>
         <translation>Добавить в архив сохранённую таблицу статистики событий, джиттера, MTJ или JTF</translation>
+    </message>
+    <message>
+        <source>SLA check</source>
+        <translation>Проверка SLA</translation>
+    </message>
+    <message>
+        <source>Archive...</source>
+        <translation>Архив...</translation>
+    </message>
+    <message>
+        <source>Find, open, export or delete archived downloads</source>
+        <translation>Найти, открыть, экспортировать или удалить загрузки из архива</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
+#include "app/ArchiveForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "archive/Archive.h"
@@ -18,6 +19,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +70,7 @@ private slots:
     void savedTablesImportAndExportTheSameBytes_data();
     void savedTablesImportAndExportTheSameBytes();
     void importRefusesWhatIsNoResultTable();
+    void archiveWindowFindsOpensExportsAndDeletes();
 
 private:
     void startSimulator();
@@ -324,6 +329,81 @@ void TestArchiveDownloads::importRefusesWhatIsNoResultTable()
     QVERIFY(crlf);
     QCOMPARE(crlf->kind, EntryKind::Jitter);
     QCOMPARE(crlf->lines, QStringList{"1;0.5;"});
+}
+
+void TestArchiveDownloads::archiveWindowFindsOpensExportsAndDeletes()
+{
+    startSimulator();
+    download(EntryKind::EventStatistics);
+    const QString original = dir->filePath(QStringLiteral("original.csv"));
+    QVERIFY(window->resultTable->exportCsv(original));
+    window->setCurrentJob({QStringLiteral("E1-0099"), QStringLiteral("Western Rail"), {}, {}, {}, {}});
+    download(EntryKind::Jtf);
+    download(EntryKind::Results);
+    window->measurementText->clear();
+
+    window->archiveAction->trigger();
+    auto *form = window->findChild<ArchiveForm *>(QStringLiteral("archiveForm"));
+    QVERIFY(form && form->isVisible());
+    auto *table = form->findChild<QTableWidget *>(QStringLiteral("entriesTable"));
+    QCOMPARE(table->rowCount(), 3);
+    const auto find = [form](const char *name) {
+        return form->findChild<QLineEdit *>(QLatin1String(name));
+    };
+    find("customerLineEdit")->setText(QStringLiteral("western"));
+    QCOMPARE(table->rowCount(), 2);
+    auto *kinds = form->findChild<QComboBox *>(QStringLiteral("kindComboBox"));
+    kinds->setCurrentIndex(kinds->findData(int(EntryKind::Jtf)));
+    QCOMPARE(table->rowCount(), 1);
+    find("customerLineEdit")->clear();
+    kinds->setCurrentIndex(0);
+    find("searchLineEdit")->setText(QStringLiteral("E1-0042"));
+    QCOMPARE(table->rowCount(), 1);
+    find("fromLineEdit")->setText(QDate::currentDate().addDays(2).toString(Qt::ISODate));
+    QCOMPARE(table->rowCount(), 0);
+    find("fromLineEdit")->clear();
+    QCOMPARE(table->rowCount(), 1);
+
+    // The event statistics open back into the table: its save gives the original bytes.
+    window->resultTable->clearTable();
+    table->selectRow(0);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("openButton")), Qt::LeftButton);
+    QCOMPARE(window->tabWidget->currentIndex(), 3);
+    QCOMPARE(window->resultTable->rowCount(), 90);
+    const QString reopened = dir->filePath(QStringLiteral("reopened.csv"));
+    QVERIFY(window->resultTable->exportCsv(reopened));
+    QCOMPARE(readFile(reopened), readFile(original));
+
+    // Exported as its save wrote it.
+    const QString exported = dir->filePath(QStringLiteral("exported.csv"));
+    dialogs->fileNames.enqueue(exported);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QCOMPARE(readFile(exported), readFile(original));
+
+    // The results page opens back into its page.
+    find("searchLineEdit")->clear();
+    kinds->setCurrentIndex(kinds->findData(int(EntryKind::Results)));
+    QCOMPARE(table->rowCount(), 1);
+    table->selectRow(0);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("openButton")), Qt::LeftButton);
+    QCOMPARE(window->tabWidget->currentIndex(), 2);
+    QVERIFY(!window->measurementText->toPlainText().isEmpty());
+
+    // Deleting asks first; No keeps the entries, Yes removes the chosen ones only.
+    kinds->setCurrentIndex(0);
+    table->selectAll();
+    table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 6), false);
+    dialogs->answers.enqueue(UserDialogs::No);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
+    QCOMPARE(entries().size(), 3);
+    table->selectAll();
+    table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 6), false);
+    dialogs->answers.enqueue(UserDialogs::Yes);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 1);
+    const QList<ArchiveSummary> left = entries();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].kind, EntryKind::EventStatistics); // the oldest, last in the list
 }
 
 int main(int argc, char *argv[])
