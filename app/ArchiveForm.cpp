@@ -96,6 +96,8 @@ ArchiveForm::ArchiveForm(Archive &a, QWidget *parent) : QDialog(parent), archive
     openButton = button("openButton");
     deleteButton = button("deleteButton");
     exportButton = button("exportButton");
+    compareButton = button("compareButton");
+    connect(compareButton, &QPushButton::clicked, this, &ArchiveForm::compareSelected);
     closeButton = button("closeButton");
     connect(openButton, &QPushButton::clicked, this, &ArchiveForm::openSelected);
     connect(deleteButton, &QPushButton::clicked, this, &ArchiveForm::deleteSelected);
@@ -103,7 +105,7 @@ ArchiveForm::ArchiveForm(Archive &a, QWidget *parent) : QDialog(parent), archive
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(countLabel, 1);
-    for (QPushButton *b : {openButton, exportButton, deleteButton, closeButton})
+    for (QPushButton *b : {openButton, compareButton, exportButton, deleteButton, closeButton})
         buttons->addWidget(b);
 
     auto *layout = new QVBoxLayout(this);
@@ -177,6 +179,7 @@ void ArchiveForm::updateButtons()
 {
     const int selected = int(entriesTable->selectionModel()->selectedRows().size());
     openButton->setEnabled(selected == 1);
+    compareButton->setEnabled(selected == 2);
     deleteButton->setEnabled(selected > 0);
     exportButton->setEnabled(selected > 0);
 }
@@ -193,6 +196,33 @@ void ArchiveForm::openSelected()
         return;
     }
     emit openRequested(entry);
+}
+
+void ArchiveForm::compareSelected()
+{
+    const QList<qint64> ids = selectedIds();
+    if (ids.size() != 2)
+        return;
+    ArchiveEntry entries[2];
+    for (int i = 0; i < 2; ++i) {
+        const Outcome loaded = archive.load(ids[i], entries[i]);
+        if (!loaded.succeeded()) {
+            dialogs::showOutcome(this, loaded);
+            return;
+        }
+    }
+    const bool comparable = entries[0].kind == entries[1].kind
+                            && (entries[0].kind == EntryKind::Mtj
+                                || entries[0].kind == EntryKind::Jtf)
+                            && !entries[0].reply.isEmpty() && !entries[1].reply.isEmpty();
+    if (!comparable) {
+        dialogs::information(this, tr("Archive"),
+                             tr("Choose two MTJ or two JTF measurements downloaded from a tester "
+                                "to compare them on one chart."));
+        return;
+    }
+    // The listing is newest first: the older measurement is shown, the newer drawn over it.
+    emit compareRequested(entries[1], entries[0]);
 }
 
 void ArchiveForm::deleteSelected()
@@ -255,6 +285,7 @@ void ArchiveForm::retranslate()
                                              tr("Customer"), tr("Tester"), tr("Port or file")});
     openButton->setText(tr("&Open"));
     exportButton->setText(tr("&Export..."));
+    compareButton->setText(tr("&Compare"));
     deleteButton->setText(tr("&Delete"));
     closeButton->setText(tr("Close"));
 }

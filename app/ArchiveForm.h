@@ -33,9 +33,12 @@ public slots:
     void openSelected();
     void deleteSelected();
     void exportSelected();
+    // Two MTJ or two JTF entries with their replies: the first opened, the second drawn over it.
+    void compareSelected();
 
 signals:
     void openRequested(const ArchiveEntry &entry);
+    void compareRequested(const ArchiveEntry &shown, const ArchiveEntry &over);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -57,6 +60,7 @@ private:
     QPushButton *openButton;
     QPushButton *deleteButton;
     QPushButton *exportButton;
+    QPushButton *compareButton;
     QPushButton *closeButton;
     QLabel *labels[7];
 };

@@ -44,6 +44,14 @@ void MainformImpl::createArchiveMembers()
     archiveForm->hide();
     connect(archiveAction, &QAction::triggered, this, &MainformImpl::archiveFormShow);
     connect(archiveForm, &ArchiveForm::openRequested, this, &MainformImpl::openArchiveEntry);
+    connect(archiveForm, &ArchiveForm::compareRequested, this,
+            [this](const ArchiveEntry &shown, const ArchiveEntry &over) {
+                openArchiveEntry(shown);
+                resultChart->addComparison(
+                    tr("Entry %1 of %2").arg(over.id).arg(
+                        over.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+                    Characteristic::pairs(Characteristic::tokens(QString::fromLatin1(over.reply))));
+            });
     retranslateJobTexts();
 }
 

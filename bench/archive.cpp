@@ -1,11 +1,16 @@
 // Times the archive: a whole 24-hour event statistics download made into an entry and stored
 // (target under 50 ms), and an archive of 10 000 entries opened and filtered down to its first
-// rows (target under 200 ms). Runs on a SQLite file in a temporary folder.
+// rows (target under 200 ms), both as a listing and as the archive window shows it (offscreen).
+// Runs on a SQLite file in a temporary folder.
+#include "app/ArchiveForm.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
 #include "meas/EventStatistics.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -41,7 +46,8 @@ double median(std::vector<double> times)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     constexpr double StoreTargetMs = 50;
     constexpr double FilterTargetMs = 200;
@@ -129,6 +135,26 @@ int main(int argc, char *argv[])
     archive.list({}, rows);
     const double everything = clock.nsecsElapsed() / 1e6;
 
+    // The archive window: opened on the archive, then a filter typed; rows in the table.
+    std::vector<double> windowOpen, windowFilter;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        Archive windowArchive(ArchiveLocation::sqliteFile(bigPath));
+        ArchiveForm form(windowArchive);
+        form.refresh();
+        auto *entries = form.findChild<QTableWidget *>(QStringLiteral("entriesTable"));
+        if (entries->rowCount() != ArchiveForm::MaxRows)
+            return 1;
+        windowOpen.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        form.findChild<QLineEdit *>(QStringLiteral("customerLineEdit"))
+            ->setText(QStringLiteral("Customer 3"));
+        if (entries->rowCount() == 0)
+            return 1;
+        windowFilter.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
     const double store = median(storeTimes);
     const double open = median(openAll);
     const double filter = median(filtered);
@@ -142,5 +168,13 @@ int main(int argc, char *argv[])
                 "target %.0f ms, ratio %.3f\n",
                 filter, FilterTargetMs, filter / FilterTargetMs);
     std::printf("open it and read all %d summaries:              %8.2f ms\n", Entries, everything);
+    const double shown = median(windowOpen);
+    const double narrowed = median(windowFilter);
+    std::printf("archive window on it, first %d rows shown:       %8.2f ms median of 5   "
+                "target %.0f ms, ratio %.3f\n",
+                ArchiveForm::MaxRows, shown, FilterTargetMs, shown / FilterTargetMs);
+    std::printf("a customer typed into its filter, rows shown:   %8.2f ms median of 5   "
+                "target %.0f ms, ratio %.3f\n",
+                narrowed, FilterTargetMs, narrowed / FilterTargetMs);
     return 0;
 }

@@ -233,6 +233,30 @@ void MeasurementChart::addLegend(const QString &name, const QColor &colour, Mark
     legend << LegendEntry{name, colour, mark};
 }
 
+bool MeasurementChart::addComparison(const QString &name, const QList<Characteristic::Pair> &pairs)
+{
+    QChart *current = chart();
+    if (!current || (shown != View::Mtj && shown != View::Jtf))
+        return false;
+    const QList<QAbstractAxis *> xs = current->axes(Qt::Horizontal);
+    const QList<QAbstractAxis *> ys = current->axes(Qt::Vertical);
+    if (xs.isEmpty() || ys.isEmpty())
+        return false;
+    QList<QPointF> points;
+    for (const Characteristic::Pair &p : pairs) {
+        // The MTJ axis is logarithmic: a value at or below zero has no place on it.
+        if (Characteristic::judgeable(p) && (shown == View::Jtf || p.value > 0))
+            points << QPointF(p.frequency, p.value);
+    }
+    const QColor colour(0x6a, 0x3d, 0x9a);
+    QLineSeries *line = lineSeries(name, colour, points, Qt::DashDotLine);
+    line->setPointsVisible(true);
+    attach(current, line, xs.first(), ys.first());
+    addLegend(name, colour, Mark::Dashed);
+    finishChart(shown);
+    return true;
+}
+
 void MeasurementChart::finishChart(View view)
 {
     shown = view;

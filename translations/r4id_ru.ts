@@ -265,6 +265,14 @@ The archive: %3</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Choose two MTJ or two JTF measurements downloaded from a tester to compare them on one chart.</source>
+        <translation>Чтобы сравнить измерения на одном графике, выберите два измерения MTJ или два измерения JTF, загруженные из тестера.</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Сравнить</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -1166,6 +1174,10 @@ Do you whant to save changes?</source>
     <message>
         <source>Find, open, export or delete archived downloads</source>
         <translation>Найти, открыть, экспортировать или удалить загрузки из архива</translation>
+    </message>
+    <message>
+        <source>Entry %1 of %2</source>
+        <translation>Запись %1 от %2</translation>
     </message>
 </context>
 <context>

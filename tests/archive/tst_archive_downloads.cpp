@@ -12,12 +12,14 @@
 #include "archive/CsvImport.h"
 #include "common/AppSettings.h"
 #include "meas/ExtTable.h"
+#include "meas/MeasurementChart.h"
 #include "meas/EventStatistics.h"
 #include "meas/ResultsText.h"
 #include "sim/TesterSimulator.h"
 #include "sla/SLAWidget.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,7 @@ private slots:
     void savedTablesImportAndExportTheSameBytes();
     void importRefusesWhatIsNoResultTable();
     void archiveWindowFindsOpensExportsAndDeletes();
+    void twoCurvesCompareOnOneChart();
 
 private:
     void startSimulator();
@@ -404,6 +407,36 @@ void TestArchiveDownloads::archiveWindowFindsOpensExportsAndDeletes()
     const QList<ArchiveSummary> left = entries();
     QCOMPARE(left.size(), 1);
     QCOMPARE(left[0].kind, EntryKind::EventStatistics); // the oldest, last in the list
+}
+
+void TestArchiveDownloads::twoCurvesCompareOnOneChart()
+{
+    startSimulator();
+    download(EntryKind::Mtj);
+    const int seriesOfOne = int(window->resultChart->chart()->series().size());
+    download(EntryKind::Mtj);
+    download(EntryKind::Jtf);
+    window->archiveAction->trigger();
+    auto *form = window->findChild<ArchiveForm *>(QStringLiteral("archiveForm"));
+    auto *table = form->findChild<QTableWidget *>(QStringLiteral("entriesTable"));
+    auto *compare = form->findChild<QPushButton *>(QStringLiteral("compareButton"));
+    QCOMPARE(table->rowCount(), 3);
+
+    // An MTJ and a JTF curve are no pair.
+    table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 6), true);
+    QVERIFY(compare->isEnabled());
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QVERIFY(dialogs->shown[0].text.contains("two MTJ or two JTF"));
+
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 6), true);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(window->resultChart->view(), MeasurementChart::View::Mtj);
+    QCOMPARE(int(window->resultChart->chart()->series().size()), seriesOfOne + 1);
+    const QString newest = table->item(1, 0)->text();
+    QVERIFY(window->resultChart->chart()->series().last()->name().startsWith("Entry " + newest));
 }
 
 int main(int argc, char *argv[])
