@@ -33,7 +33,7 @@ public slots:
     void openSelected();
     void deleteSelected();
     void exportSelected();
-    // Two MTJ or two JTF entries with their replies: the first opened, the second drawn over it.
+    // Two event statistics, MTJ or JTF entries with their replies: the first opened, the second drawn over it.
     void compareSelected();
 
 signals:

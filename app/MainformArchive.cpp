@@ -47,10 +47,18 @@ void MainformImpl::createArchiveMembers()
     connect(archiveForm, &ArchiveForm::compareRequested, this,
             [this](const ArchiveEntry &shown, const ArchiveEntry &over) {
                 openArchiveEntry(shown);
-                resultChart->addComparison(
-                    tr("Entry %1 of %2").arg(over.id).arg(
-                        over.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
-                    Characteristic::pairs(Characteristic::tokens(QString::fromLatin1(over.reply))));
+                const QString name = tr("Entry %1 of %2").arg(over.id).arg(
+                    over.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+                if (over.kind == EntryKind::EventStatistics) {
+                    EventStatistics::Download download;
+                    if (EventStatistics::decodeReply(over.reply, download)) {
+                        resultChart->addComparison(
+                            name, EventStatistics::recordedMinutes(download.eventBlock));
+                    }
+                    return;
+                }
+                resultChart->addComparison(name, Characteristic::pairs(Characteristic::tokens(
+                                                     QString::fromLatin1(over.reply))));
             });
     retranslateJobTexts();
 }

@@ -266,12 +266,12 @@ The archive: %3</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Choose two MTJ or two JTF measurements downloaded from a tester to compare them on one chart.</source>
-        <translation>Чтобы сравнить измерения на одном графике, выберите два измерения MTJ или два измерения JTF, загруженные из тестера.</translation>
-    </message>
-    <message>
         <source>&amp;Compare</source>
         <translation>&amp;Сравнить</translation>
+    </message>
+    <message>
+        <source>Choose two event statistics, two MTJ or two JTF measurements downloaded from a tester to compare them on one chart.</source>
+        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF, загруженные из тестера.</translation>
     </message>
 </context>
 <context>

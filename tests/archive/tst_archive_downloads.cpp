@@ -73,7 +73,7 @@ private slots:
     void savedTablesImportAndExportTheSameBytes();
     void importRefusesWhatIsNoResultTable();
     void archiveWindowFindsOpensExportsAndDeletes();
-    void twoCurvesCompareOnOneChart();
+    void twoMeasurementsCompareOnOneChart();
 
 private:
     void startSimulator();
@@ -409,7 +409,7 @@ void TestArchiveDownloads::archiveWindowFindsOpensExportsAndDeletes()
     QCOMPARE(left[0].kind, EntryKind::EventStatistics); // the oldest, last in the list
 }
 
-void TestArchiveDownloads::twoCurvesCompareOnOneChart()
+void TestArchiveDownloads::twoMeasurementsCompareOnOneChart()
 {
     startSimulator();
     download(EntryKind::Mtj);
@@ -429,13 +429,29 @@ void TestArchiveDownloads::twoCurvesCompareOnOneChart()
     QCOMPARE(dialogs->shown.size(), 1);
     QVERIFY(dialogs->shown[0].text.contains("two MTJ or two JTF"));
 
+    // Two days of event statistics: the newer day's errors drawn over the older day's chart.
+    download(EntryKind::EventStatistics);
+    download(EntryKind::EventStatistics);
+    const int eventSeries = int(window->resultChart->chart()->series().size());
+    form->refresh();
     table->clearSelection();
-    table->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 6), true);
+    table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 6), true);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(window->resultChart->view(), MeasurementChart::View::EventStatistics);
+    QCOMPARE(int(window->resultChart->chart()->series().size()), eventSeries + 1);
+    QVERIFY(window->resultChart->chart()->series().last()->name().startsWith(
+        "Entry " + table->item(0, 0)->text()));
+    form->refresh();
+    QCOMPARE(table->rowCount(), 5);
+
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 6), true); // the two MTJ
     QTest::mouseClick(compare, Qt::LeftButton);
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(window->resultChart->view(), MeasurementChart::View::Mtj);
     QCOMPARE(int(window->resultChart->chart()->series().size()), seriesOfOne + 1);
-    const QString newest = table->item(1, 0)->text();
+    const QString newest = table->item(3, 0)->text();
     QVERIFY(window->resultChart->chart()->series().last()->name().startsWith("Entry " + newest));
 }
 
