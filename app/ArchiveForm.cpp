@@ -130,6 +130,7 @@ ArchiveFilter ArchiveForm::filter() const
         f.kind = EntryKind(kindComboBox->currentData().toInt());
     f.from = QDate::fromString(fromLineEdit->text().trimmed(), Qt::ISODate);
     f.to = QDate::fromString(toLineEdit->text().trimmed(), Qt::ISODate);
+    f.days = Qt::LocalTime; // the days of the times the list shows
     f.search = searchLineEdit->text().trimmed();
     f.limit = MaxRows;
     return f;

@@ -285,11 +285,11 @@ Outcome Archive::list(const ArchiveFilter &filter, QList<ArchiveSummary> &rows)
     }
     if (filter.from.isValid()) {
         conditions << QStringLiteral("taken_at >= ?");
-        values << timeText(filter.from.startOfDay(QTimeZone::utc()));
+        values << timeText(filter.from.startOfDay(filter.days));
     }
     if (filter.to.isValid()) {
         conditions << QStringLiteral("taken_at < ?");
-        values << timeText(filter.to.addDays(1).startOfDay(QTimeZone::utc()));
+        values << timeText(filter.to.addDays(1).startOfDay(filter.days));
     }
     if (!filter.search.trimmed().isEmpty()) {
         QStringList any;

@@ -72,8 +72,9 @@ struct ArchiveFilter
     QString customer;
     std::optional<quint16> testerSerial;
     std::optional<EntryKind> kind;
-    QDate from; // inclusive, UTC days; null: open
+    QDate from; // inclusive; null: open
     QDate to;
+    Qt::TimeSpec days = Qt::UTC; // the days of from and to: UTC, or the user's local days
     QString search; // any of the job's fields, the port or the origin
     int limit = -1; // at most this many rows, newest first; -1: all
 };
