@@ -46,6 +46,9 @@ ConnectionStatus::ConnectionStatus(QStatusBar *statusBar, DeviceSession &session
     grid->addWidget(statistic, 0, 1);
     grid->addWidget(tester, 1, 0);
     grid->addWidget(alarmLog, 1, 1);
+    job = new StatusField(panel);
+    job->setObjectName(QStringLiteral("jobLabel"));
+    grid->addWidget(job, 2, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     // Permanent, so no passing message (a menu's status tip) ever covers it.
@@ -148,4 +151,15 @@ void ConnectionStatus::retranslate()
         alarmLog->setFullText(tr("Alarm log: off"));
         alarmLog->setToolTip(alarmLog->fullText());
     }
+
+    job->setFullText(jobSummary.isEmpty() ? tr("No job: File > Job... names one")
+                                          : tr("Job: %1").arg(jobSummary));
+    job->setToolTip(jobDetails.isEmpty() ? job->fullText() : jobDetails);
+}
+
+void ConnectionStatus::setJob(const QString &summary, const QString &details)
+{
+    jobSummary = summary;
+    jobDetails = details;
+    retranslate();
 }

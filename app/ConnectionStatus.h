@@ -40,6 +40,8 @@ public slots:
     void setIdentified(const QString &port, int baudRate, quint16 serialNumber,
                        quint32 version);
     void retranslate();
+    // The current job, shown on a row of its own; empty: no job.
+    void setJob(const QString &summary, const QString &details);
 
 private:
     void sessionBusyChanged(bool busy, int kind);
@@ -50,6 +52,9 @@ private:
     StatusField *state;
     StatusField *tester;
     StatusField *alarmLog;
+    StatusField *job;
+    QString jobSummary;
+    QString jobDetails;
 
     enum class State { Idle, Connecting, Connected } connection = State::Idle;
     QString connectedPort;

@@ -1,6 +1,7 @@
 // The main window's configuration actions: files, defaults, and the exchange with the tester.
 #include "app/mainformimpl.h"
 
+#include "archive/ArchiveDownloads.h"
 #include "common/UserDialogs.h"
 #include "config/ConfigTransfer.h"
 #include "config/ExtListView.h"
@@ -84,6 +85,7 @@ void MainformImpl::loadFromDevice()
             if (configTree)
                 configTree->refreshValues();
             tabWidget->setCurrentIndex(1);
+            archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigLoaded, *record));
         });
 }
 
@@ -95,5 +97,8 @@ void MainformImpl::sendToDevice()
     startDeviceJob(
         tr("Sending the configuration"),
         [record](JobContext &context) { return ConfigTransfer::writeDevice(context, record); },
-        [] { dialogs::popup(ConfigTransfer::sentText(), ConfigPopupMs); });
+        [this, record] {
+            dialogs::popup(ConfigTransfer::sentText(), ConfigPopupMs);
+            archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record));
+        });
 }

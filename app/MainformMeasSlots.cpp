@@ -3,6 +3,7 @@
 #include "app/mainformimpl.h"
 
 #include "app/SettingsFormImpl.h"
+#include "archive/ArchiveDownloads.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "link/Commands.h"
@@ -57,13 +58,17 @@ void MainformImpl::loadMesFromDevice()
 {
     tabWidget->setCurrentIndex(TextPage);
     auto page = std::make_shared<QString>();
+    auto reply = std::make_shared<QByteArray>();
     startDeviceJob(
         tr("Loading the measurement results"),
-        [page](JobContext &context) { return MeasJobs::results(context, *page); },
-        [this, page] {
+        [page, reply](JobContext &context) {
+            return MeasJobs::results(context, *page, reply.get());
+        },
+        [this, page, reply] {
             Meas meas;
             meas.setTextPage(measurementText);
             meas.showResults(*page);
+            archiveDownload(ArchiveDownloads::results(*reply));
         });
 }
 
@@ -87,16 +92,18 @@ void MainformImpl::mtButtonHBoxLoad()
 
     if (type == EventStatisticsType) {
         auto download = std::make_shared<EventStatistics::Download>();
+        auto reply = std::make_shared<QByteArray>();
         startDeviceJob(
             tr("Loading the event statistics"),
-            [download](JobContext &context) {
-                return MeasJobs::eventStatistics(context, *download);
+            [download, reply](JobContext &context) {
+                return MeasJobs::eventStatistics(context, *download, reply.get());
             },
-            [download, presenter, shown] {
+            [this, download, reply, presenter, shown] {
                 const auto meas = presenter();
                 meas->startTime = download->startTime;
                 meas->eventBlock = download->eventBlock;
                 shown(meas->showEventStatistics());
+                archiveDownload(ArchiveDownloads::eventStatistics(*reply));
             });
         return;
     }
@@ -106,18 +113,21 @@ void MainformImpl::mtButtonHBoxLoad()
         QByteArray command;
         QString label;
         bool (Meas::*show)();
+        EntryKind kind;
     };
     Characteristic which;
     switch (type) {
     case JitterType:
-        which = {Command::Jitter, tr("Loading the jitter measurements"), &Meas::showJitter};
+        which = {Command::Jitter, tr("Loading the jitter measurements"), &Meas::showJitter,
+                 EntryKind::Jitter};
         break;
     case MtjType:
         which = {Command::MaxTolerableJitter, tr("Loading the MTJ characteristic"),
-                 &Meas::showMtj};
+                 &Meas::showMtj, EntryKind::Mtj};
         break;
     case JtfType:
-        which = {Command::JitterTransfer, tr("Loading the JTF characteristic"), &Meas::showJtf};
+        which = {Command::JitterTransfer, tr("Loading the JTF characteristic"), &Meas::showJtf,
+                 EntryKind::Jtf};
         break;
     default:
         return;
@@ -128,10 +138,11 @@ void MainformImpl::mtButtonHBoxLoad()
         [text, command = which.command](JobContext &context) {
             return MeasJobs::characteristic(context, command, *text);
         },
-        [text, presenter, shown, show = which.show] {
+        [this, text, presenter, shown, show = which.show, kind = which.kind] {
             const auto meas = presenter();
             meas->characteristicText = *text;
             shown(((*meas).*show)());
+            archiveDownload(ArchiveDownloads::characteristic(kind, *text));
         });
 }
 

@@ -9,6 +9,8 @@
 #include "app/SettingsFormImpl.h"
 #include "app/ShowMessage.h"
 #include "app/WindowPlacement.h"
+#include "archive/Archive.h"
+#include "archive/ArchiveDownloads.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "config/ExtListView.h"
@@ -49,6 +51,7 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
     // The main window's editors are built over the store.
     paramStore = new ParamStore;
     deviceSession = new DeviceSession(this);
+    archive = std::make_unique<Archive>();
 
     setWindowIcon(QIcon(QStringLiteral(":/images/tarvikrc.svg")));
 
@@ -154,6 +157,8 @@ void MainformImpl::createMembers()
     }
 
     createConnectionStatus();
+    createJobMembers();
+    createArchiveMembers();
     DeviceViewWidgets widgets;
     widgets.statistic = connectionStatus->statisticField();
     widgets.window = this;
@@ -258,8 +263,15 @@ void MainformImpl::makeConnections()
     connect(deviceSession, &DeviceSession::portMissing, settingsForm,
             &SettingsFormImpl::askForPort);
     connect(deviceSession, &DeviceSession::identified, this,
-            [this](const QString &, int, quint16 serialNumber, quint32) {
+            [this](const QString &, int, quint16 serialNumber, quint32 version) {
                 settingsForm->serialNumber = serialNumber;
+                testerVersion = version;
+            });
+    connect(slaWidget, &SLAWidget::checked, this,
+            [this](const QByteArray &reply, const Sla::Selections &selections,
+                   const Sla::Figures &figures) {
+                archiveDownload(ArchiveDownloads::slaCheck(reply, selections,
+                                                           slaWidget->reportData(), figures));
             });
     connectConnectionStatus();
     createPageShortcuts();
@@ -559,6 +571,8 @@ void MainformImpl::restoreSettings()
     settingsForm->readSettings(settings);
     screenShotLabel->setScale(
         settings.value(QStringLiteral("/DeviceView/Scale"), ScreenView::Fit).toInt());
+    job = JobSettings::read(settings);
+    showJob();
 }
 
 QSize MainformImpl::firstStartSize() const
@@ -591,6 +605,7 @@ void MainformImpl::retranslateTexts()
     if (connectButtonOff)
         connectDevicePushButton->setText(tr("Off"));
     retranslateConnectionTexts();
+    retranslateJobTexts();
 }
 
 void MainformImpl::moveEvent(QMoveEvent *event)

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "archive/ArchiveEntry.h"
+#include "archive/JobDetails.h"
 #include "link/DeviceSession.h"
 #include "ui_mainform.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class AboutForm;
+class Archive;
+class ArchiveForm;
 class ConnectionStatus;
+class JobForm;
 class JobProgress;
 class ParamStore;
 class ShowMessage;
@@ -55,6 +61,15 @@ public:
     // Where the help pages are: "doc" beside the program or in its installed data folder.
     QString documentationFolder() const;
 
+    // Stores a successful download with the job and the tester (MainformArchive.cpp). A failed
+    // write is told once (the same failure again only logged); what is shown stays.
+    void archiveDownload(ArchiveEntry entry);
+    Archive *downloadArchive() const { return archive.get(); }
+
+    // The job every download is archived under; remembered in the settings store at once.
+    const JobDetails &currentJob() const { return job; }
+    void setCurrentJob(const JobDetails &job);
+
     static QString versionText() { return QStringLiteral("0.1.3"); }
 
     ParamStore *paramStore = nullptr; // owned
@@ -75,6 +90,11 @@ public:
     QAction *connectDeviceAction = nullptr; // presses the connect button
     QMenu *screenSizeMenu = nullptr;
     QList<QAction *> screenSizeActions; // 1x, 2x, 3x, fit to the window
+    JobForm *jobForm = nullptr;
+    QAction *importResultsAction = nullptr; // File > Import results...
+    QAction *archiveAction = nullptr;       // File > Archive...
+    ArchiveForm *archiveForm = nullptr;
+    QAction *jobAction = nullptr; // File > Job...
 
 public slots:
     void exit();
@@ -99,6 +119,12 @@ public slots:
     void mtButtonHBoxLoad();
     void slaLoadTableData();
     void slaSaveTableData();
+    void jobFormShow();
+    // A CSV file the program wrote (event statistics, jitter, MTJ, JTF) into the archive.
+    void importResults();
+    void archiveFormShow();
+    // Shows an archived download again in the page, table and chart that showed it.
+    void openArchiveEntry(const ArchiveEntry &entry);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -118,6 +144,11 @@ private:
     // The "Screen size" submenu of the "Device view" menu.
     void createScreenSizeMenu();
     void chooseScreenScale(int scale);
+    // File > Job... and the job in the status bar (MainformJob.cpp).
+    void createJobMembers();
+    void createArchiveMembers(); // MainformArchive.cpp
+    void retranslateJobTexts();
+    void showJob();
     void makeConnections();
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp go through the pages.
     void createPageShortcuts();
@@ -130,6 +161,10 @@ private:
     void retranslateTexts();
 
     bool modified = false;
+    JobDetails job;
+    std::unique_ptr<Archive> archive;
+    QString lastArchiveFailure;
+    quint32 testerVersion = 0; // firmware of the last tester that identified itself
     bool connectButtonOff = false; // the connect button reads "Off"
     bool connected = false;
     bool jobActive = false; // a foreground job runs or its result is being shown

@@ -40,6 +40,7 @@ Result runCtl(const QString &port, const QString &output, bool verbose, const QS
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), config); // the archive too
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
     process.setProcessEnvironment(env);
     QStringList arguments{"--port", port, "--speed", QString::number(Baud)};
@@ -75,6 +76,7 @@ TerminalRun interruptOnTerminal(const QString &port, const QString &output, cons
         return r;
     if (pid == 0) {
         setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
+        setenv("XDG_DATA_HOME", config.toLocal8Bit().constData(), 1); // the archive too
         const QByteArray p = port.toLocal8Bit();
         const QByteArray o = output.toLocal8Bit();
         execl(TARVIKCTL_PATH, "tarvikctl", "--port", p.constData(), "--speed", "9600", "events",

@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(quietWarnings);
     QTemporaryDir configDir; // never the user's settings
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", configDir.path().toLocal8Bit()); // the archive too
     QApplication app(argc, argv);
 
     QByteArray block;

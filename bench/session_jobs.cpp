@@ -136,6 +136,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(quietWarnings);
     QTemporaryDir configDir; // never the user's settings
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", configDir.path().toLocal8Bit()); // the archive too
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QuietDialogs dialogs;

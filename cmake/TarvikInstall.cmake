@@ -137,6 +137,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Run-time libraries come from dpkg-shlibdeps; the Qt platform plugins and widget styles come
 # with libqt6gui6. Qt's own Russian texts (standard buttons) are only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The archive's SQLite driver is a plugin Qt loads at run time: dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The summary line comes from CPACK_PACKAGE_DESCRIPTION_SUMMARY.

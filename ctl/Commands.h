@@ -16,6 +16,7 @@ int mtj(CtlRunner &runner, const QStringList &arguments);
 int jtf(CtlRunner &runner, const QStringList &arguments);
 int keys(CtlRunner &runner, const QStringList &arguments);
 int leds(CtlRunner &runner, const QStringList &arguments);
+int archive(CtlRunner &runner, const QStringList &arguments);
 // These two write pictures and PDF documents (QtGui).
 int screen(CtlRunner &runner, const QStringList &arguments);
 int sla(CtlRunner &runner, const QStringList &arguments);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/ArchiveEntry.h"
+#include "archive/JobDetails.h"
 #include "common/Outcome.h"
 #include "ctl/InterruptNotifier.h"
 #include "ctl/ProgressBar.h"
@@ -14,6 +16,8 @@ struct CtlOptions
     PortSettings port;
     bool quiet = false;   // errors only
     bool verbose = false; // the bytes on the wire as well
+    JobDetails job;              // the current job, for the archive
+    bool noArchive = false;
 };
 
 // What every tarvikctl command works through: the device session that owns the port, the
@@ -53,6 +57,10 @@ public:
     // A message on standard error unless --quiet.
     void note(const QString &text);
     void error(const QString &text);
+
+    // Stores a successful download in the user's archive with the job and the tester; a
+    // failure is told on standard error and changes nothing else.
+    void archiveDownload(ArchiveEntry entry);
 
     // Writes bytes whole to path, or to standard output when path is empty. Returns the exit
     // status: a file that cannot be written is left as it was.

@@ -3,6 +3,7 @@
 #include "ctl/Commands.h"
 #include "ctl/TarvikCtl.h"
 
+#include "archive/ArchiveDownloads.h"
 #include "common/WholeFile.h"
 #include "ctl/CommandParser.h"
 #include "ctl/CtlExit.h"
@@ -78,6 +79,11 @@ int characteristicCommand(CtlRunner &runner, const QStringList &arguments, const
                 label);
             if (!outcome.succeeded())
                 return r.failure(outcome);
+            r.archiveDownload(ArchiveDownloads::characteristic(
+                tester == Command::Jitter               ? EntryKind::Jitter
+                : tester == Command::MaxTolerableJitter ? EntryKind::Mtj
+                                                        : EntryKind::Jtf,
+                *text));
             const QStringList tokens = Characteristic::tokens(*text);
             if (tester == Command::Jitter) {
                 headers = Characteristic::jitterHeaders();
@@ -120,6 +126,7 @@ int loadFromTester(CtlRunner &runner, ParamStore &store)
         TarvikCtl::tr("Loading the configuration"));
     if (!outcome.succeeded())
         return runner.failure(outcome);
+    runner.archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigLoaded, *record));
     ConfigTransfer(store).applyDeviceRecord(*record);
     const Outcome rules = store.applyRules();
     if (!rules.succeeded())
@@ -183,6 +190,7 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
         TarvikCtl::tr("Sending the configuration"));
     if (!outcome.succeeded())
         return runner.failure(outcome);
+    runner.archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record));
     runner.note(ConfigTransfer::sentText().simplified());
     return CtlExit::Success;
 }
@@ -282,11 +290,15 @@ int results(CtlRunner &runner, const QStringList &arguments)
     if (const auto end = command.expectArguments(runner, 0, 0))
         return *end;
     auto page = std::make_shared<QString>();
+    auto reply = std::make_shared<QByteArray>();
     const Outcome outcome = runner.run(
-        [page](JobContext &context) { return MeasJobs::results(context, *page); },
+        [page, reply](JobContext &context) {
+            return MeasJobs::results(context, *page, reply.get());
+        },
         TarvikCtl::tr("Loading the measurement results"));
     if (!outcome.succeeded())
         return runner.failure(outcome);
+    runner.archiveDownload(ArchiveDownloads::results(*reply));
     return runner.writeOutput(command.options().value(QStringLiteral("output")),
                               WholeFile::localEncoded(ResultsText::pageText(*page)));
 }
@@ -299,13 +311,15 @@ int events(CtlRunner &runner, const QStringList &arguments)
            "export does."),
         [](CtlRunner &r, QStringList &headers, QStringList &lines) {
             auto download = std::make_shared<EventStatistics::Download>();
+            auto reply = std::make_shared<QByteArray>();
             const Outcome outcome = r.run(
-                [download](JobContext &context) {
-                    return MeasJobs::eventStatistics(context, *download);
+                [download, reply](JobContext &context) {
+                    return MeasJobs::eventStatistics(context, *download, reply.get());
                 },
                 TarvikCtl::tr("Loading the event statistics"));
             if (!outcome.succeeded())
                 return r.failure(outcome);
+            r.archiveDownload(ArchiveDownloads::eventStatistics(*reply));
             headers = EventStatistics::headers();
             const QList<EventRecord> minutes
                 = EventStatistics::recordedMinutes(download->eventBlock);

@@ -7,6 +7,7 @@
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
 
+#include "archive/ArchiveDownloads.h"
 #include "link/JobContext.h"
 #include "sla/G821Download.h"
 #include "sla/SlaEvaluation.h"
@@ -161,8 +162,11 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     }
 
     auto figures = std::make_shared<Sla::Figures>();
+    auto reply = std::make_shared<QByteArray>();
     const Outcome outcome = runner.run(
-        [figures](JobContext &context) { return G821Download::job(context, *figures); },
+        [figures, reply](JobContext &context) {
+            return G821Download::job(context, *figures, reply.get());
+        },
         TarvikCtl::tr("Loading the G.821 figures"));
     if (!outcome.succeeded())
         return runner.failure(outcome);
@@ -193,6 +197,7 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     data.parts = parts;
     data.resultHeaders = table.headers;
     data.resultRows = table.rows;
+    runner.archiveDownload(ArchiveDownloads::slaCheck(*reply, selections, data, *figures));
     if (options.isSet(QStringLiteral("report"))) {
         const int status
             = runner.writeOutput(options.value(QStringLiteral("report")), SlaReport::fileBytes(data));

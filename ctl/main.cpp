@@ -5,6 +5,7 @@
 #include "ctl/TarvikCtl.h"
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
+#include "ctl/JobOptions.h"
 
 #include "common/AppSettings.h"
 #include "common/Translation.h"
@@ -48,6 +49,10 @@ const CommandEntry commands[] = {
     {"screen", "-o FILE.png", QT_TRANSLATE_NOOP("TarvikCtl", "one mirrored screen as a picture"),
      CtlCommands::screen},
     {"keys", "KEY...", QT_TRANSLATE_NOOP("TarvikCtl", "press tester keys"), CtlCommands::keys},
+    {"archive", "list|show|export|import ...",
+     QT_TRANSLATE_NOOP("TarvikCtl", "the archive of every download"), CtlCommands::archive},
+    {"job", "", QT_TRANSLATE_NOOP("TarvikCtl", "show the current job (set it with --job)"),
+     nullptr},
     {"leds", "[--log FILE]",
      QT_TRANSLATE_NOOP("TarvikCtl", "follow the alarm LEDs until interrupted"),
      CtlCommands::leds},
@@ -62,7 +67,7 @@ void print(std::FILE *stream, const QString &text)
 QString programHelp(const QCommandLineParser &parser)
 {
     QString text = TarvikCtl::tr("Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] "
-                      "COMMAND ...\n\n"
+                      "[--job ID ...] COMMAND ...\n\n"
                       "The Tarvik-E1 tester from the command line: the same downloads, files and "
                       "checks as the TarvikRC window, without a display. The port and speed "
                       "default to the window's settings.\n\n");
@@ -129,6 +134,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption versionOption(QStringLiteral("version"), TarvikCtl::tr("Show the version."));
     parser.addOptions(
         {portOption, speedOption, quietOption, verboseOption, helpOption, versionOption});
+    parser.addOptions(JobOptions::options());
+    const QCommandLineOption noArchiveOption(
+        QStringLiteral("no-archive"), TarvikCtl::tr("Keep this run's downloads out of the archive."));
+    parser.addOption(noArchiveOption);
 
     CtlOptions options;
     const auto usage = [&](const QString &text) {
@@ -170,12 +179,26 @@ int main(int argc, char *argv[])
         rules = QStringLiteral("tarvik.link.traffic.debug=true\ntarvik.link.info=true\n");
     QLoggingCategory::setFilterRules(rules);
 
+    JobDetails job = JobSettings::read(settings);
+    if (const auto mistake = JobOptions::apply(parser, job))
+        return usage(*mistake);
+    if (JobOptions::given(parser))
+        JobSettings::write(settings, job);
+    options.job = job;
+    options.noArchive = parser.isSet(noArchiveOption);
+
     const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty() && JobOptions::given(parser))
+        return CtlExit::Success; // only the job was set
     if (positional.isEmpty())
         return usage(TarvikCtl::tr("say which command to run."));
+    if (positional.first() == QLatin1String("job") && positional.size() == 1) {
+        print(stdout, JobOptions::describe(job));
+        return CtlExit::Success;
+    }
     const QString name = positional.first();
     for (const CommandEntry &entry : commands) {
-        if (name == QLatin1String(entry.name)) {
+        if (name == QLatin1String(entry.name) && entry.run) {
             CtlRunner runner(options);
             return entry.run(runner, positional.mid(1));
         }

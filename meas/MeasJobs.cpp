@@ -19,7 +19,7 @@ Outcome failure(const QString &text)
 
 } // namespace
 
-Outcome results(JobContext &context, QString &page)
+Outcome results(JobContext &context, QString &page, QByteArray *reply)
 {
     const MeasExchange::Result r = MeasExchange::results(context.opener());
     if (r.status == MeasExchange::Status::NoPort)
@@ -28,10 +28,13 @@ Outcome results(JobContext &context, QString &page)
     if (r.status != MeasExchange::Status::Done || r.reply.isEmpty() || r.overflow)
         return context.finish(failure(QCoreApplication::translate("Meas", "Error while loading configuration.")));
     page = ResultsText::payload(r.reply);
+    if (reply)
+        *reply = r.reply; // for the archive
     return context.finish(Outcome::done());
 }
 
-Outcome eventStatistics(JobContext &context, EventStatistics::Download &download)
+Outcome eventStatistics(JobContext &context, EventStatistics::Download &download,
+                        QByteArray *reply)
 {
     const auto progress = [&context](qint64 received) {
         const quint32 percent = EventStatistics::progressPercent(quint64(received));
@@ -55,6 +58,8 @@ Outcome eventStatistics(JobContext &context, EventStatistics::Download &download
         qCDebug(lcMeas) << "event statistics reply of" << r.reply.size() << "characters";
         return context.finish(failure(QCoreApplication::translate("Meas", "Error while loading")));
     }
+    if (reply)
+        *reply = r.reply; // for the archive
     return context.finish(Outcome::done());
 }
 

@@ -284,6 +284,61 @@ void MeasurementChart::setLogarithmicCounts(bool on)
     }
 }
 
+bool MeasurementChart::addComparison(const QString &name, const QList<Characteristic::Pair> &pairs)
+{
+    QChart *current = chart();
+    if (!current || (shown != View::Mtj && shown != View::Jtf))
+        return false;
+    const QList<QAbstractAxis *> xs = current->axes(Qt::Horizontal);
+    const QList<QAbstractAxis *> ys = current->axes(Qt::Vertical);
+    if (xs.isEmpty() || ys.isEmpty())
+        return false;
+    QList<QPointF> points;
+    for (const Characteristic::Pair &p : pairs) {
+        // The MTJ axis is logarithmic: a value at or below zero has no place on it.
+        if (Characteristic::judgeable(p) && (shown == View::Jtf || p.value > 0))
+            points << QPointF(p.frequency, p.value);
+    }
+    const QColor colour(0x6a, 0x3d, 0x9a);
+    QLineSeries *line = lineSeries(name, colour, points, Qt::DashDotLine);
+    line->setPointsVisible(true);
+    attach(current, line, xs.first(), ys.first());
+    addLegend(name, colour, Mark::Dashed, {line});
+    finishChart(shown);
+    return true;
+}
+
+bool MeasurementChart::addComparison(const QString &name, const QList<EventRecord> &minutes)
+{
+    QChart *current = chart();
+    if (!current || shown != View::EventStatistics)
+        return false;
+    const QList<QAbstractAxis *> xs = current->axes(Qt::Horizontal);
+    const QList<QAbstractAxis *> ys = current->axes(Qt::Vertical);
+    auto *y = ys.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(ys.first());
+    auto *x = xs.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(xs.first());
+    if (!x || !y)
+        return false;
+    QList<QPointF> totals;
+    double top = 0;
+    for (int k = 0; k < minutes.size(); ++k) {
+        double sum = 0;
+        for (const quint32 value : minutes[k].counters())
+            sum += value;
+        top = qMax(top, sum);
+        totals << QPointF(k / 60.0, sum);
+    }
+    if (top > y->max())
+        y->setRange(0, top * 1.05);
+    x->setMax(qMax(x->max(), minutes.size() / 60.0));
+    const QColor colour(0x6a, 0x3d, 0x9a);
+    QLineSeries *line = lineSeries(name, colour, totals, Qt::DashLine);
+    attach(current, line, x, y);
+    addLegend(name, colour, Mark::Dashed, {line});
+    finishChart(shown);
+    return true;
+}
+
 void MeasurementChart::finishChart(View view)
 {
     shown = view;

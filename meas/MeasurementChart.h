@@ -41,6 +41,15 @@ public:
     void showMtj(const QList<Characteristic::Pair> &pairs);
     void showJtf(const QList<Characteristic::Pair> &pairs);
 
+    // Draws a second MTJ or JTF curve (an earlier measurement) over the one shown, named in the
+    // legend; its points outside the shown axes are cut off. False when the view is no MTJ or
+    // JTF chart.
+    bool addComparison(const QString &name, const QList<Characteristic::Pair> &pairs);
+    // Draws another day's event statistics over the one shown, minute by minute from each one's
+    // start: all error counters of a minute together, named in the legend. False when the view
+    // is no event statistics chart.
+    bool addComparison(const QString &name, const QList<EventRecord> &minutes);
+
     View view() const { return shown; }
     QString summary() const;
     QChart *chart() const;

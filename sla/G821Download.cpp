@@ -55,7 +55,7 @@ Result download(const PortOpener &opener)
     return result;
 }
 
-Outcome job(JobContext &context, Sla::Figures &figures)
+Outcome job(JobContext &context, Sla::Figures &figures, QByteArray *reply)
 {
     const Result result = download(context.opener());
     const auto failed = [](const QString &text) {
@@ -64,6 +64,8 @@ Outcome job(JobContext &context, Sla::Figures &figures)
     switch (result.status) {
     case Status::Ok:
         figures = result.figures;
+        if (reply)
+            *reply = result.reply;
         return context.finish(Outcome::done());
     case Status::NoPort:
         return context.openFailure();

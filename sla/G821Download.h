@@ -39,7 +39,8 @@ struct Result
 Result download(const PortOpener &opener);
 // The download as a job of the device session: the figures into figures, or the message the
 // user reads ("Not response for AT", "Error while loading").
-Outcome job(JobContext &context, Sla::Figures &figures);
+// The reply as received into *reply when given (for the archive).
+Outcome job(JobContext &context, Sla::Figures &figures, QByteArray *reply = nullptr);
 // The exchange on a port that is already open and identified; leaves the port open.
 Result exchange(SerialPort &port);
 

@@ -312,9 +312,12 @@ void SLAWidget::check()
         return;
     }
     auto figures = std::make_shared<Sla::Figures>();
+    auto reply = std::make_shared<QByteArray>();
     session.start(
-        [figures](JobContext &context) { return G821Download::job(context, *figures); },
-        [this, figures](const Outcome &outcome) {
+        [figures, reply](JobContext &context) {
+            return G821Download::job(context, *figures, reply.get());
+        },
+        [this, figures, reply](const Outcome &outcome) {
             if (!outcome.succeeded()) {
                 dialogs::showOutcome(window(), outcome);
                 return;
@@ -325,6 +328,7 @@ void SLAWidget::check()
                 return;
             dialogs::popup(tr("Data was sucsessfully load"), 1500);
             showResults(text);
+            emit checked(*reply, readSelections(), *figures);
         },
         DeviceSession::Kind::Foreground, tr("Loading the G.821 figures"));
 }

@@ -46,6 +46,12 @@ public:
     // Off while another exchange with the tester runs.
     void setCheckEnabled(bool enabled);
 
+signals:
+    // A check has shown its results: the tester's reply as received, the selections and
+    // figures it was judged with (reportData() holds the rest).
+    void checked(const QByteArray &reply, const Sla::Selections &selections,
+                 const Sla::Figures &figures);
+
 public slots:
     bool validate();
     void displayParts();

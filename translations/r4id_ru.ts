@@ -29,6 +29,256 @@ Questions and reports: support@tarvik.example</source>
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+The archive: %3</source>
+        <translation>%1
+%2
+Архив: %3</translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation>Не удалось открыть архив.</translation>
+    </message>
+    <message>
+        <source>The database driver %1 is not installed.</source>
+        <translation>Драйвер базы данных %1 не установлен.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The file holds a database that is not a TarvikRC archive.</source>
+        <translation>В файле база данных, которая не является архивом TarvikRC.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of TarvikRC (schema %1).</source>
+        <translation>Он записан более новой версией TarvikRC (схема %1).</translation>
+    </message>
+    <message>
+        <source>The archive cannot be kept with %1.</source>
+        <translation>Архив нельзя хранить в %1.</translation>
+    </message>
+    <message>
+        <source>The download could not be archived.</source>
+        <translation>Не удалось записать загрузку в архив.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read.</source>
+        <translation>Не удалось прочитать архив.</translation>
+    </message>
+    <message>
+        <source>There is no entry %1.</source>
+        <translation>Записи %1 нет.</translation>
+    </message>
+    <message>
+        <source>Entry %1 is of a kind this program does not know.</source>
+        <translation>Запись %1 — вида, который эта программа не знает.</translation>
+    </message>
+    <message>
+        <source>The entries could not be deleted.</source>
+        <translation>Не удалось удалить записи.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The first line is not the heading of an event statistics, jitter, MTJ or JTF table.</source>
+        <translation>Первая строка — не заголовок таблицы статистики событий, джиттера, MTJ или JTF.</translation>
+    </message>
+    <message>
+        <source>The table has more than %1 rows.</source>
+        <translation>В таблице больше %1 строк.</translation>
+    </message>
+    <message>
+        <source>Line %1 has more fields than the table has columns.</source>
+        <translation>В строке %1 больше полей, чем столбцов в таблице.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a result table.</source>
+        <translation>%1 слишком велик для таблицы результатов.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2</source>
+        <translation>Не удалось импортировать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveForm</name>
+    <message>
+        <source>Results page</source>
+        <translation>Страница результатов</translation>
+    </message>
+    <message>
+        <source>Event statistics</source>
+        <translation>Статистика событий</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>Джиттер</translation>
+    </message>
+    <message>
+        <source>MTJ</source>
+        <translation>MTJ</translation>
+    </message>
+    <message>
+        <source>JTF</source>
+        <translation>JTF</translation>
+    </message>
+    <message>
+        <source>SLA check</source>
+        <translation>Проверка SLA</translation>
+    </message>
+    <message>
+        <source>Configuration loaded</source>
+        <translation>Конфигурация загружена</translation>
+    </message>
+    <message>
+        <source>Configuration sent</source>
+        <translation>Конфигурация передана</translation>
+    </message>
+    <message>
+        <source>imported: %1</source>
+        <translation>импорт: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n entries from the archive? They cannot be brought back.</source>
+        <translation>
+            <numerusform>Удалить %n запись из архива? Её нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить %n записи из архива? Их нельзя будет вернуть.</numerusform>
+            <numerusform>Удалить %n записей из архива? Их нельзя будет вернуть.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>All (*)</source>
+        <translation>Все (*)</translation>
+    </message>
+    <message>
+        <source>Export entry %1 (%2, %3)</source>
+        <translation>Экспорт записи %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>C&amp;ircuit:</source>
+        <translation>&amp;Канал:</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>&amp;Заказчик:</translation>
+    </message>
+    <message>
+        <source>&amp;Tester s/n:</source>
+        <translation>&amp;Тестер №:</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;С:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;По:</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <source>any field</source>
+        <translation>любое поле</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Все виды</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Тестер</translation>
+    </message>
+    <message>
+        <source>Port or file</source>
+        <translation>Порт или файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Сравнить</translation>
+    </message>
+    <message>
+        <source>Choose two event statistics, two MTJ or two JTF measurements downloaded from a tester to compare them on one chart.</source>
+        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF, загруженные из тестера.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>r4id</source>
@@ -112,6 +362,12 @@ sucsessfully send</source>
     <message>
         <source>Link lost; connecting again to %1</source>
         <translation>Связь потеряна; повторное подключение к %1</translation>
+        <source>No job: File &gt; Job... names one</source>
+        <translation>Нет работы: её задаёт «Файл &gt; Работа...»</translation>
+    </message>
+    <message>
+        <source>Job: %1</source>
+        <translation>Работа: %1</translation>
     </message>
 </context>
 <context>
@@ -373,6 +629,41 @@ sucsessfully send</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>JobForm</name>
+    <message>
+        <source>Job</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit ID:</source>
+        <translation>&amp;Канал (ID):</translation>
+    </message>
+    <message>
+        <source>C&amp;ustomer:</source>
+        <translation>&amp;Заказчик:</translation>
+    </message>
+    <message>
+        <source>Site &amp;A:</source>
+        <translation>Пункт &amp;А:</translation>
+    </message>
+    <message>
+        <source>Site &amp;B:</source>
+        <translation>Пункт &amp;Б:</translation>
+    </message>
+    <message>
+        <source>&amp;Operator:</source>
+        <translation>&amp;Исполнитель:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Примечания:</translation>
+    </message>
+    <message>
+        <source>names the job; required</source>
+        <translation>называет работу; обязательно</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1152,68 @@ Do you whant to save changes?</source>
     <message>
         <source>&amp;Connect</source>
         <translation>&amp;Подключить</translation>
+        <source>Import results into the archive</source>
+        <translation>Импорт результатов в архив</translation>
+    </message>
+    <message>
+        <source>Result tables (*.csv);;All (*)</source>
+        <translation>Таблицы результатов (*.csv);;Все (*)</translation>
+    </message>
+    <message>
+        <source>Imported into the archive as entry %1</source>
+        <translation>Импортировано в архив как запись %1</translation>
+    </message>
+    <message>
+        <source>The result stays on the screen; save it to a file to keep it.</source>
+        <translation>Результат остаётся на экране; чтобы не потерять его, сохраните его в файл.</translation>
+    </message>
+    <message>
+        <source>Circuit: %1</source>
+        <translation>Канал: %1</translation>
+    </message>
+    <message>
+        <source>Customer: %1</source>
+        <translation>Заказчик: %1</translation>
+    </message>
+    <message>
+        <source>Sites: %1 – %2</source>
+        <translation>Пункты: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Operator: %1</source>
+        <translation>Исполнитель: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Job...</source>
+        <translation>&amp;Работа...</translation>
+    </message>
+    <message>
+        <source>Name the circuit, customer and sites the downloads belong to</source>
+        <translation>Указать канал, заказчика и пункты, к которым относятся загрузки</translation>
+    </message>
+    <message>
+        <source>&amp;Import results...</source>
+        <translation>&amp;Импорт результатов...</translation>
+    </message>
+    <message>
+        <source>Add a saved event statistics, jitter, MTJ or JTF table to the archive</source>
+        <translation>Добавить в архив сохранённую таблицу статистики событий, джиттера, MTJ или JTF</translation>
+    </message>
+    <message>
+        <source>SLA check</source>
+        <translation>Проверка SLA</translation>
+    </message>
+    <message>
+        <source>&amp;Archive...</source>
+        <translation>&amp;Архив...</translation>
+    </message>
+    <message>
+        <source>Find, open, export or delete archived downloads</source>
+        <translation>Найти, открыть, экспортировать или удалить загрузки из архива</translation>
+    </message>
+    <message>
+        <source>Entry %1 of %2</source>
+        <translation>Запись %1 от %2</translation>
     </message>
 </context>
 <context>
@@ -1768,18 +2121,6 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>следить за аварийными индикаторами до прерывания</translation>
     </message>
     <message>
-        <source>Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] COMMAND ...
-
-The Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window&apos;s settings.
-
-</source>
-        <translation>Использование: tarvikctl [--port ИМЯ] [--speed БОД] [--quiet|--verbose] КОМАНДА ...
-
-Тестер Tarvik-E1 из командной строки: те же загрузки, файлы и проверки, что и в окне TarvikRC, без дисплея. Порт и скорость по умолчанию берутся из настроек окна.
-
-</translation>
-    </message>
-    <message>
         <source>Commands:</source>
         <translation>Команды:</translation>
     </message>
@@ -1934,6 +2275,230 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Loading the G.821 figures</source>
         <translation>Загрузка показателей G.821</translation>
+    </message>
+    <message>
+        <source>archive: "%1" is no entry number.</source>
+        <translation>archive: «%1» — не номер записи.</translation>
+    </message>
+    <message>
+        <source>List the archived downloads, newest first: number, time (UTC), kind, circuit, customer, tester serial number.</source>
+        <translation>Список загрузок в архиве, новые первыми: номер, время (UTC), вид, канал, заказчик, заводской номер тестера.</translation>
+    </message>
+    <message>
+        <source>Circuit IDs containing &lt;text&gt;.</source>
+        <translation>Каналы, ID которых содержит &lt;text&gt;.</translation>
+    </message>
+    <message>
+        <source>Customers containing &lt;text&gt;.</source>
+        <translation>Заказчики, содержащие &lt;text&gt;.</translation>
+    </message>
+    <message>
+        <source>The tester with serial number &lt;n&gt;.</source>
+        <translation>Тестер с заводским номером &lt;n&gt;.</translation>
+    </message>
+    <message>
+        <source>Only &lt;kind&gt;: %1.</source>
+        <translation>Только &lt;kind&gt;: %1.</translation>
+    </message>
+    <message>
+        <source>From day &lt;date&gt; (YYYY-MM-DD, UTC).</source>
+        <translation>С дня &lt;date&gt; (ГГГГ-ММ-ДД, UTC).</translation>
+    </message>
+    <message>
+        <source>Up to day &lt;date&gt; (YYYY-MM-DD, UTC).</source>
+        <translation>По день &lt;date&gt; (ГГГГ-ММ-ДД, UTC).</translation>
+    </message>
+    <message>
+        <source>Any field containing &lt;text&gt;.</source>
+        <translation>Любое поле, содержащее &lt;text&gt;.</translation>
+    </message>
+    <message>
+        <source>archive list: --serial needs a serial number.</source>
+        <translation>archive list: для --serial нужен заводской номер.</translation>
+    </message>
+    <message>
+        <source>archive list: unknown kind "%1".</source>
+        <translation>archive list: неизвестный вид «%1».</translation>
+    </message>
+    <message>
+        <source>archive list: --%1 needs a date as YYYY-MM-DD.</source>
+        <translation>archive list: для --%1 нужна дата вида ГГГГ-ММ-ДД.</translation>
+    </message>
+    <message>
+        <source>Describe an archived download, then write what was shown of it (the table&apos;s CSV, the page, the report).</source>
+        <translation>Описать загрузку из архива и вывести то, что было показано (CSV таблицы, страницу, отчёт).</translation>
+    </message>
+    <message>
+        <source>Entry: %1
+Kind: %2
+Time: %3 UTC
+Circuit: %4
+Customer: %5
+Site A: %6
+Site B: %7
+Operator: %8
+Tester: %9
+</source>
+        <translation>Запись: %1
+Вид: %2
+Время: %3 UTC
+Канал: %4
+Заказчик: %5
+Пункт А: %6
+Пункт Б: %7
+Исполнитель: %8
+Тестер: %9
+</translation>
+    </message>
+    <message>
+        <source>s/n %1, firmware %2, port %3</source>
+        <translation>№ %1, прошивка %2, порт %3</translation>
+    </message>
+    <message>
+        <source>imported from %1</source>
+        <translation>импортировано из %1</translation>
+    </message>
+    <message>
+        <source>Reply: %1 bytes
+
+</source>
+        <translation>Ответ: %1 байт
+
+</translation>
+    </message>
+    <message>
+        <source>Write what archived downloads showed, as the window&apos;s saves write it: one entry to a file (or standard output), several into a folder.</source>
+        <translation>Записать то, что показывали загрузки из архива, так же, как это сохраняет окно: одну запись — в файл (или на стандартный вывод), несколько — в папку.</translation>
+    </message>
+    <message>
+        <source>Write the one entry to &lt;file&gt;.</source>
+        <translation>Записать единственную запись в &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>Write each entry into &lt;folder&gt;, named by its number, kind, circuit and time.</source>
+        <translation>Записать каждую запись в &lt;folder&gt; под именем из её номера, вида, канала и времени.</translation>
+    </message>
+    <message>
+        <source>archive export: several entries need --folder.</source>
+        <translation>archive export: для нескольких записей нужен --folder.</translation>
+    </message>
+    <message>
+        <source>Add CSV files of event statistics, jitter, MTJ or JTF tables, as the program writes them, to the archive under the current job.</source>
+        <translation>Добавить в архив под текущей работой CSV-файлы таблиц статистики событий, джиттера, MTJ или JTF в том виде, в каком их записывает программа.</translation>
+    </message>
+    <message>
+        <source>Take every file as &lt;kind&gt; (events, jitter, mtj, jtf) instead of knowing it by its heading.</source>
+        <translation>Считать каждый файл видом &lt;kind&gt; (events, jitter, mtj, jtf), а не определять вид по заголовку.</translation>
+    </message>
+    <message>
+        <source>archive import: --kind is events, jitter, mtj or jtf.</source>
+        <translation>archive import: --kind — это events, jitter, mtj или jtf.</translation>
+    </message>
+    <message>
+        <source>Usage: tarvikctl [global options] archive list [filters]
+       tarvikctl [global options] archive show ID
+       tarvikctl [global options] archive export ID... [-o FILE | -d FOLDER]
+       tarvikctl [global options] archive import FILE...
+
+The archive of every download. "tarvikctl archive list --help" and the others tell more.
+</source>
+        <translation>Использование: tarvikctl [общие параметры] archive list [фильтры]
+       tarvikctl [общие параметры] archive show ID
+       tarvikctl [общие параметры] archive export ID... [-o ФАЙЛ | -d ПАПКА]
+       tarvikctl [общие параметры] archive import ФАЙЛ...
+
+Архив всех загрузок. Подробнее: «tarvikctl archive list --help» и другие.
+</translation>
+    </message>
+    <message>
+        <source>archive: say list, show, export or import.</source>
+        <translation>archive: укажите list, show, export или import.</translation>
+    </message>
+    <message>
+        <source>archive: unknown action "%1"; say list, show, export or import.</source>
+        <translation>archive: неизвестное действие «%1»; укажите list, show, export или import.</translation>
+    </message>
+    <message>
+        <source>Not archived: %1</source>
+        <translation>Не записано в архив: %1</translation>
+    </message>
+    <message>
+        <source>Set the current job to circuit &lt;id&gt;; the downloads are archived under it.</source>
+        <translation>Сделать текущей работу по каналу &lt;id&gt;; загрузки записываются в архив под ней.</translation>
+    </message>
+    <message>
+        <source>The job&apos;s customer.</source>
+        <translation>Заказчик работы.</translation>
+    </message>
+    <message>
+        <source>The job&apos;s A end.</source>
+        <translation>Пункт А работы.</translation>
+    </message>
+    <message>
+        <source>The job&apos;s B end.</source>
+        <translation>Пункт Б работы.</translation>
+    </message>
+    <message>
+        <source>Who does the job.</source>
+        <translation>Кто выполняет работу.</translation>
+    </message>
+    <message>
+        <source>Notes on the job.</source>
+        <translation>Примечания к работе.</translation>
+    </message>
+    <message>
+        <source>--%1 needs --job.</source>
+        <translation>для --%1 нужен --job.</translation>
+    </message>
+    <message>
+        <source>--job needs a circuit ID.</source>
+        <translation>для --job нужен ID канала.</translation>
+    </message>
+    <message>
+        <source>No current job.
+</source>
+        <translation>Текущей работы нет.
+</translation>
+    </message>
+    <message>
+        <source>Circuit: %1
+Customer: %2
+Site A: %3
+Site B: %4
+Operator: %5
+Notes: %6
+</source>
+        <translation>Канал: %1
+Заказчик: %2
+Пункт А: %3
+Пункт Б: %4
+Исполнитель: %5
+Примечания: %6
+</translation>
+    </message>
+    <message>
+        <source>the archive of every download</source>
+        <translation>архив всех загрузок</translation>
+    </message>
+    <message>
+        <source>show the current job (set it with --job)</source>
+        <translation>показать текущую работу (задаётся через --job)</translation>
+    </message>
+    <message>
+        <source>Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] [--job ID ...] COMMAND ...
+
+The Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window&apos;s settings.
+
+</source>
+        <translation>Использование: tarvikctl [--port ИМЯ] [--speed БОД] [--quiet|--verbose] [--job ID ...] КОМАНДА ...
+
+Тестер Tarvik-E1 из командной строки: те же загрузки, файлы и проверки, что и в окне TarvikRC, без дисплея. Порт и скорость по умолчанию берутся из настроек окна.
+
+</translation>
+    </message>
+    <message>
+        <source>Keep this run&apos;s downloads out of the archive.</source>
+        <translation>Не записывать загрузки этого запуска в архив.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", config.path().toLocal8Bit()); // the archive too
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;

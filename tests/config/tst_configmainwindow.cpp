@@ -273,6 +273,7 @@ int main(int argc, char *argv[])
     // A settings folder of our own: the window restores and saves its settings.
     QTemporaryDir configDir;
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", configDir.path().toLocal8Bit()); // the archive too
     QApplication app(argc, argv);
     TestConfigMainWindow test;
     return QTest::qExec(&test, argc, argv);

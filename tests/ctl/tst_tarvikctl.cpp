@@ -2,6 +2,7 @@
 // command's file must be the very bytes the window's code writes for the same tester; failures
 // give their exit statuses and the window's texts; Ctrl+C stops a download cleanly; the LED
 // follower logs changes and outlives a tester that falls silent.
+#include "archive/Archive.h"
 #include "common/WholeFile.h"
 #include "config/ConfigTransfer.h"
 #include "config/ParamStore.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -88,6 +90,10 @@ private slots:
     void configGetThenSendLeavesTheTestersRecord();
     void resultsTextIsWhatTheTextPageHolds_data();
     void resultsTextIsWhatTheTextPageHolds();
+    void jobOptionsSetTheRememberedJob();
+    void downloadsAreArchivedWithTheJob_data();
+    void downloadsAreArchivedWithTheJob();
+    void archiveListShowExportImport();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -137,6 +143,7 @@ void TestTarvikCtl::startCtl(QProcess &process, const QStringList &arguments)
     // A settings folder of its own: the user's store is neither read nor changed.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("config"))); // the archive too
     env.insert(QStringLiteral("HOME"), dir->path());
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir->path());
@@ -563,10 +570,162 @@ void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds()
     QCOMPARE(ResultsText::pageText(page), textPage.toPlainText());
 }
 
+void TestTarvikCtl::jobOptionsSetTheRememberedJob()
+{
+    const auto jobLines = [this] {
+        const Run shown = run({QStringLiteral("job")}, false);
+        return shown.exitCode == 0 ? QString::fromUtf8(shown.out) : QString::fromUtf8(shown.err);
+    };
+    QCOMPARE(jobLines(), QStringLiteral("No current job.\n"));
+
+    Run set = run({"--job", "E1-0042", "--customer", "Northern Grid", "--site-a", "Exchange 5"},
+                  false);
+    QVERIFY2(set.exitCode == 0, set.err.constData());
+    QCOMPARE(jobLines(), QStringLiteral("Circuit: E1-0042\nCustomer: Northern Grid\n"
+                                        "Site A: Exchange 5\nSite B: \nOperator: \nNotes: \n"));
+    // The same circuit keeps its other fields; another circuit starts afresh.
+    set = run({"--job", "E1-0042", "--operator", "Anna", "job"}, false);
+    QCOMPARE(set.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(set.out),
+             QStringLiteral("Circuit: E1-0042\nCustomer: Northern Grid\nSite A: Exchange 5\n"
+                            "Site B: \nOperator: Anna\nNotes: \n"));
+    set = run({"--job", "E1-0043", "job"}, false);
+    QVERIFY(QString::fromUtf8(set.out).startsWith("Circuit: E1-0043\nCustomer: \n"));
+
+    const Run mistake = run({"--customer", "Someone", "job"}, false);
+    QCOMPARE(mistake.exitCode, 2);
+    QVERIFY2(mistake.err.contains("--customer needs --job."), mistake.err.constData());
+    QVERIFY(jobLines().startsWith("Circuit: E1-0043\n"));
+}
+
+void TestTarvikCtl::downloadsAreArchivedWithTheJob_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("shownIsTheOutput");
+    QTest::newRow("results") << QStringList{"results", "-o", "out"} << "results" << false;
+    QTest::newRow("events") << QStringList{"events", "-o", "out"} << "events" << true;
+    QTest::newRow("jitter") << QStringList{"jitter", "-o", "out"} << "jitter" << true;
+    QTest::newRow("mtj") << QStringList{"mtj", "-o", "out"} << "mtj" << true;
+    QTest::newRow("jtf") << QStringList{"jtf", "-o", "out"} << "jtf" << true;
+    QTest::newRow("config get") << QStringList{"config", "get", "-o", "out"} << "config-loaded"
+                                << false;
+    QTest::newRow("config send") << QStringList{"config", "send", "sent.cfg"} << "config-sent"
+                                 << false;
+    QTest::newRow("sla") << QStringList{"sla", "--structure", "structure.csv", "--norm",
+                                        "operational", "--report", "out"}
+                         << "sla" << true;
+    QTest::newRow("not archived") << QStringList{"--no-archive", "jtf", "-o", "out"} << ""
+                                  << false;
+}
+
+void TestTarvikCtl::downloadsAreArchivedWithTheJob()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, kind);
+    QFETCH(bool, shownIsTheOutput);
+    startSim();
+    writeFile(path(QStringLiteral("structure.csv")), Structure);
+    ParamStore store;
+    QVERIFY(ConfigTransfer(store).writeFile(path(QStringLiteral("sent.cfg"))).succeeded());
+
+    const Run ctl = run(QStringList{"--job", "E1-0042", "--customer", "Northern Grid"}
+                        + arguments);
+    QVERIFY2(ctl.exitCode == 0, ctl.err.constData());
+    QVERIFY2(!ctl.err.contains("Not archived"), ctl.err.constData());
+
+    // The child's data folder is its settings folder (startCtl).
+    Archive archive(ArchiveLocation::sqliteFile(path(QStringLiteral("config/tarvikrc/archive.sqlite"))));
+    QList<ArchiveSummary> rows;
+    if (kind.isEmpty()) {
+        QVERIFY(!QFile::exists(archive.location().databaseName)
+                || (archive.list({}, rows).succeeded() && rows.isEmpty()));
+        return;
+    }
+    QVERIFY(archive.list({}, rows).succeeded());
+    QCOMPARE(rows.size(), 1);
+    ArchiveEntry entry;
+    QVERIFY(archive.load(rows[0].id, entry).succeeded());
+    QCOMPARE(EntryKinds::key(entry.kind), kind);
+    QCOMPARE(entry.job.circuitId, QStringLiteral("E1-0042"));
+    QCOMPARE(entry.job.customer, QStringLiteral("Northern Grid"));
+    QCOMPARE(entry.testerSerial, quint16(12345));
+    QCOMPARE(entry.firmware, QStringLiteral("0.3.82"));
+    QCOMPARE(entry.port, path(QStringLiteral("tester")));
+    QVERIFY(!entry.reply.isEmpty());
+    if (shownIsTheOutput && kind != QLatin1String("sla"))
+        QCOMPARE(entry.shown, readAll(path(QStringLiteral("out"))));
+    if (kind == QLatin1String("sla")) {
+        // The report without its time line, which names the second it was written.
+        const auto withoutDate = [](QByteArray bytes) {
+            QList<QByteArray> lines = bytes.split('\n');
+            lines.removeIf([](const QByteArray &line) { return line.contains(':') && line.count('.') >= 2; });
+            return lines;
+        };
+        QCOMPARE(withoutDate(entry.shown), withoutDate(readAll(path(QStringLiteral("out")))));
+        QVERIFY(entry.inputs.contains("PIN;;X;;500;"));
+    }
+}
+
+void TestTarvikCtl::archiveListShowExportImport()
+{
+    startSim();
+    Run r = run({"--job", "E1-0001", "events", "-o", "events.csv"});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QByteArray events = readAll(path(QStringLiteral("events.csv")));
+
+    // An earlier CSV joins the archive under another job.
+    r = run({"--job", "E1-0002", "--customer", "Western Rail", "archive", "import", "events.csv"},
+            false);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(r.out, QByteArray("2\tevents\tevents.csv\n"));
+
+    r = run({"archive", "list"}, false);
+    QCOMPARE(r.exitCode, 0);
+    QList<QByteArray> lines = r.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[1].startsWith("1\t") && lines[1].endsWith("\tevents\tE1-0001\t\t12345"),
+             lines[1].constData());
+    r = run({"archive", "list", "--customer", "western", "--kind", "events"}, false);
+    QVERIFY2(r.out.startsWith("2\t") && r.out.count('\n') == 1, r.out.constData());
+    r = run({"archive", "list", "--serial", "12345"}, false);
+    QCOMPARE(r.out.count('\n'), 1);
+
+    // Exports are the bytes the window's "Save" wrote; several go into a folder.
+    r = run({"archive", "export", "1", "-o", "again.csv"}, false);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(readAll(path(QStringLiteral("again.csv"))), events);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("out"))));
+    r = run({"archive", "export", "1", "2", "-d", "out"}, false);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QStringList files = QDir(path(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(files[0].startsWith("1-events-E1-0001-") && files[0].endsWith(".csv"),
+             qPrintable(files[0]));
+    QCOMPARE(readAll(path("out/" + files[1])), events);
+
+    r = run({"archive", "show", "2"}, false);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("Circuit: E1-0002\nCustomer: Western Rail\n"), r.out.constData());
+    QVERIFY2(r.out.contains("imported from " + path("events.csv").toLocal8Bit()), r.out.constData());
+    QVERIFY(r.out.endsWith(events));
+
+    r = run({"archive", "show", "99"}, false);
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.contains("There is no entry 99."), r.err.constData());
+    writeFile(path(QStringLiteral("notes.csv")), "Name;Phone;\n");
+    r = run({"archive", "import", "notes.csv"}, false);
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.contains("cannot be imported"), r.err.constData());
+    r = run({"archive", "export", "1", "2"}, false);
+    QCOMPARE(r.exitCode, 2);
+}
+
 int main(int argc, char *argv[])
 {
     QTemporaryDir configDir;
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", configDir.path().toLocal8Bit()); // the archive too
     QApplication app(argc, argv);
     TestTarvikCtl test;
     return QTest::qExec(&test, argc, argv);

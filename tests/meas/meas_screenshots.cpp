@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir configDir; // never the user's settings
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", configDir.path().toLocal8Bit()); // the archive too
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);

@@ -555,6 +555,7 @@ int main(int argc, char *argv[])
     // A settings folder of our own: the user's settings are neither read nor changed.
     QTemporaryDir configDir;
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", configDir.path().toLocal8Bit()); // the archive too
     QApplication app(argc, argv);
     TestMeasDownload test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,302 @@
+#include "app/ArchiveForm.h"
+
+#include "archive/Archive.h"
+#include "common/UserDialogs.h"
+#include "common/WholeFile.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString kindText(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Results:
+        return ArchiveForm::tr("Results page");
+    case EntryKind::EventStatistics:
+        return ArchiveForm::tr("Event statistics");
+    case EntryKind::Jitter:
+        return ArchiveForm::tr("Jitter");
+    case EntryKind::Mtj:
+        return ArchiveForm::tr("MTJ");
+    case EntryKind::Jtf:
+        return ArchiveForm::tr("JTF");
+    case EntryKind::SlaCheck:
+        return ArchiveForm::tr("SLA check");
+    case EntryKind::ConfigLoaded:
+        return ArchiveForm::tr("Configuration loaded");
+    case EntryKind::ConfigSent:
+        return ArchiveForm::tr("Configuration sent");
+    }
+    return {};
+}
+
+} // namespace
+
+ArchiveForm::ArchiveForm(Archive &a, QWidget *parent) : QDialog(parent), archive(a)
+{
+    setObjectName(QStringLiteral("archiveForm"));
+    const auto line = [this](const char *name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setClearButtonEnabled(true);
+        connect(edit, &QLineEdit::textChanged, this, &ArchiveForm::refresh);
+        return edit;
+    };
+    circuitLineEdit = line("circuitLineEdit");
+    customerLineEdit = line("customerLineEdit");
+    serialLineEdit = line("serialLineEdit");
+    fromLineEdit = line("fromLineEdit");
+    toLineEdit = line("toLineEdit");
+    searchLineEdit = line("searchLineEdit");
+    kindComboBox = new QComboBox(this);
+    kindComboBox->setObjectName(QStringLiteral("kindComboBox"));
+    kindComboBox->addItem(QString());
+    for (const EntryKind kind : EntryKinds::all())
+        kindComboBox->addItem(QString(), int(kind));
+    connect(kindComboBox, &QComboBox::currentIndexChanged, this, &ArchiveForm::refresh);
+
+    auto *filters = new QGridLayout;
+    QWidget *fields[] = {circuitLineEdit, customerLineEdit, serialLineEdit, kindComboBox,
+                         fromLineEdit,    toLineEdit,       searchLineEdit};
+    for (int i = 0; i < 7; ++i) {
+        labels[i] = new QLabel(this);
+        labels[i]->setBuddy(fields[i]);
+        filters->addWidget(labels[i], i / 2, (i % 2) * 2);
+        filters->addWidget(fields[i], i / 2, (i % 2) * 2 + 1);
+    }
+
+    entriesTable = new QTableWidget(0, 7, this);
+    entriesTable->setObjectName(QStringLiteral("entriesTable"));
+    entriesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    entriesTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    entriesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    entriesTable->verticalHeader()->hide();
+    entriesTable->horizontalHeader()->setStretchLastSection(true);
+    connect(entriesTable, &QTableWidget::itemSelectionChanged, this, &ArchiveForm::updateButtons);
+    connect(entriesTable, &QTableWidget::cellDoubleClicked, this, &ArchiveForm::openSelected);
+
+    countLabel = new QLabel(this);
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    const auto button = [this](const char *name) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    openButton = button("openButton");
+    deleteButton = button("deleteButton");
+    exportButton = button("exportButton");
+    compareButton = button("compareButton");
+    connect(compareButton, &QPushButton::clicked, this, &ArchiveForm::compareSelected);
+    closeButton = button("closeButton");
+    connect(openButton, &QPushButton::clicked, this, &ArchiveForm::openSelected);
+    connect(deleteButton, &QPushButton::clicked, this, &ArchiveForm::deleteSelected);
+    connect(exportButton, &QPushButton::clicked, this, &ArchiveForm::exportSelected);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(countLabel, 1);
+    for (QPushButton *b : {openButton, compareButton, exportButton, deleteButton, closeButton})
+        buttons->addWidget(b);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(entriesTable, 1);
+    layout->addLayout(buttons);
+    resize(760, 480);
+    retranslate();
+    updateButtons();
+}
+
+ArchiveFilter ArchiveForm::filter() const
+{
+    ArchiveFilter f;
+    f.circuit = circuitLineEdit->text().trimmed();
+    f.customer = customerLineEdit->text().trimmed();
+    bool ok = false;
+    const uint serial = serialLineEdit->text().trimmed().toUInt(&ok);
+    if (ok && serial <= 0xffff)
+        f.testerSerial = quint16(serial);
+    if (kindComboBox->currentIndex() > 0)
+        f.kind = EntryKind(kindComboBox->currentData().toInt());
+    f.from = QDate::fromString(fromLineEdit->text().trimmed(), Qt::ISODate);
+    f.to = QDate::fromString(toLineEdit->text().trimmed(), Qt::ISODate);
+    f.days = Qt::LocalTime; // the days of the times the list shows
+    f.search = searchLineEdit->text().trimmed();
+    f.limit = MaxRows;
+    return f;
+}
+
+void ArchiveForm::refresh()
+{
+    QList<ArchiveSummary> rows;
+    const Outcome listed = archive.list(filter(), rows);
+    entriesTable->setUpdatesEnabled(false);
+    entriesTable->setRowCount(0);
+    entriesTable->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const ArchiveSummary &row = rows[r];
+        const QString cells[] = {
+            QString::number(row.id),
+            row.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+            kindText(row.kind),
+            row.job.circuitId,
+            row.job.customer,
+            row.testerSerial ? QString::number(row.testerSerial) : QString(),
+            row.origin.isEmpty() ? row.port : tr("imported: %1").arg(row.origin),
+        };
+        for (int c = 0; c < 7; ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c == 0)
+                item->setData(Qt::UserRole, row.id);
+            entriesTable->setItem(r, c, item);
+        }
+    }
+    entriesTable->resizeColumnsToContents();
+    entriesTable->setUpdatesEnabled(true);
+    countLabel->setText(listed.succeeded() ? tr("%n entries", nullptr, int(rows.size()))
+                                           : listed.text.section(QLatin1Char('\n'), 0, 1));
+    updateButtons();
+}
+
+QList<qint64> ArchiveForm::selectedIds() const
+{
+    QList<qint64> ids;
+    for (const QModelIndex &index : entriesTable->selectionModel()->selectedRows(0))
+        ids << entriesTable->item(index.row(), 0)->data(Qt::UserRole).toLongLong();
+    return ids;
+}
+
+void ArchiveForm::updateButtons()
+{
+    const int selected = int(entriesTable->selectionModel()->selectedRows().size());
+    openButton->setEnabled(selected == 1);
+    compareButton->setEnabled(selected == 2);
+    deleteButton->setEnabled(selected > 0);
+    exportButton->setEnabled(selected > 0);
+}
+
+void ArchiveForm::openSelected()
+{
+    const QList<qint64> ids = selectedIds();
+    if (ids.size() != 1)
+        return;
+    ArchiveEntry entry;
+    const Outcome loaded = archive.load(ids.first(), entry);
+    if (!loaded.succeeded()) {
+        dialogs::showOutcome(this, loaded);
+        return;
+    }
+    emit openRequested(entry);
+}
+
+void ArchiveForm::compareSelected()
+{
+    const QList<qint64> ids = selectedIds();
+    if (ids.size() != 2)
+        return;
+    ArchiveEntry entries[2];
+    for (int i = 0; i < 2; ++i) {
+        const Outcome loaded = archive.load(ids[i], entries[i]);
+        if (!loaded.succeeded()) {
+            dialogs::showOutcome(this, loaded);
+            return;
+        }
+    }
+    const bool comparable = entries[0].kind == entries[1].kind
+                            && (entries[0].kind == EntryKind::Mtj
+                                || entries[0].kind == EntryKind::Jtf
+                                || entries[0].kind == EntryKind::EventStatistics)
+                            && !entries[0].reply.isEmpty() && !entries[1].reply.isEmpty();
+    if (!comparable) {
+        dialogs::information(this, tr("Archive"),
+                             tr("Choose two event statistics, two MTJ or two JTF measurements "
+                                "downloaded from a tester to compare them on one chart."));
+        return;
+    }
+    // The listing is newest first: the older measurement is shown, the newer drawn over it.
+    emit compareRequested(entries[1], entries[0]);
+}
+
+void ArchiveForm::deleteSelected()
+{
+    const QList<qint64> ids = selectedIds();
+    if (ids.isEmpty())
+        return;
+    const int answer = UserDialogs::instance().message(
+        this, UserDialogs::Kind::Question, tr("Archive"),
+        tr("Delete %n entries from the archive? They cannot be brought back.", nullptr,
+           int(ids.size())),
+        UserDialogs::Yes | UserDialogs::No, UserDialogs::No, UserDialogs::No);
+    if (answer != UserDialogs::Yes)
+        return;
+    const Outcome removed = archive.remove(ids);
+    if (!removed.succeeded())
+        dialogs::showOutcome(this, removed);
+    refresh();
+}
+
+void ArchiveForm::exportSelected()
+{
+    // Each entry as its save wrote it: the table's CSV, the page's text, the SLA report.
+    for (const qint64 id : selectedIds()) {
+        ArchiveEntry entry;
+        const Outcome loaded = archive.load(id, entry);
+        if (!loaded.succeeded()) {
+            dialogs::showOutcome(this, loaded);
+            return;
+        }
+        const QString filter = EntryKinds::isTable(entry.kind)
+                                   ? QStringLiteral("csv format (*.csv)")
+                                   : tr("All (*)");
+        const QString name = dialogs::saveFileName(
+            this, tr("Export entry %1 (%2, %3)").arg(id).arg(kindText(entry.kind), entry.job.circuitId),
+            QString(), filter);
+        if (name.isEmpty())
+            return;
+        if (!WholeFile::write(name, entry.shown)) {
+            dialogs::critical(this, QStringLiteral("R4ID"), QStringLiteral("Can't open file"));
+            return;
+        }
+    }
+}
+
+void ArchiveForm::retranslate()
+{
+    setWindowTitle(tr("Archive"));
+    const QString texts[] = {tr("C&ircuit:"), tr("C&ustomer:"), tr("&Tester s/n:"), tr("&Kind:"),
+                             tr("&From:"),    tr("T&o:"),       tr("&Search:")};
+    for (int i = 0; i < 7; ++i)
+        labels[i]->setText(texts[i]);
+    fromLineEdit->setPlaceholderText(tr("YYYY-MM-DD"));
+    toLineEdit->setPlaceholderText(tr("YYYY-MM-DD"));
+    searchLineEdit->setPlaceholderText(tr("any field"));
+    kindComboBox->setItemText(0, tr("All kinds"));
+    for (int i = 1; i < kindComboBox->count(); ++i)
+        kindComboBox->setItemText(i, kindText(EntryKind(kindComboBox->itemData(i).toInt())));
+    entriesTable->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Kind"), tr("Circuit"),
+                                             tr("Customer"), tr("Tester"), tr("Port or file")});
+    openButton->setText(tr("&Open"));
+    exportButton->setText(tr("&Export..."));
+    compareButton->setText(tr("&Compare"));
+    deleteButton->setText(tr("&Delete"));
+    closeButton->setText(tr("Close"));
+}
+
+void ArchiveForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        refresh();
+    }
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,150 @@
+#include "archive/ArchiveDownloads.h"
+
+#include "config/ConfigRecord.h"
+#include "link/DeviceProtocol.h"
+#include "meas/Characteristic.h"
+#include "meas/ResultsText.h"
+#include "meas/TableText.h"
+#include "sla/StructureFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace ArchiveDownloads {
+
+void stamp(ArchiveEntry &entry, const Source &source)
+{
+    entry.job = source.job;
+    entry.testerSerial = source.testerSerial;
+    entry.firmware = source.firmwareVersion ? versionText(source.firmwareVersion).mid(2)
+                                            : QString(); // without "v."
+    entry.port = source.port;
+    if (!entry.time.isValid())
+        entry.time = QDateTime::currentDateTimeUtc();
+}
+
+ArchiveEntry results(const QByteArray &reply)
+{
+    ArchiveEntry entry;
+    entry.kind = EntryKind::Results;
+    entry.reply = reply;
+    entry.shown = ResultsText::pageText(ResultsText::payload(reply)).toUtf8();
+    return entry;
+}
+
+Table eventTable(const EventStatistics::Download &download)
+{
+    Table t;
+    t.headers = EventStatistics::headers();
+    const QList<EventRecord> minutes = EventStatistics::recordedMinutes(download.eventBlock);
+    t.lines.reserve(minutes.size());
+    for (int k = 0; k < minutes.size(); ++k)
+        t.lines << EventStatistics::rowLine(download.startTime, k, minutes[k]);
+    return t;
+}
+
+Table characteristicTable(EntryKind kind, const QString &replyText)
+{
+    const QStringList tokens = Characteristic::tokens(replyText);
+    switch (kind) {
+    case EntryKind::Jitter:
+        return {Characteristic::jitterHeaders(),
+                Characteristic::jitterRowLines(Characteristic::jitterValues(tokens))};
+    case EntryKind::Mtj:
+        return {Characteristic::mtjHeaders(),
+                Characteristic::mtjRowLines(Characteristic::pairs(tokens))};
+    case EntryKind::Jtf:
+        return {Characteristic::jtfHeaders(),
+                Characteristic::jtfRowLines(Characteristic::pairs(tokens))};
+    default:
+        return {};
+    }
+}
+
+ArchiveEntry eventStatistics(const QByteArray &reply)
+{
+    ArchiveEntry entry;
+    entry.kind = EntryKind::EventStatistics;
+    entry.reply = reply;
+    EventStatistics::Download download;
+    if (EventStatistics::decodeReply(reply, download)) {
+        const Table t = eventTable(download);
+        entry.shown = TableText::csv(t.headers, t.lines);
+    }
+    return entry;
+}
+
+ArchiveEntry characteristic(EntryKind kind, const QString &replyText)
+{
+    ArchiveEntry entry;
+    entry.kind = kind;
+    // The download took the reply's bytes one to one as characters.
+    entry.reply = replyText.toLatin1();
+    const Table t = characteristicTable(kind, replyText);
+    entry.shown = TableText::csv(t.headers, t.lines);
+    return entry;
+}
+
+ArchiveEntry configuration(EntryKind kind, const QByteArray &record)
+{
+    ArchiveEntry entry;
+    entry.kind = kind;
+    entry.reply = record;
+    entry.shown = ConfigRecord::toHex(record);
+    return entry;
+}
+
+ArchiveEntry slaCheck(const QByteArray &reply, const QByteArray &reportBytes,
+                      const QByteArray &inputs)
+{
+    ArchiveEntry entry;
+    entry.kind = EntryKind::SlaCheck;
+    entry.reply = reply;
+    entry.shown = reportBytes;
+    entry.inputs = inputs;
+    return entry;
+}
+
+QByteArray slaInputs(const Sla::Selections &selections, const SlaReportData &data,
+                     const Sla::Figures &figures)
+{
+    QJsonObject inputs;
+    inputs[QStringLiteral("norm")] = selections.norm;
+    inputs[QStringLiteral("normText")] = data.normText;
+    inputs[QStringLiteral("checkType")] = selections.checkType;
+    inputs[QStringLiteral("checkTypeText")] = data.checkTypeText;
+    inputs[QStringLiteral("measTime")] = selections.measTime;
+    inputs[QStringLiteral("measTimeText")] = data.measTimeText;
+    inputs[QStringLiteral("structure")] = QString::fromUtf8(
+        StructureFile::write(data.partHeaders, data.parts, data.networkTypes));
+    inputs[QStringLiteral("es")] = figures.es;
+    inputs[QStringLiteral("ses")] = figures.ses;
+    inputs[QStringLiteral("bbe")] = figures.bbe;
+    return QJsonDocument(inputs).toJson(QJsonDocument::Indented);
+}
+
+ArchiveEntry slaCheck(const QByteArray &reply, const Sla::Selections &selections,
+                      const SlaReportData &data, const Sla::Figures &figures)
+{
+    return slaCheck(reply, SlaReport::fileBytes(data), slaInputs(selections, data, figures));
+}
+
+bool table(const ArchiveEntry &entry, Table &out)
+{
+    if (!EntryKinds::isTable(entry.kind))
+        return false;
+    if (!entry.reply.isEmpty()) {
+        if (entry.kind == EntryKind::EventStatistics) {
+            EventStatistics::Download download;
+            if (!EventStatistics::decodeReply(entry.reply, download))
+                return false;
+            out = eventTable(download);
+        } else {
+            out = characteristicTable(entry.kind, QString::fromLatin1(entry.reply));
+        }
+        return true;
+    }
+    return false; // imported tables are read back by the CSV reader
+}
+
+} // namespace ArchiveDownloads

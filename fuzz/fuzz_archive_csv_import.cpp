@@ -1,0 +1,33 @@
+// CSV files offered for import: any bytes are a table of a known kind or refused, never a crash;
+// an accepted table has no row wider than its heading and exports again as a table of its kind.
+#include "archive/CsvImport.h"
+#include "meas/TableText.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const std::optional<EntryKind> kind :
+         {std::optional<EntryKind>(), std::optional<EntryKind>(EntryKind::Mtj)}) {
+        QString why;
+        const std::optional<CsvImport::Table> table = CsvImport::parse(bytes, kind, &why);
+        if (!table) {
+            if (why.isEmpty())
+                std::abort();
+            continue;
+        }
+        if (!EntryKinds::isTable(table->kind) || table->lines.size() > TableText::MaxRows)
+            std::abort();
+        for (const QString &line : table->lines) {
+            if (line.count(QLatin1Char(';')) > table->headers.size())
+                std::abort();
+        }
+        const QByteArray again = TableText::csv(table->headers, table->lines);
+        if (!CsvImport::parse(again, table->kind))
+            std::abort();
+    }
+    return 0;
+}
