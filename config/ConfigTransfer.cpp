@@ -5,7 +5,9 @@
 #include "config/ConfigRecord.h"
 #include "config/ParamStore.h"
 #include "link/Commands.h"
+#include "link/ExchangeBounds.h"
 #include "link/JobContext.h"
+#include "link/LineFailure.h"
 #include "link/ReplyReader.h"
 
 #include <QDateTime>
@@ -20,6 +22,9 @@ constexpr int RecordPauseMs = 200;
 constexpr int ChunkSize = 200;
 constexpr int ReadTimeoutMs = 100;
 constexpr int MaxReads = 10;
+// Echo, blank line, 150 hexadecimal digits, "OK" and line ends: 1.4 s at 1200 baud.
+constexpr int RecordReplyBytes = 170;
+constexpr int MaxRecordReplyBytes = 2000;
 // A configuration file is a couple of kilobytes; anything far larger was picked by mistake and
 // is not read into memory whole.
 constexpr qint64 MaxConfigFileBytes = 1024 * 1024;
@@ -47,15 +52,33 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record)
     ReplyReader::discard(*port, ChunkSize, ReadTimeoutMs);
     const bool sent = ReplyReader::send(*port, QByteArray(1, Command::ETX))
                       && ReplyReader::send(*port, Command::ReadConfig);
-    // What came before a read error is still used.
-    const QByteArray reply
-        = sent ? ReplyReader::readUntilEmpty(*port, ChunkSize, ReadTimeoutMs, MaxReads)
-               : QByteArray();
+    // The record counts only whole, up to its "OK": a cut one would reset parameters. The
+    // reply starts at the echo; what the tester still had to say before it is dropped.
+    ReplyReader::UntilOk how;
+    how.echo = Command::ReadConfig;
+    how.chunk = ChunkSize;
+    how.timeoutMs = ReadTimeoutMs;
+    how.maxTotalMs = ExchangeBounds::forLine(MaxReads * ReadTimeoutMs, RecordReplyBytes,
+                                             port->lineSpeed());
+    how.startMs = how.maxTotalMs;
+    how.quietMs = ExchangeBounds::ShortReplyQuietMs;
+    how.maxBytes = MaxRecordReplyBytes;
+    const ReplyReader::Reply answer = sent ? ReplyReader::readUntilOk(*port, how)
+                                           : ReplyReader::Reply();
+    const QByteArray &reply = answer.text;
     port->close();
 
-    const Outcome loadError = Outcome::failed(tr("r4id"), tr("Error while loading configuration."));
+    const QString loadText = tr("Error while loading configuration.");
+    const Outcome loadError = Outcome::failed(tr("r4id"), loadText);
     if (!sent)
         return context.finish(loadError);
+    if (!answer.complete && !answer.overflow) {
+        qCDebug(lcConfig) << "configuration reply cut off after" << answer.received << "bytes";
+        return context.finish(Outcome::failed(
+            tr("r4id"),
+            LineFailure::withCause(loadText, ReplyReader::cutCause(answer),
+                                   context.settings().name)));
+    }
     const ConfigRecord::Reply parsed = ConfigRecord::parseReply(reply);
     if (parsed.status == ConfigRecord::ReplyStatus::NoEcho) {
         qCDebug(lcConfig) << "no configuration in reply" << reply.left(64);

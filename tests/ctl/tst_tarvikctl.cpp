@@ -30,6 +30,7 @@
 #include <QTextEdit>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -85,6 +86,10 @@ private slots:
     void configSendCarriesTheFilesRecord();
     void resultsTextIsWhatTheTextPageHolds_data();
     void resultsTextIsWhatTheTextPageHolds();
+    void cutReplyFailsWithItsCauseAndWritesNothing_data();
+    void cutReplyFailsWithItsCauseAndWritesNothing();
+    void noiseAndSplitOkGiveTheSameFile_data();
+    void noiseAndSplitOkGiveTheSameFile();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -523,6 +528,105 @@ void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds()
     QTextEdit textPage;
     textPage.insertPlainText(page);
     QCOMPARE(ResultsText::pageText(page), textPage.toPlainText());
+}
+
+namespace {
+
+// The downloads with an output file, and what each says when its reply breaks off.
+void addDownloadRows(const std::function<void(const char *name, const QStringList &arguments,
+                                              const QString &message)> &add)
+{
+    add("results", {"results", "-o", "out"}, "Error while loading configuration.");
+    add("events", {"events", "-o", "out"}, "Error while loading");
+    add("jitter", {"jitter", "-o", "out"}, "Error");
+    add("MTJ", {"mtj", "-o", "out"}, "Error");
+    add("JTF", {"jtf", "-o", "out"}, "Error");
+    add("config get", {"config", "get", "-o", "out"}, "Error while loading configuration.");
+    add("SLA", {"sla", "--structure", "structure.csv", "--norm", "permanent", "--report", "out"},
+        "Error while loading");
+}
+
+} // namespace
+
+void TestTarvikCtl::cutReplyFailsWithItsCauseAndWritesNothing_data()
+{
+    QTest::addColumn<bool>("hangUp"); // else the tester freezes
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    for (const bool hangUp : {true, false}) {
+        addDownloadRows([&](const char *name, const QStringList &arguments,
+                            const QString &message) {
+            QTest::addRow("%s, %s", name, hangUp ? "hang-up" : "freeze")
+                << hangUp << arguments << message;
+        });
+    }
+}
+
+void TestTarvikCtl::cutReplyFailsWithItsCauseAndWritesNothing()
+{
+    QFETCH(bool, hangUp);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    SimScenario scenario;
+    // Into the payload of every reply: past the echo, short of the "OK".
+    (hangUp ? scenario.hangUpInReply : scenario.freezeInReply) = 40;
+    startSim(scenario);
+    writeFile(path(QStringLiteral("structure.csv")), Structure);
+
+    const Run ctl = run(arguments);
+    QVERIFY2(ctl.exitCode == 1, ctl.err.constData());
+    const QString cause = hangUp
+                              ? QStringLiteral("the line was hung up (cable or adapter unplugged).")
+                              : QStringLiteral("the tester stopped answering.");
+    const QString port = path(QStringLiteral("tester"));
+    const QString expected = QStringLiteral("tarvikctl: ") + port + QStringLiteral(": ") + message
+                             + QLatin1Char('\n') + port + QStringLiteral(": ") + cause;
+    QVERIFY2(QString::fromLocal8Bit(ctl.err).startsWith(expected), ctl.err.constData());
+    QVERIFY(!QFile::exists(path(QStringLiteral("out"))));
+}
+
+void TestTarvikCtl::noiseAndSplitOkGiveTheSameFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("arguments");
+    for (const char *fault : {"noise after ETX", "split OK"}) {
+        addDownloadRows([&](const char *name, const QStringList &arguments, const QString &) {
+            QTest::addRow("%s, %s", name, fault) << QString::fromLatin1(fault) << arguments;
+        });
+    }
+}
+
+void TestTarvikCtl::noiseAndSplitOkGiveTheSameFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, arguments);
+    writeFile(path(QStringLiteral("structure.csv")), Structure);
+    startSim();
+    const Run clean = run(arguments);
+    QVERIFY2(clean.exitCode == 0 || clean.exitCode == 4, clean.err.constData());
+    const QByteArray expected = readAll(path(QStringLiteral("out")));
+    QVERIFY(!expected.isEmpty());
+    QFile::remove(path(QStringLiteral("out")));
+    sim->stop();
+
+    SimScenario scenario;
+    if (fault == QLatin1String("split OK")) {
+        scenario.splitOkMs = 150;
+    } else {
+        // Stale text with an "OK" of its own, and random bytes, after every ETX.
+        scenario.junkAfterEtx = "xx OK\r\nERROR\r\n";
+        scenario.garbageBytes = 7;
+    }
+    startSim(scenario);
+    const Run faulty = run(arguments);
+    QVERIFY2(faulty.exitCode == clean.exitCode, faulty.err.constData());
+    // The SLA report carries the time of its check.
+    const auto timeless = [](const QByteArray &bytes) {
+        return QString::fromLatin1(bytes).replace(
+            QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d")),
+            QStringLiteral("(time)"));
+    };
+    QCOMPARE(timeless(readAll(path(QStringLiteral("out")))), timeless(expected));
 }
 
 int main(int argc, char *argv[])
