@@ -11,6 +11,8 @@
 #include "link/ReplyReader.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QFileInfo>
 
 const QString ConfigTransfer::Group = QStringLiteral("q4config");
@@ -147,7 +149,7 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
     return Outcome::done();
 }
 
-Outcome ConfigTransfer::readFile(const QString &fileName)
+Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Result *check)
 {
     const QFileInfo info(fileName);
     if (!info.isFile() || !info.isReadable())
@@ -158,7 +160,15 @@ Outcome ConfigTransfer::readFile(const QString &fileName)
     if (!config.isReadable() || !config.hasGroup(Group))
         return Outcome::failed(tr("r4id"), tr("File is incorrect"));
     config.setGroup(Group);
-    for (const QString &key : store.keys())
-        store.setValue(key, config.readEntry(key, QString()));
+    const ConfigFileCheck::Result found = ConfigFileCheck::check(
+        [&config](const QString &key) { return config.readEntry(key, QString()); });
+    for (const QString &key : store.keys()) {
+        const bool refused = std::any_of(found.refused.cbegin(), found.refused.cend(),
+                                         [&key](const auto &r) { return r.key == key; });
+        if (!refused)
+            store.setValue(key, config.readEntry(key, QString()));
+    }
+    if (check)
+        *check = found;
     return Outcome::done();
 }

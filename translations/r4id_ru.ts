@@ -58,6 +58,14 @@ sucsessfully send</source>
         <source>File is incorrect</source>
         <translation>Неверный формат файла</translation>
     </message>
+    <message>
+        <source>The configuration file gives values the tester cannot take:</source>
+        <translation>В файле конфигурации есть значения, которые тестер не может принять:</translation>
+    </message>
+    <message>
+        <source>The configuration file lacks these parameters: %1</source>
+        <translation>В файле конфигурации нет этих параметров: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>

@@ -5,6 +5,7 @@
 #include "common/Outcome.h"
 #include "common/UserDialogs.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +46,8 @@ private slots:
     void saveOverForeignFile();
     void openTakesListedTextsExactly();
     void missingKeysEmptyFreeValuesAndKeepListed();
+    void valuesAParameterCannotTakeAreRefused_data();
+    void valuesAParameterCannotTakeAreRefused();
     void openDoesNotApplyRules();
     void unreadableOrForeignFileChangesNothing_data();
     void unreadableOrForeignFileChangesNothing();
@@ -172,6 +175,54 @@ void TestConfigFiles::missingKeysEmptyFreeValuesAndKeepListed()
     // The next rule run (any edit in the tree) warns about the empty pattern.
     QVERIFY(!shown(store.applyRules()));
     QCOMPARE(dialogs.texts(), QStringList{"'' is not a valid heximal number."});
+}
+
+void TestConfigFiles::valuesAParameterCannotTakeAreRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("listed, outside the list") << "lineInterface_Mode" << "PCM31" << true;
+    QTest::newRow("listed, other case") << "lineInterface_Mode" << "monit" << true;
+    QTest::newRow("number, -1 (a send would make it ff)") << "contextMenu_LedsBr" << "-1" << true;
+    QTest::newRow("number above its range") << "contextMenu_Backlight" << "101" << true;
+    QTest::newRow("number that is no number") << "voiceFunction_Volume" << "loud" << true;
+    QTest::newRow("pattern that is not hexadecimal") << "testPattern_User" << "00XYZ0" << true;
+    QTest::newRow("time that is no time") << "c_basicSettings_MeasTime" << "1h30" << true;
+    QTest::newRow("time slots that are not hexadecimal")
+        << "lineInterface_TestSpeed_Receive" << "zz 0" << true;
+    QTest::newRow("number at the top of its range") << "contextMenu_Backlight" << "100" << false;
+    QTest::newRow("time slots in capitals") << "lineInterface_TestSpeed_Receive" << "6 FFFFFFFF"
+                                            << false;
+}
+
+void TestConfigFiles::valuesAParameterCannotTakeAreRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, refused);
+    // The program's own file with one value changed.
+    const QString path = dir.filePath("one.cfg");
+    {
+        ParamStore saved;
+        QVERIFY(ConfigTransfer(saved).writeFile(path).succeeded());
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QStringLiteral("q4config/") + key, value);
+    }
+    ParamStore store;
+    const QString before = store.value(key);
+    ConfigFileCheck::Result check;
+    QVERIFY(ConfigTransfer(store).readFile(path, &check).succeeded());
+    QVERIFY(check.missing.isEmpty());
+    if (refused) {
+        QCOMPARE(check.refused.size(), 1);
+        QCOMPARE(check.refused[0].key, key);
+        QCOMPARE(check.refused[0].value, value);
+        QCOMPARE(store.value(key), before);
+    } else {
+        QVERIFY(check.refused.isEmpty());
+        QCOMPARE(store.value(key), value);
+    }
 }
 
 void TestConfigFiles::openDoesNotApplyRules()

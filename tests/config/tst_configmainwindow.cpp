@@ -28,6 +28,7 @@ private slots:
     void openAfterPromptNoThenCancelChangesNothing();
     void openCancelledAtPromptAsksNoFile();
     void openReplacesValuesAndClearsModified();
+    void openNamesRefusedValues();
     void newFileRestoresDefaults();
     void loadAndSendWithTester();
     void noPortNameAsksForOne();
@@ -159,6 +160,27 @@ void TestConfigMainWindow::openReplacesValuesAndClearsModified()
     QCOMPARE(dialogs->texts().last(), QStringLiteral("File is incorrect"));
     QVERIFY(window->isModified());
     QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+}
+
+void TestConfigMainWindow::openNamesRefusedValues()
+{
+    // Missing keys stay quiet; values the parameters cannot take are named and not taken.
+    const QString path = dir.filePath("refused.cfg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[q4config]\nlineInterface_Mode=Monit\ncontextMenu_LedsBr=-1\n"
+               "insertErrors_Count=7\n");
+    file.close();
+    const QString ledsBefore = window->paramStore->value("contextMenu_LedsBr");
+    dialogs->fileNames.enqueue(path);
+    window->loadFromFile();
+    QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+    QCOMPARE(window->paramStore->value("contextMenu_LedsBr"), ledsBefore);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Warning);
+    QCOMPARE(dialogs->texts().first(),
+             QStringLiteral("The configuration file gives values the tester cannot take:\n"
+                            "  insertErrors_Count = \"7\"\n  contextMenu_LedsBr = \"-1\""));
 }
 
 void TestConfigMainWindow::newFileRestoresDefaults()

@@ -84,6 +84,7 @@ private slots:
     void interruptMidDownloadSendsEtxClosesThePortAndWritesNothing();
     void ledsLogChangesAndOutliveASilentSpell();
     void configSendCarriesTheFilesRecord();
+    void configSendRefusesValuesTheTesterCannotTake();
     void resultsTextIsWhatTheTextPageHolds_data();
     void resultsTextIsWhatTheTextPageHolds();
     void cutReplyFailsWithItsCauseAndWritesNothing_data();
@@ -506,6 +507,29 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(shown.out.contains("Line interface / Mode: Monit\n"));
     QCOMPARE(shown.out.count('\n'), 44);
+}
+
+void TestTarvikCtl::configSendRefusesValuesTheTesterCannotTake()
+{
+    startSim();
+    // Half the keys missing: sent, with a warning that names them.
+    writeFile(path(QStringLiteral("half.cfg")), "[q4config]\nlineInterface_Mode=Monit\n");
+    const Run half = run({"config", "send", "half.cfg"});
+    QVERIFY2(half.exitCode == 0, half.err.constData());
+    QVERIFY2(half.err.contains("lacks these parameters: lineInterface_StructCycle, "),
+             half.err.constData());
+    QVERIFY(sim->commands().contains("atn\n"));
+
+    // A value outside its range: refused by name, nothing sent.
+    sim->clearTranscript();
+    writeFile(path(QStringLiteral("wrapped.cfg")),
+              "[q4config]\nlineInterface_Mode=Monit\ncontextMenu_LedsBr=-1\n");
+    const Run wrapped = run({"config", "send", "wrapped.cfg"});
+    QCOMPARE(wrapped.exitCode, 3);
+    QVERIFY2(wrapped.err.contains("values the tester cannot take:\n  contextMenu_LedsBr = \"-1\""),
+             wrapped.err.constData());
+    QVERIFY(!wrapped.err.contains("sucsessfully"));
+    QVERIFY(sim->commands().isEmpty());
 }
 
 void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds_data()
