@@ -30,6 +30,7 @@
 #include <QTextEdit>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <functional>
 #include <memory>
 
@@ -85,6 +86,8 @@ private slots:
     void ledsLogChangesAndOutliveASilentSpell();
     void configSendCarriesTheFilesRecord();
     void configSendRefusesValuesTheTesterCannotTake();
+    void ledsLogOnAFullDiskIsToldAndEndsNonZero();
+    void fileSizeLimitIsAFileErrorNotASignal();
     void resultsTextIsWhatTheTextPageHolds_data();
     void resultsTextIsWhatTheTextPageHolds();
     void cutReplyFailsWithItsCauseAndWritesNothing_data();
@@ -530,6 +533,56 @@ void TestTarvikCtl::configSendRefusesValuesTheTesterCannotTake()
              wrapped.err.constData());
     QVERIFY(!wrapped.err.contains("sucsessfully"));
     QVERIFY(sim->commands().isEmpty());
+}
+
+void TestTarvikCtl::ledsLogOnAFullDiskIsToldAndEndsNonZero()
+{
+    SimScenario scenario;
+    scenario.ledScript = {0x0000, 0x8000}; // LOS red, then off, and again
+    scenario.ledStepMs = 300;
+    startSim(scenario);
+    QProcess process;
+    // Every write to /dev/full fails as on a full disk.
+    startCtl(process, {"--port", path(QStringLiteral("tester")), "leds", "--log", "/dev/full"});
+    QByteArray err;
+    QByteArray out;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            err += process.readAllStandardError();
+            out += process.readAllStandardOutput();
+            return err.contains("Can't open log file") && out.count('\n') >= 3;
+        },
+        30000));
+    // Told once, with the system's reason; the LEDs are still followed.
+    QVERIFY2(err.contains("/dev/full: Can't open log file (No space left on device)"),
+             err.constData());
+    QCOMPARE(err.count("Can't open log file"), 1);
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 3);
+}
+
+void TestTarvikCtl::fileSizeLimitIsAFileErrorNotASignal()
+{
+    startSim();
+    QProcess process;
+    // The tool as a shell would start it: the signal at its default, a small file-size limit.
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    startCtl(process, {"--port", path(QStringLiteral("tester")), "events", "-o", "out.csv"});
+    QVERIFY(process.waitForFinished(ProcessTimeoutMs));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(process.exitCode() == 3, err.constData());
+    QVERIFY2(err.contains("File too large"), err.constData());
+    QVERIFY(!QFile::exists(path(QStringLiteral("out.csv"))));
 }
 
 void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds_data()

@@ -97,6 +97,9 @@ void TestSlaDownload::failedDownloadTellsWhy_data()
     QTest::newRow("page never ends with OK")
         << QByteArray("atm0\r\nG.821\r\n%ES: 1\r\n%SES: 1\r\n%BBE: 1\r\nFar end\r\n") << false
         << -1 << ErrorWhileLoading + "\n%1: the tester stopped answering.";
+    // A line that never stops talking is cut off at 64 KiB, as the other text replies are.
+    QTest::newRow("endless page") << QByteArray("atm0\r\n" + QByteArray(2 * 64 * 1024, 'x'))
+                                  << false << -1 << ErrorWhileLoading;
     QTest::newRow("silent after at") << QByteArray() << false << 2
                                      << ErrorWhileLoading + "\n%1: the tester stopped answering.";
     QTest::newRow("no OK to at") << QByteArray() << true << -1 << "Not response for AT";
