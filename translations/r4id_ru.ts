@@ -356,6 +356,13 @@ sucsessfully send</source>
     </message>
 </context>
 <context>
+    <name>InputFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
     <name>Keypad</name>
     <message>
         <source>F1</source>

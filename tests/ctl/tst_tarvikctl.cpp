@@ -31,6 +31,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <functional>
 #include <memory>
 
@@ -349,6 +350,12 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
     QTest::newRow("structure file that is not one")
         << "" << QStringList{"sla", "--structure", "garbage.cfg", "--norm", "permanent"} << 3
         << "File is incorrect";
+    // A FIFO would block the open until something writes to it, past Ctrl+C.
+    QTest::newRow("structure file that is a FIFO")
+        << "" << QStringList{"sla", "--structure", "fifo", "--norm", "permanent"} << 3
+        << "fifo: Can't open file (not a regular file)";
+    QTest::newRow("configuration file that is a FIFO")
+        << "" << QStringList{"config", "send", "fifo"} << 3 << "fifo: Can't open file";
     QTest::newRow("output that cannot be written")
         << "" << QStringList{"events", "-o", "no/such/folder/out.csv"} << 3 << "Can't open file";
     QTest::newRow("unknown command") << "" << QStringList{"fetch"} << 2 << "unknown command";
@@ -376,6 +383,7 @@ void TestTarvikCtl::exitStatusesAndMessages()
     startSim(scenario);
     writeFile(path(QStringLiteral("garbage.cfg")), "PIN;;;\n\x01\x02 not a file\n");
     writeFile(path(QStringLiteral("structure.csv")), Structure);
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
 
     const Run ctl = run(arguments, fault != QLatin1String("no port")
                                        && !arguments.contains(QStringLiteral("--port")));
