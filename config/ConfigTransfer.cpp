@@ -133,6 +133,7 @@ Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &recor
 Outcome ConfigTransfer::writeFile(const QString &fileName)
 {
     bool written = false;
+    QString reason;
     {
         Config config(fileName, 0);
         config.clear(); // the file holds this configuration and nothing else
@@ -140,11 +141,15 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
             config.setGroup(Group);
             config.writeEntry(key, store.value(key));
         }
-        written = config.write();
+        written = config.write(&reason);
     }
     if (!written) {
-        qCWarning(lcConfig) << "cannot write" << fileName;
-        return Outcome::failed(tr("r4id"), tr("Can't open file"));
+        qCWarning(lcConfig) << "cannot write" << fileName << reason;
+        // The window's words, with the system's reason after them.
+        return Outcome::failed(tr("r4id"), reason.isEmpty()
+                                               ? tr("Can't open file")
+                                               : tr("Can't open file") + QStringLiteral(" (")
+                                                     + reason + QLatin1Char(')'));
     }
     return Outcome::done();
 }

@@ -25,6 +25,21 @@ Questions and reports: support@tarvik.example</source>
     </message>
 </context>
 <context>
+    <name>Config</name>
+    <message>
+        <source>temporary folder %1: %2</source>
+        <translation>временная папка %1: %2</translation>
+    </message>
+    <message>
+        <source>the draft could not be written</source>
+        <translation>не удалось записать черновик</translation>
+    </message>
+    <message>
+        <source>the draft could not be read back</source>
+        <translation>не удалось прочитать черновик</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>r4id</source>

@@ -54,6 +54,7 @@ private slots:
     void failedSaveReportsAndKeepsOldFile();
     void saveOnFullDiskReportsAndKeepsOldFile_data();
     void saveOnFullDiskReportsAndKeepsOldFile();
+    void unusableTemporaryFolderIsNamed();
 
 private:
     QTemporaryDir dir;
@@ -307,7 +308,10 @@ void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
         QVERIFY(!shown(ConfigTransfer(store).writeFile(path)));
     QFile::setPermissions(subdir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QCOMPARE(dialogs.texts(), QStringList(refused ? 2 : 1, "Can't open file"));
+    // The window's words, then the system's reason.
+    QCOMPARE(dialogs.texts().size(), refused ? 2 : 1);
+    for (const QString &text : dialogs.texts())
+        QVERIFY2(text.startsWith("Can't open file (") && text.endsWith(')'), qPrintable(text));
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), good);
@@ -344,9 +348,36 @@ void TestConfigFiles::saveOnFullDiskReportsAndKeepsOldFile()
         saved = shown(ConfigTransfer(store).writeFile(path));
     }
     QVERIFY(!saved);
-    QCOMPARE(dialogs.texts(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs.texts().size(), 1);
+    // The draft in the temporary folder meets the limit first, and the message names it.
+    QVERIFY2(dialogs.texts()[0].startsWith("Can't open file (temporary folder "),
+             qPrintable(dialogs.texts()[0]));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), good);
+}
+
+void TestConfigFiles::unusableTemporaryFolderIsNamed()
+{
+    // The draft of a configuration file is made in the temporary folder: when that fails, the
+    // message names that folder, not the file the user chose.
+    // A plain file where the folder should be: nothing can be made in it, even by root.
+    const QString missing = dir.filePath("not-a-folder");
+    {
+        QFile plain(missing);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    }
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    ParamStore store;
+    const Outcome outcome = ConfigTransfer(store).writeFile(dir.filePath("target.cfg"));
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+    QVERIFY(!outcome.succeeded());
+    QVERIFY2(outcome.text.startsWith("Can't open file (temporary folder " + missing + ": "),
+             qPrintable(outcome.text));
+    QVERIFY(!QFile::exists(dir.filePath("target.cfg")));
 }
 
 QTEST_GUILESS_MAIN(TestConfigFiles)

@@ -87,7 +87,8 @@ void TestConfigMainWindow::saveClearsModifiedFailedSaveKeepsIt()
     dialogs->fileNames.dequeue();
     dialogs->fileNames.enqueue(blocker.fileName() + "/cannot.cfg");
     window->saveToFile();
-    QCOMPARE(dialogs->texts(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs->texts().size(), 1);
+    QVERIFY(dialogs->texts()[0].startsWith("Can't open file ("));
     QVERIFY(window->isModified());
 
     dialogs->fileNames.enqueue(dir.filePath("saved.cfg"));

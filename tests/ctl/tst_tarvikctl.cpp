@@ -356,6 +356,12 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
         << "fifo: Can't open file (not a regular file)";
     QTest::newRow("configuration file that is a FIFO")
         << "" << QStringList{"config", "send", "fifo"} << 3 << "fifo: Can't open file";
+    QTest::newRow("screenshot that cannot be written")
+        << "" << QStringList{"screen", "-o", "no/such/folder/s.png"} << 3
+        << "Can't save screenshot. (";
+    QTest::newRow("configuration that cannot be written")
+        << "" << QStringList{"config", "get", "-o", "no/such/folder/c.cfg"} << 3
+        << "Can't open file (";
     QTest::newRow("output that cannot be written")
         << "" << QStringList{"events", "-o", "no/such/folder/out.csv"} << 3 << "Can't open file";
     QTest::newRow("unknown command") << "" << QStringList{"fetch"} << 2 << "unknown command";
