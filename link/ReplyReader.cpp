@@ -115,7 +115,9 @@ Reply readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyRead
     reply.received = text.size();
     reply.overflow = text.size() >= maxBytes;
     const qsizetype start = echo.isEmpty() ? 0 : echoAt(text, echo);
-    if (start > 0)
+    if (start < 0)
+        text.clear(); // nothing of it was the reply
+    else if (start > 0)
         text.remove(0, start);
     reply.complete = start >= 0 && !reply.overflow && endsWithOk(text);
     return reply;
