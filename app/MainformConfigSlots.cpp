@@ -43,7 +43,8 @@ void MainformImpl::loadFromFile()
         return;
     if (configTree)
         configTree->selectFirstItem();
-    const Outcome read = ConfigTransfer(*paramStore).readFile(name);
+    ConfigFileCheck::Result check;
+    const Outcome read = ConfigTransfer(*paramStore).readFile(name, &check);
     if (!read.succeeded()) {
         dialogs::showOutcome(this, read);
         return;
@@ -51,6 +52,11 @@ void MainformImpl::loadFromFile()
     if (configTree)
         configTree->refreshValues();
     setModified(false);
+    // The values the parameters kept instead are on screen; say which ones the file had.
+    if (!check.refused.isEmpty())
+        dialogs::showOutcome(this, Outcome::failed(tr("r4id"),
+                                                   ConfigFileCheck::refusedText(check.refused),
+                                                   Outcome::Severity::Warning));
 }
 
 void MainformImpl::newFile()

@@ -404,10 +404,14 @@ void MainformImpl::saveScreen()
     // The name is used as typed: "shot" with the PNG filter writes a PNG file named "shot".
     const QString format = request.selectedFilter.mid(2);
     const QPixmap &pixmap = deviceView->screenPixmap();
-    if (ScreenImage::writeFile(pixmap.toImage(), fileName, format.toLatin1()))
+    QString reason;
+    if (ScreenImage::writeFile(pixmap.toImage(), fileName, format.toLatin1(), &reason))
         dialogs::information(this, tr("r4id"), tr("Screenshot saved."));
     else
-        dialogs::critical(this, tr("r4id"), tr("Can't save screenshot."));
+        dialogs::critical(this, tr("r4id"),
+                          reason.isEmpty() ? tr("Can't save screenshot.")
+                                           : tr("Can't save screenshot.") + QLatin1Char('\n')
+                                                 + reason);
 }
 
 void MainformImpl::helpFormShow()

@@ -2,6 +2,8 @@
 
 #include "common/WholeFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -92,11 +94,19 @@ QMap<QString, QVariant> Config::entries() const
     return values;
 }
 
-QByteArray Config::iniText(const QMap<QString, QVariant> &values) const
+QByteArray Config::iniText(const QMap<QString, QVariant> &values, QString *error) const
 {
+    // The draft is made in the temporary folder: a failure there is that folder's, not the
+    // target's, and the message says so.
+    const auto scratchFailed = [error](const QString &reason) {
+        if (error)
+            *error = QCoreApplication::translate("Config", "temporary folder %1: %2")
+                         .arg(QDir::toNativeSeparators(QDir::tempPath()), reason);
+        return QByteArray();
+    };
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return {};
+        return scratchFailed(scratch.errorString());
     const QString draftPath = scratch.filePath(QStringLiteral("draft.ini"));
     {
         QSettings draft(draftPath, QSettings::IniFormat);
@@ -104,37 +114,39 @@ QByteArray Config::iniText(const QMap<QString, QVariant> &values) const
             draft.setValue(it.key(), it.value());
         draft.sync();
         if (draft.status() != QSettings::NoError)
-            return {};
+            return scratchFailed(QCoreApplication::translate("Config", "the draft could not be written"));
     }
     QFile file(draftPath);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return scratchFailed(file.errorString());
     const QByteArray text = file.readAll();
     file.close();
 
     // The draft may have been cut short without a word; read a checked copy of it back under a
     // new name (the settings layer would answer from its cache for the old one).
     const QString checkPath = scratch.filePath(QStringLiteral("check.ini"));
-    if (!WholeFile::write(checkPath, text))
-        return {};
+    QString reason;
+    if (!WholeFile::write(checkPath, text, &reason))
+        return scratchFailed(reason);
     const QSettings check(checkPath, QSettings::IniFormat);
+    const QString unread = QCoreApplication::translate("Config", "the draft could not be read back");
     if (check.status() != QSettings::NoError || check.allKeys().size() != values.size())
-        return {};
+        return scratchFailed(unread);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (entryText(check.value(it.key())) != entryText(it.value()))
-            return {};
+            return scratchFailed(unread);
     }
     return text;
 }
 
-bool Config::write()
+bool Config::write(QString *error)
 {
     if (!pending)
         return true;
     pending = false; // a failed save is reported once; the destructor does not try again
     const QMap<QString, QVariant> values = entries();
-    const QByteArray text = iniText(values);
+    const QByteArray text = iniText(values, error);
     if (text.isEmpty() && !values.isEmpty())
         return false;
-    return WholeFile::write(fileName, text);
+    return WholeFile::write(fileName, text, error);
 }

@@ -28,11 +28,14 @@ public:
 
     bool hasGroup(const QString &group) const;
     bool isReadable() const; // the file was read without a format error
-    bool write();            // false when the file could not be written
+    // False when the file could not be written; error then says why (naming the temporary
+    // folder when it was the draft there that failed).
+    bool write(QString *error = nullptr);
 
 private:
     QMap<QString, QVariant> entries() const; // what the file is to hold, by "group/key"
-    QByteArray iniText(const QMap<QString, QVariant> &values) const; // empty on failure
+    // Empty on failure, error then saying why.
+    QByteArray iniText(const QMap<QString, QVariant> &values, QString *error) const;
 
     QString fileName;
     QSettings settings; // the file as read; never changed, so it never writes

@@ -5,10 +5,14 @@
 #include "config/ConfigRecord.h"
 #include "config/ParamStore.h"
 #include "link/Commands.h"
+#include "link/ExchangeBounds.h"
 #include "link/JobContext.h"
+#include "link/LineFailure.h"
 #include "link/ReplyReader.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QFileInfo>
 
 const QString ConfigTransfer::Group = QStringLiteral("q4config");
@@ -20,6 +24,9 @@ constexpr int RecordPauseMs = 200;
 constexpr int ChunkSize = 200;
 constexpr int ReadTimeoutMs = 100;
 constexpr int MaxReads = 10;
+// Echo, blank line, 150 hexadecimal digits, "OK" and line ends: 1.4 s at 1200 baud.
+constexpr int RecordReplyBytes = 170;
+constexpr int MaxRecordReplyBytes = 2000;
 // A configuration file is a couple of kilobytes; anything far larger was picked by mistake and
 // is not read into memory whole.
 constexpr qint64 MaxConfigFileBytes = 1024 * 1024;
@@ -47,15 +54,33 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record)
     ReplyReader::discard(*port, ChunkSize, ReadTimeoutMs);
     const bool sent = ReplyReader::send(*port, QByteArray(1, Command::ETX))
                       && ReplyReader::send(*port, Command::ReadConfig);
-    // What came before a read error is still used.
-    const QByteArray reply
-        = sent ? ReplyReader::readUntilEmpty(*port, ChunkSize, ReadTimeoutMs, MaxReads)
-               : QByteArray();
+    // The record counts only whole, up to its "OK": a cut one would reset parameters. The
+    // reply starts at the echo; what the tester still had to say before it is dropped.
+    ReplyReader::UntilOk how;
+    how.echo = Command::ReadConfig;
+    how.chunk = ChunkSize;
+    how.timeoutMs = ReadTimeoutMs;
+    how.maxTotalMs = ExchangeBounds::forLine(MaxReads * ReadTimeoutMs, RecordReplyBytes,
+                                             port->lineSpeed());
+    how.startMs = how.maxTotalMs;
+    how.quietMs = ExchangeBounds::ShortReplyQuietMs;
+    how.maxBytes = MaxRecordReplyBytes;
+    const ReplyReader::Reply answer = sent ? ReplyReader::readUntilOk(*port, how)
+                                           : ReplyReader::Reply();
+    const QByteArray &reply = answer.text;
     port->close();
 
-    const Outcome loadError = Outcome::failed(tr("r4id"), tr("Error while loading configuration."));
+    const QString loadText = tr("Error while loading configuration.");
+    const Outcome loadError = Outcome::failed(tr("r4id"), loadText);
     if (!sent)
         return context.finish(loadError);
+    if (!answer.complete && !answer.overflow) {
+        qCDebug(lcConfig) << "configuration reply cut off after" << answer.received << "bytes";
+        return context.finish(Outcome::failed(
+            tr("r4id"),
+            LineFailure::withCause(loadText, ReplyReader::cutCause(answer),
+                                   context.settings().name)));
+    }
     const ConfigRecord::Reply parsed = ConfigRecord::parseReply(reply);
     if (parsed.status == ConfigRecord::ReplyStatus::NoEcho) {
         qCDebug(lcConfig) << "no configuration in reply" << reply.left(64);
@@ -108,6 +133,7 @@ Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &recor
 Outcome ConfigTransfer::writeFile(const QString &fileName)
 {
     bool written = false;
+    QString reason;
     {
         Config config(fileName, 0);
         config.clear(); // the file holds this configuration and nothing else
@@ -115,16 +141,20 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
             config.setGroup(Group);
             config.writeEntry(key, store.value(key));
         }
-        written = config.write();
+        written = config.write(&reason);
     }
     if (!written) {
-        qCWarning(lcConfig) << "cannot write" << fileName;
-        return Outcome::failed(tr("r4id"), tr("Can't open file"));
+        qCWarning(lcConfig) << "cannot write" << fileName << reason;
+        // The window's words, with the system's reason after them.
+        return Outcome::failed(tr("r4id"), reason.isEmpty()
+                                               ? tr("Can't open file")
+                                               : tr("Can't open file") + QStringLiteral(" (")
+                                                     + reason + QLatin1Char(')'));
     }
     return Outcome::done();
 }
 
-Outcome ConfigTransfer::readFile(const QString &fileName)
+Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Result *check)
 {
     const QFileInfo info(fileName);
     if (!info.isFile() || !info.isReadable())
@@ -135,17 +165,27 @@ Outcome ConfigTransfer::readFile(const QString &fileName)
     if (!config.isReadable() || !config.hasGroup(Group))
         return Outcome::failed(tr("r4id"), tr("File is incorrect"));
     config.setGroup(Group);
+    const ConfigFileCheck::Result found = ConfigFileCheck::check(
+        [&config](const QString &key) { return config.readEntry(key, QString()); });
+    const auto isRefused = [&found](const QString &key) {
+        return std::any_of(found.refused.cbegin(), found.refused.cend(),
+                           [&key](const auto &r) { return r.key == key; });
+    };
     const QStringList voiceSlots = {QStringLiteral("voiceFunction_Ts_Send"),
                                     QStringLiteral("voiceFunction_Ts_Recv")};
     for (const QString &key : store.keys()) {
-        if (!voiceSlots.contains(key))
+        if (!voiceSlots.contains(key) && !isRefused(key))
             store.setValue(key, config.readEntry(key, QString()));
     }
     // The voice slots once the file's frame structure is in: a slot the lists in force refuse
     // is still taken when that structure offers it, or has no time slots to check it against,
     // so that a configuration saved from the tester goes back to it as it was.
     const int structCycle = store.index(QStringLiteral("lineInterface_StructCycle"));
-    for (const QString &key : voiceSlots)
-        store.setVoiceSlot(key, config.readEntry(key, QString()), structCycle);
+    for (const QString &key : voiceSlots) {
+        if (!isRefused(key))
+            store.setVoiceSlot(key, config.readEntry(key, QString()), structCycle);
+    }
+    if (check)
+        *check = found;
     return Outcome::done();
 }

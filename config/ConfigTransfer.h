@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Outcome.h"
+#include "config/ConfigFileCheck.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -36,9 +37,11 @@ public:
     Outcome writeFile(const QString &fileName);
     // Fails for a file that cannot be read or is not a configuration; the store is then
     // unchanged. Keys the file lacks leave listed parameters as they were and free-valued ones
-    // empty. The voice slots are checked against the file's frame structure as well as the
-    // lists in force (ParamStore::setVoiceSlot).
-    Outcome readFile(const QString &fileName);
+    // empty; a value its parameter cannot take leaves that parameter as it was. The voice slots
+    // are checked against the file's frame structure as well as the lists in force
+    // (ParamStore::setVoiceSlot). check, when given, receives the missing keys and the refused
+    // values.
+    Outcome readFile(const QString &fileName, ConfigFileCheck::Result *check = nullptr);
 
     // The success texts of the popup.
     static QString loadedText();

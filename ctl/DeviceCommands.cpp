@@ -134,11 +134,21 @@ int loadFromTester(CtlRunner &runner, ParamStore &store)
     return CtlExit::Success;
 }
 
-int readConfigFile(CtlRunner &runner, ParamStore &store, const QString &path)
+// forSending: a value the tester cannot take refuses the file, and missing keys are warned of.
+int readConfigFile(CtlRunner &runner, ParamStore &store, const QString &path,
+                   bool forSending = false)
 {
-    const Outcome read = ConfigTransfer(store).readFile(path);
+    ConfigFileCheck::Result check;
+    const Outcome read = ConfigTransfer(store).readFile(path, &check);
     if (!read.succeeded())
         return runner.fileError(read.text, path);
+    if (!forSending)
+        return CtlExit::Success;
+    if (!check.refused.isEmpty())
+        return runner.fileError(ConfigFileCheck::refusedText(check.refused), path);
+    if (!check.missing.isEmpty())
+        runner.note(TarvikCtl::tr("Warning: %1")
+                        .arg(path + QStringLiteral(": ") + ConfigFileCheck::missingText(check.missing)));
     return CtlExit::Success;
 }
 
@@ -182,7 +192,8 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
         return *end;
     ParamStore store;
     const QString path = command.options().positionalArguments().first();
-    if (const int status = readConfigFile(runner, store, path); status != CtlExit::Success)
+    if (const int status = readConfigFile(runner, store, path, true);
+        status != CtlExit::Success)
         return status;
     const QByteArray record = ConfigTransfer(store).deviceRecord();
     const Outcome outcome = runner.run(

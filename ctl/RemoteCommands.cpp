@@ -134,17 +134,26 @@ int leds(CtlRunner &runner, const QStringList &arguments)
     if (const auto end = command.expectArguments(runner, 0, 0))
         return *end;
     const QString logPath = command.options().value(QStringLiteral("log"));
+    QString logError; // the system's reason for the last line that did not reach the log
     const auto appendToLog = [&](const QByteArray &line) {
         if (logPath.isEmpty())
             return true;
+        // Unbuffered, so a full disk shows at this line's write and not at some later close.
         QFile file(logPath);
-        return file.open(QIODevice::WriteOnly | QIODevice::Append)
-               && file.write(line) == line.size();
+        const bool logged = file.open(QIODevice::WriteOnly | QIODevice::Append
+                                      | QIODevice::Unbuffered)
+                            && file.write(line) == line.size();
+        if (!logged)
+            logError = file.errorString();
+        return logged;
     };
     if (!appendToLog({})) {
         return runner.fileError(QCoreApplication::translate("LedFrame", "Can't open log file"),
-                                logPath);
+                                logPath, logError);
     }
+    // A log line that cannot be written is told once; the LEDs are still followed and printed,
+    // and the exit status says at the end that the log is incomplete.
+    bool logFailed = false;
 
     PortThread thread;
     thread.setScreenFrames(false, LedPollMs);
@@ -163,12 +172,10 @@ int leds(CtlRunner &runner, const QStringList &arguments)
             const QByteArray line = LedWord::logLine(now, index, LedWord::code(word, index));
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout);
-            if (!appendToLog(line)) {
-                status = runner.fileError(
-                    QCoreApplication::translate("LedFrame", "Can't open log file"), logPath);
-                thread.requestStop();
-                runner.session().cancelJob(false);
-                return;
+            if (!appendToLog(line) && !logFailed) {
+                logFailed = true;
+                runner.fileError(QCoreApplication::translate("LedFrame", "Can't open log file"),
+                                 logPath, logError);
             }
         }
         shown = word;
@@ -220,7 +227,7 @@ int leds(CtlRunner &runner, const QStringList &arguments)
             break;
         retryMs = qMin(retryMs * 2, LongestRetryMs);
     }
-    return status;
+    return logFailed ? CtlExit::FileError : status;
 }
 
 } // namespace CtlCommands

@@ -83,10 +83,11 @@ int screen(CtlRunner &runner, const QStringList &arguments)
     constexpr int DotsPerMeterAt96Dpi = 3780;
     shot.setDotsPerMeterX(DotsPerMeterAt96Dpi);
     shot.setDotsPerMeterY(DotsPerMeterAt96Dpi);
-    if (!ScreenImage::writeFile(shot, path, format))
+    QString reason;
+    if (!ScreenImage::writeFile(shot, path, format, &reason))
         return runner.fileError(QCoreApplication::translate("MainformImpl",
                                                             "Can't save screenshot."),
-                                path);
+                                path, reason);
     return CtlExit::Success;
 }
 

@@ -150,7 +150,7 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     const StructureFile::FileRead read
         = StructureFile::readFile(structurePath, networkTypes, Sla::MaxParts);
     if (!read.opened)
-        return runner.fileError(QStringLiteral("Can't open file"), structurePath);
+        return runner.fileError(QStringLiteral("Can't open file"), structurePath, read.error);
     if (read.parsed.incorrect) {
         return runner.fileError(QCoreApplication::translate("SLAWidget", "File is incorrect"),
                                 structurePath);

@@ -3,6 +3,7 @@
 #include "common/Logging.h"
 #include "link/CancelToken.h"
 #include "link/Commands.h"
+#include "link/ExchangeBounds.h"
 #include "link/ReplyReader.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,9 @@ QByteArray askIdentification(SerialPort &port, int staleMs, int replyMs)
     ReplyReader::send(port, Command::Identify);
     ReplyReader::UntilOk how;
     how.chunk = IdentificationBytes;
-    how.timeoutMs = qMax(replyMs, 1);
+    // 200 bytes take 1.7 s at 1200 baud: the bound grows with a slow line.
+    how.timeoutMs = ExchangeBounds::forLine(qMax(replyMs, 1), IdentificationBytes,
+                                            port.lineSpeed());
     how.maxTotalMs = how.timeoutMs;
     how.maxReads = 1;
     how.maxBytes = IdentificationBytes;

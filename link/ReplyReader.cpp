@@ -2,6 +2,7 @@
 
 #include "common/Logging.h"
 #include "link/Commands.h"
+#include "link/ExchangeBounds.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -29,6 +30,11 @@ bool conditionHolds(const QByteArray &text, const QByteArray &alsoRequired)
     return endsWithOk(text) && (alsoRequired.isEmpty() || text.contains(alsoRequired));
 }
 
+// The "at" reply is echo, blank line and "OK": 10 bytes.
+constexpr int PresenceReplyBytes = 10;
+// Stale text a presence read tolerates before the echo, beyond its own count.
+constexpr int PresenceStaleBytes = 4096;
+
 } // namespace
 
 bool send(SerialPort &port, const QByteArray &bytes)
@@ -46,32 +52,86 @@ QByteArray readFixed(SerialPort &port, int count, int timeoutMs)
     return reply;
 }
 
-bool presenceCheck(SerialPort &port, int count, int timeoutMs)
+qsizetype echoAt(const QByteArrayView &text, const QByteArray &command)
 {
-    if (!send(port, Command::Presence))
-        return false;
-    // The same test as the polling thread's: an "OK" behind a zero byte does not count.
-    const QByteArray reply = readFixed(port, count, timeoutMs);
-    return containsOk(reply.constData(), int(reply.size()));
+    QByteArrayView echo(command);
+    if (echo.endsWith('\n'))
+        echo.chop(1);
+    if (echo.isEmpty())
+        return 0;
+    for (qsizetype at = text.indexOf(echo); at >= 0; at = text.indexOf(echo, at + 1)) {
+        const qsizetype end = at + echo.size();
+        if (end < text.size() && (text[end] == '\r' || text[end] == '\n'))
+            return at;
+    }
+    return -1;
 }
 
-QByteArray readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads,
-                            qsizetype maxBytes)
+Reply presence(SerialPort &port, int count, int timeoutMs)
 {
-    QByteArray text;
+    Reply reply;
+    if (!send(port, Command::Presence)) {
+        reply.error = true;
+        return reply;
+    }
+    UntilOk how;
+    how.echo = Command::Presence;
+    how.chunk = qMax(count, 1);
+    how.timeoutMs = ExchangeBounds::forLine(timeoutMs, PresenceReplyBytes, port.lineSpeed());
+    how.startMs = how.timeoutMs;
+    how.quietMs = ExchangeBounds::ShortReplyQuietMs;
+    how.maxBytes = how.chunk + PresenceStaleBytes;
+    how.maxTotalMs = ExchangeBounds::forLine(how.startMs + how.quietMs, how.maxBytes,
+                                             port.lineSpeed());
+    reply = readUntilOk(port, how);
+    // The same test as the polling thread's: an "OK" behind a zero byte does not count.
+    reply.complete = reply.complete && containsOk(reply.text.constData(), int(reply.text.size()));
+    return reply;
+}
+
+bool presenceCheck(SerialPort &port, int count, int timeoutMs)
+{
+    return presence(port, count, timeoutMs).complete;
+}
+
+Reply readUntilSilence(SerialPort &port, int chunk, int timeoutMs, int emptyReads,
+                       qsizetype maxBytes, const QByteArray &echo)
+{
+    Reply reply;
+    QByteArray &text = reply.text;
     if (chunk <= 0)
-        return text;
+        return reply;
     int empty = 0;
     while (empty < qMax(emptyReads, 1) && text.size() < maxBytes) {
         const int got = appendRead(port, text, int(qMin<qsizetype>(chunk, maxBytes - text.size())),
                                    timeoutMs);
         if (got < 0) {
             qCDebug(lcLink) << "ERROR" << port.errorString();
+            reply.error = true;
             break;
         }
         empty = got == 0 ? empty + 1 : 0;
     }
-    return text;
+    reply.received = text.size();
+    reply.overflow = text.size() >= maxBytes;
+    const qsizetype start = echo.isEmpty() ? 0 : echoAt(text, echo);
+    if (start < 0)
+        text.clear(); // nothing of it was the reply
+    else if (start > 0)
+        text.remove(0, start);
+    reply.complete = start >= 0 && !reply.overflow && endsWithOk(text);
+    return reply;
+}
+
+LineFailure::Cause cutCause(const Reply &reply)
+{
+    if (reply.complete || reply.overflow)
+        return LineFailure::Cause::None;
+    if (reply.error)
+        return LineFailure::Cause::HungUp;
+    if (reply.text.isEmpty() && reply.received > 0)
+        return LineFailure::Cause::None;
+    return LineFailure::Cause::Silent;
 }
 
 bool endsWithOk(const QByteArray &text)
@@ -94,10 +154,28 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
             return how.startMs > 0 && clock.elapsed() >= how.startMs;
         return how.quietMs > 0 && sinceByte.isValid() && sinceByte.elapsed() >= how.quietMs;
     };
-    const auto outOfRoom = [&] { return how.maxBytes > 0 && reply.text.size() >= how.maxBytes; };
+    // Bytes before the echo, dropped once it has come; they still count against maxBytes.
+    qsizetype stale = 0;
+    bool echoed = how.echo.isEmpty();
+    qsizetype echoSearchFrom = 0;
+    const auto received = [&] { return stale + reply.text.size(); };
+    const auto outOfRoom = [&] { return how.maxBytes > 0 && received() >= how.maxBytes; };
     const auto room = [&](int wanted) {
-        return how.maxBytes > 0 ? int(qMin<qsizetype>(wanted, how.maxBytes - reply.text.size()))
+        return how.maxBytes > 0 ? int(qMin<qsizetype>(wanted, how.maxBytes - received()))
                                 : wanted;
+    };
+    const auto findEcho = [&] {
+        const qsizetype at = echoAt(QByteArrayView(reply.text).sliced(echoSearchFrom), how.echo);
+        if (at < 0) {
+            // The echo may be arriving in parts: look again from where a part of it could start.
+            echoSearchFrom = qMax<qsizetype>(0, reply.text.size() - how.echo.size());
+            return;
+        }
+        echoed = true;
+        stale += echoSearchFrom + at;
+        if (echoSearchFrom + at > 0)
+            qCDebug(lcLink) << "dropped" << echoSearchFrom + at << "stale bytes before the echo";
+        reply.text.remove(0, echoSearchFrom + at);
     };
 
     // A caller that names no bound still gets one: a silent tester must not hold us forever.
@@ -119,12 +197,19 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
             if (got < 0) {
                 reply.error = true;
                 qCDebug(lcLink) << "ERROR" << port.errorString();
+                reply.received = received();
+                if (!echoed)
+                    reply.text.clear();
                 return reply;
             }
             if (got == 0)
                 continue;
             sinceByte.start();
             gotThisRead += got;
+            if (!echoed)
+                findEcho();
+            if (!echoed)
+                continue;
             if (how.onChunk)
                 how.onChunk(reply.text);
             if (conditionHolds(reply.text, how.alsoRequired)) {
@@ -133,6 +218,7 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
                 while (!outOfRoom() && appendRead(port, reply.text, room(how.chunk),
                                                   QuietIntervalMs) > 0) {
                 }
+                reply.received = received();
                 return reply;
             }
         } while (gotThisRead < how.chunk && !readEnds.hasExpired() && !outOfTime()
@@ -140,19 +226,10 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
         emptyInARow = gotThisRead == 0 ? emptyInARow + 1 : 0;
     }
     reply.overflow = outOfRoom();
+    reply.received = received();
+    if (!echoed)
+        reply.text.clear(); // nothing of it was the reply
     return reply;
-}
-
-QByteArray readUntilEmpty(SerialPort &port, int chunk, int timeoutMs, int maxReads)
-{
-    QByteArray text;
-    if (chunk <= 0)
-        return text;
-    for (int i = 0; i < maxReads; ++i) {
-        if (appendRead(port, text, chunk, timeoutMs) <= 0)
-            break;
-    }
-    return text;
 }
 
 void discard(SerialPort &port, int count, int timeoutMs)

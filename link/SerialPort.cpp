@@ -56,6 +56,11 @@ void SerialPort::setBaudRate(int baudRate)
     baud = baudRate;
 }
 
+int SerialPort::lineSpeed() const
+{
+    return backend->isOpen() ? backend->lineSpeed() : baud;
+}
+
 bool SerialPort::open()
 {
     if (portName.isEmpty()) {

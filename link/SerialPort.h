@@ -21,6 +21,9 @@ public:
     QString name() const;
     // 0 keeps the line speed the system has configured for the port.
     void setBaudRate(int baudRate);
+    // The line speed of the open port in baud: the one set, or the system's as read back from
+    // the port (0 when the system does not say).
+    int lineSpeed() const;
 
     // Opens exclusively with 8 data bits (raw mode on POSIX). False when missing or busy;
     // errorString() then holds the system's reason.

@@ -33,6 +33,8 @@ public:
 
     Error error() const { return lastError; }
     int systemError() const { return lastSystemError; }
+    // The line speed of the open port in baud, as the system reports it (0 when unknown).
+    int lineSpeed() const { return openSpeed; }
 
     // Defined by the backend compiled for the platform.
     static std::unique_ptr<SerialPortBackend> create();
@@ -43,8 +45,10 @@ protected:
         lastError = error;
         lastSystemError = systemCode;
     }
+    void setLineSpeed(int baud) { openSpeed = baud; }
 
 private:
     Error lastError = Error::None;
     int lastSystemError = 0;
+    int openSpeed = 0;
 };

@@ -51,6 +51,15 @@ speed_t speedConstant(int baudRate)
     }
 }
 
+int baudOf(speed_t speed)
+{
+    for (int baud : {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400, 460800, 921600}) {
+        if (speedConstant(baud) == speed)
+            return baud;
+    }
+    return 0;
+}
+
 void setFlags(int fd, int flags)
 {
     const int current = ::fcntl(fd, F_GETFL);
@@ -142,6 +151,8 @@ public:
 
         fd = newFd;
         hungUp = false;
+        termios actual {};
+        setLineSpeed(::tcgetattr(fd, &actual) == 0 ? baudOf(::cfgetospeed(&actual)) : 0);
         return true;
     }
 

@@ -90,6 +90,7 @@ public:
         }
         handle = opened;
         lock = portLock;
+        setLineSpeed(int(dcb.BaudRate));
         return true;
     }
 

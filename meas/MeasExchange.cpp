@@ -13,17 +13,25 @@ namespace {
 
 enum class Opening { Answered, NoOk, ReadError };
 
-// ETX, "at\n" and one read of up to limit bytes; the reply is judged as text up to its first
-// zero byte, like every reply of the tester.
-Opening openingExchange(SerialPort &port, int limit, int timeoutMs)
+struct OpeningReply
+{
+    Opening opening = Opening::NoOk;
+    LineFailure::Cause cause = LineFailure::Cause::None;
+};
+
+// ETX, "at\n" and its reply from the echo up to "OK", each read up to limit bytes; the reply is
+// judged as text up to its first zero byte, like every reply of the tester.
+OpeningReply openingExchange(SerialPort &port, int limit, int timeoutMs)
 {
     ReplyReader::send(port, QByteArray(1, Command::ETX));
-    ReplyReader::send(port, Command::Presence);
-    QByteArray buffer(limit, '\0');
-    const int n = port.read(buffer.data(), limit, timeoutMs);
-    if (n < 0)
-        return Opening::ReadError;
-    return ReplyReader::containsOk(buffer.constData(), n) ? Opening::Answered : Opening::NoOk;
+    const ReplyReader::Reply reply = ReplyReader::presence(port, limit, timeoutMs);
+    if (reply.error)
+        return {Opening::ReadError, LineFailure::Cause::HungUp};
+    if (reply.complete)
+        return {Opening::Answered, LineFailure::Cause::None};
+    // Nothing at all is a tester that stopped; something without "OK" is its own answer.
+    return {Opening::NoOk,
+            reply.received == 0 ? LineFailure::Cause::Silent : LineFailure::Cause::None};
 }
 
 QByteArray withoutZeros(QByteArray bytes)
@@ -42,16 +50,19 @@ Result results(const PortOpener &open)
         return result;
     auto closer = qScopeGuard([&] { port->close(); });
 
-    if (openingExchange(*port, 1000, 100) != Opening::Answered) {
+    const OpeningReply opening = openingExchange(*port, 1000, 100);
+    if (opening.opening != Opening::Answered) {
         result.status = Status::NoAnswer;
+        result.cause = opening.cause;
         return result;
     }
     ReplyReader::send(*port, Command::Results);
-    const QByteArray text = ReplyReader::readUntilSilence(*port, 100, 100, 10,
-                                                          ExchangeBounds::TextReplyBytes);
-    result.overflow = text.size() >= ExchangeBounds::TextReplyBytes;
-    result.reply = withoutZeros(text);
-    result.complete = !result.overflow;
+    const ReplyReader::Reply reply = ReplyReader::readUntilSilence(
+        *port, 100, 100, 10, ExchangeBounds::TextReplyBytes, Command::Results);
+    result.overflow = reply.overflow;
+    result.reply = withoutZeros(reply.text);
+    result.complete = reply.complete;
+    result.cause = ReplyReader::cutCause(reply);
     result.status = Status::Done;
     return result;
 }
@@ -64,7 +75,9 @@ Result eventStatistics(const PortOpener &open, const std::function<void(qint64)>
         return result;
     auto closer = qScopeGuard([&] { port->close(); });
 
-    switch (openingExchange(*port, 50, 100)) {
+    const OpeningReply opening = openingExchange(*port, 50, 100);
+    result.cause = opening.cause;
+    switch (opening.opening) {
     case Opening::ReadError:
         result.status = Status::ReadError;
         return result;
@@ -83,11 +96,14 @@ Result eventStatistics(const PortOpener &open, const std::function<void(qint64)>
     how.maxEmptyReads = 100; // about 15 s without data
     how.startMs = ExchangeBounds::ReplyStartMs;
     how.quietMs = ExchangeBounds::ReplyQuietMs;
+    how.echo = Command::EventStatistics;
     if (progress)
         how.onChunk = [&progress](const QByteArray &text) { progress(text.size()); };
     const ReplyReader::Reply reply = ReplyReader::readUntilOk(*port, how);
     result.reply = withoutZeros(reply.text);
     result.complete = reply.complete;
+    result.overflow = reply.overflow;
+    result.cause = ReplyReader::cutCause(reply);
     result.status = Status::Done;
     return result;
 }
@@ -101,8 +117,10 @@ Result characteristic(const PortOpener &open, const QByteArray &command)
     auto closer = qScopeGuard([&] { port->close(); });
 
     // A failed presence read counts as a reply without "OK".
-    if (openingExchange(*port, 50, 100) != Opening::Answered) {
+    const OpeningReply opening = openingExchange(*port, 50, 100);
+    if (opening.opening != Opening::Answered) {
         result.status = Status::NoAnswer;
+        result.cause = opening.cause;
         return result;
     }
     ReplyReader::send(*port, QByteArray(1, Command::ETX));
@@ -115,6 +133,7 @@ Result characteristic(const PortOpener &open, const QByteArray &command)
     how.startMs = ExchangeBounds::ReplyStartMs;
     how.quietMs = ExchangeBounds::ReplyQuietMs;
     how.maxBytes = ExchangeBounds::TextReplyBytes;
+    how.echo = command;
     how.onChunk = [](const QByteArray &text) {
         qCDebug(lcMeas) << "characteristic reply so far:" << text.size() << "bytes";
     };
@@ -122,6 +141,7 @@ Result characteristic(const PortOpener &open, const QByteArray &command)
     result.reply = withoutZeros(reply.text);
     result.complete = reply.complete;
     result.overflow = reply.overflow;
+    result.cause = ReplyReader::cutCause(reply);
     if (!reply.complete)
         qCDebug(lcMeas) << "characteristic ended without \"OK\" after" << reply.text.size()
                         << "bytes";

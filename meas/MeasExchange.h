@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/DeviceProtocol.h"
+#include "link/LineFailure.h"
 
 #include <QByteArray>
 
@@ -21,17 +22,20 @@ enum class Status {
 struct Result
 {
     Status status = Status::NoPort;
-    QByteArray reply;      // the accumulated reply, zero bytes removed
-    bool complete = false; // the terminator arrived ("OK" for the until-"OK" readers)
+    QByteArray reply;      // the reply from its echo on, zero bytes removed
+    bool complete = false; // the reply ended with its "OK"
     bool overflow = false; // the reply reached its size bound (ExchangeBounds)
+    // Why the reply (or the answer to "at") was cut off, when it was.
+    LineFailure::Cause cause = LineFailure::Cause::None;
 };
 
-// "atm0": the results text, read until the tester falls silent or TextReplyBytes have come.
+// "atm0": the results text, read until the tester falls silent or TextReplyBytes have come;
+// complete when it ends with "OK".
 Result results(const PortOpener &open);
 // "atm2": the event statistics; progress sees the byte total after every chunk that brought data.
 Result eventStatistics(const PortOpener &open,
                        const std::function<void(qint64 received)> &progress = {});
-// "atm3", "atm4", "atm5": a characteristic; Done also when "OK" never came.
+// "atm3", "atm4", "atm5": a characteristic, up to its "OK".
 Result characteristic(const PortOpener &open, const QByteArray &command);
 
 } // namespace MeasExchange

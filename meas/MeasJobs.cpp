@@ -2,6 +2,7 @@
 
 #include "common/Logging.h"
 #include "link/JobContext.h"
+#include "link/LineFailure.h"
 #include "meas/MeasExchange.h"
 #include "meas/ResultsText.h"
 
@@ -11,10 +12,13 @@ namespace MeasJobs {
 
 namespace {
 
-// The texts keep the translation context of the window's measurement code.
-Outcome failure(const QString &text)
+// The texts keep the translation context of the window's measurement code. A reply cut off by
+// the line or a silent tester says so on a second line.
+Outcome failure(const JobContext &context, const QString &text,
+                LineFailure::Cause cause = LineFailure::Cause::None)
 {
-    return Outcome::failed(QCoreApplication::translate("Meas", "r4id"), text);
+    return Outcome::failed(QCoreApplication::translate("Meas", "r4id"),
+                           LineFailure::withCause(text, cause, context.settings().name));
 }
 
 } // namespace
@@ -24,9 +28,11 @@ Outcome results(JobContext &context, QString &page, QByteArray *reply)
     const MeasExchange::Result r = MeasExchange::results(context.opener());
     if (r.status == MeasExchange::Status::NoPort)
         return context.openFailure();
-    // Silence or an endless stream is no results page.
-    if (r.status != MeasExchange::Status::Done || r.reply.isEmpty() || r.overflow)
-        return context.finish(failure(QCoreApplication::translate("Meas", "Error while loading configuration.")));
+    // Silence, a page cut off before its "OK" or an endless stream is no results page.
+    if (r.status != MeasExchange::Status::Done || !r.complete)
+        return context.finish(failure(
+            context, QCoreApplication::translate("Meas", "Error while loading configuration."),
+            r.cause));
     page = ResultsText::payload(r.reply);
     if (reply)
         *reply = r.reply; // for the archive
@@ -48,15 +54,19 @@ Outcome eventStatistics(JobContext &context, EventStatistics::Download &download
         return context.openFailure();
     case MeasExchange::Status::ReadError:
     case MeasExchange::Status::NoAnswer:
-        return context.finish(failure(QCoreApplication::translate("Meas", "Error")));
+        return context.finish(
+            failure(context, QCoreApplication::translate("Meas", "Error"), r.cause));
     case MeasExchange::Status::Done:
         break;
     }
     if (context.isCancelled())
         return Outcome::cancelled();
-    if (!EventStatistics::decodeReply(r.reply, download)) {
-        qCDebug(lcMeas) << "event statistics reply of" << r.reply.size() << "characters";
-        return context.finish(failure(QCoreApplication::translate("Meas", "Error while loading")));
+    // A reply without its closing "OK" was cut off, however much of it came.
+    if (!r.complete || !EventStatistics::decodeReply(r.reply, download)) {
+        qCDebug(lcMeas) << "event statistics reply of" << r.reply.size() << "characters"
+                        << (r.complete ? "" : "without its \"OK\"");
+        return context.finish(failure(
+            context, QCoreApplication::translate("Meas", "Error while loading"), r.cause));
     }
     if (reply)
         *reply = r.reply; // for the archive
@@ -68,9 +78,10 @@ Outcome characteristic(JobContext &context, const QByteArray &command, QString &
     const MeasExchange::Result r = MeasExchange::characteristic(context.opener(), command);
     if (r.status == MeasExchange::Status::NoPort)
         return context.openFailure();
-    // A reply without "OK" still counts; nothing at all, or no end, does not.
-    if (r.status != MeasExchange::Status::Done || r.reply.isEmpty() || r.overflow)
-        return context.finish(failure(QCoreApplication::translate("Meas", "Error")));
+    // Only a whole reply counts: one cut off before its "OK" would fill a shortened table.
+    if (r.status != MeasExchange::Status::Done || !r.complete)
+        return context.finish(
+            failure(context, QCoreApplication::translate("Meas", "Error"), r.cause));
     text = QString::fromLatin1(r.reply);
     return context.finish(Outcome::done());
 }

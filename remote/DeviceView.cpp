@@ -3,6 +3,7 @@
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
 #include "link/DeviceSession.h"
+#include "link/LineFailure.h"
 #include "link/SerialPort.h"
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
@@ -283,7 +284,7 @@ void DeviceView::portThreadTerminate()
     if (!connected)
         return;
     if (thread.testAndSetAlive())
-        endWithError(tr("%1: the tester stopped answering.").arg(portName));
+        endWithError(LineFailure::text(LineFailure::Cause::Silent, portName));
 }
 
 void DeviceView::endWithError(const QString &cause)

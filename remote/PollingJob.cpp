@@ -1,6 +1,7 @@
 #include "remote/PollingJob.h"
 
 #include "link/JobContext.h"
+#include "link/LineFailure.h"
 #include "link/SerialPort.h"
 #include "remote/PortThread.h"
 
@@ -28,17 +29,10 @@ Outcome run(JobContext &context, PortThread &thread,
         return context.finish(Outcome::done());
     case PortThread::Failure::NoAnswer:
         return context.finish(Outcome::failed(
-            caption, lineError
-                         + QCoreApplication::translate("DeviceView",
-                                                       "%1: the tester stopped answering.")
-                               .arg(name)));
+            caption, lineError + LineFailure::text(LineFailure::Cause::Silent, name)));
     case PortThread::Failure::PortError:
         return context.finish(Outcome::failed(
-            caption,
-            lineError
-                + QCoreApplication::translate(
-                      "DeviceView", "%1: the line was hung up (cable or adapter unplugged).")
-                      .arg(name)));
+            caption, lineError + LineFailure::text(LineFailure::Cause::HungUp, name)));
     }
     return context.finish(Outcome::done());
 }

@@ -22,7 +22,8 @@ QImage blank()
     return image;
 }
 
-bool writeFile(const QImage &image, const QString &path, const QByteArray &format)
+bool writeFile(const QImage &image, const QString &path, const QByteArray &format,
+               QString *error)
 {
     if (format.isEmpty() || image.isNull())
         return false;
@@ -32,7 +33,12 @@ bool writeFile(const QImage &image, const QString &path, const QByteArray &forma
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    return writer.write(image) && WholeFile::write(path, bytes);
+    if (!writer.write(image)) {
+        if (error)
+            *error = writer.errorString();
+        return false;
+    }
+    return WholeFile::write(path, bytes, error);
 }
 
 } // namespace ScreenImage

@@ -13,6 +13,7 @@ namespace ScreenImage {
 QImage blank();
 
 // Writes the picture whole or not at all, in format ("png", "jpg", ...); false when it cannot.
-bool writeFile(const QImage &image, const QString &path, const QByteArray &format);
+bool writeFile(const QImage &image, const QString &path, const QByteArray &format,
+               QString *error = nullptr); // error: why not, in the system's words
 
 } // namespace ScreenImage

@@ -108,6 +108,11 @@ bool readFaults(const QJsonObject &o, SimScenario *s)
     s->frameOverrun = o.value(QLatin1String("frameOverrun")).toBool(s->frameOverrun);
     s->hangUpAfterCommands =
         o.value(QLatin1String("hangupAfter")).toInt(s->hangUpAfterCommands);
+    s->hangUpInReply = o.value(QLatin1String("hangupInReply")).toInt(s->hangUpInReply);
+    s->freezeInReply = o.value(QLatin1String("freezeInReply")).toInt(s->freezeInReply);
+    s->splitOkMs = qBound(0, o.value(QLatin1String("splitOkMs")).toInt(s->splitOkMs), 60000);
+    if (o.contains(QLatin1String("junk")))
+        s->junkAfterEtx = o.value(QLatin1String("junk")).toString().toLatin1().left(4096);
     if (o.value(QLatin1String("oldFirmware")).toBool(false))
         s->firmware = QLatin1String(SimScenario::OldFirmware);
     return true;

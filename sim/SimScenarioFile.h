@@ -15,7 +15,9 @@
 //   "jitter": [0.05, 0.06], "mtj": [[20, 12.5], [100, 8]], "jtf": [[20, -3.1]],
 //   "replies": { "atm3\n": "verbatim reply" },
 //   "faults": { "silentAfter": 5, "noOk": true, "lowercaseOk": true, "noSerial": true,
-//               "garbage": 3, "truncate": 2, "frameOverrun": true, "hangupAfter": 7 } }
+//               "garbage": 3, "truncate": 2, "frameOverrun": true, "hangupAfter": 7,
+//               "hangupInReply": 120, "freezeInReply": 120, "splitOkMs": 150,
+//               "junk": "xx OK\r\nERROR\r\n" } }
 //
 // False with *error set when the file cannot be read or a value has the wrong form.
 bool loadScenarioFile(const QString &path, SimScenario *scenario, QString *error);

@@ -35,6 +35,8 @@ constexpr char Etx = 0x03;
 constexpr int MaxLine = 4096;          // a "line" longer than this is noise, not a command
 constexpr int RecordWaitMs = 3000;     // the record follows "atn\n" after the program's pause
 constexpr int PeerClosedPollMs = 5;    // how often to look whether the program reopened the port
+// How long the line stays up after the last byte of a reply cut by a hang-up.
+constexpr std::chrono::milliseconds HangUpGrace(200);
 
 using Clock = std::chrono::steady_clock;
 
@@ -93,6 +95,11 @@ struct TesterSimulator::Impl
     bool hungUp = false;
     bool peerClosed = false;
     QRandomGenerator garbage{4242};
+    QByteArray currentCommand;        // the command being answered, without its line end
+    qsizetype hangUpAt = -1;          // hang up once out has been sent up to here
+    qsizetype holdAt = -1;            // pause the output here (a split "OK") ...
+    Clock::time_point holdUntil;      // ... until then
+    Clock::time_point hangUpDue;      // a cut reply's line drop, once its bytes are read
     QByteArray eventReply; // built once: 83540 characters
 
     void run();
@@ -105,6 +112,8 @@ struct TesterSimulator::Impl
     void endSession();
     void abortOutput();
     void hangUp();
+    void sendJunk();
+    bool outputHeld() const { return Clock::now() < holdUntil; }
     void note(TranscriptEntry::Kind kind, const QByteArray &bytes, qint64 ms);
     void flushPending(TranscriptEntry::Kind kind);
     int pollTimeoutMs() const;
@@ -301,7 +310,8 @@ void TesterSimulator::Impl::run()
                 timeout = PeerClosedPollMs;
             } else {
                 fds[1].events = POLLIN;
-                if (outPos < out.size() && (baud == 0 || Clock::now() >= lineFreeAt))
+                if (outPos < out.size() && (baud == 0 || Clock::now() >= lineFreeAt)
+                    && !outputHeld())
                     fds[1].events |= POLLOUT;
                 count = 2;
                 timeout = pollTimeoutMs();
@@ -330,6 +340,11 @@ void TesterSimulator::Impl::run()
             continue;
         }
 
+        if (hangUpDue != Clock::time_point() && Clock::now() >= hangUpDue) {
+            hangUpDue = Clock::time_point();
+            hangUp();
+            continue;
+        }
         if (fds[1].revents & POLLIN)
             readInput();
         else if (fds[1].revents & (POLLHUP | POLLERR))
@@ -348,10 +363,15 @@ void TesterSimulator::Impl::run()
 int TesterSimulator::Impl::pollTimeoutMs() const
 {
     int timeout = -1;
-    if (outPos < out.size() && baud > 0) {
-        const auto wait = lineFreeAt - Clock::now();
+    if (outPos < out.size() && (baud > 0 || outputHeld())) {
+        const auto wait = std::max(lineFreeAt, holdUntil) - Clock::now();
         const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
         timeout = int(std::clamp<qint64>(ms, 0, INT_MAX));
+    }
+    if (hangUpDue != Clock::time_point()) {
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(hangUpDue - Clock::now());
+        const int left = int(std::clamp<qint64>(ms.count(), 0, INT_MAX));
+        timeout = timeout < 0 ? left : qMin(timeout, left);
     }
     if (mode == Mode::Record) {
         const int left = int(qMax<qint64>(0, recordDeadlineMs - nowMs()));
@@ -409,6 +429,9 @@ void TesterSimulator::Impl::abortOutput()
 {
     out.clear();
     outPos = 0;
+    hangUpAt = -1;
+    holdAt = -1;
+    holdUntil = Clock::time_point();
     tcflush(master, TCOFLUSH);
 }
 
@@ -420,6 +443,19 @@ void TesterSimulator::Impl::hangUp()
     master = -1;
     out.clear();
     outPos = 0;
+    hangUpAt = -1;
+    holdAt = -1;
+}
+
+// What a tester may still say when ETX stops it: the scenario's stale text and random noise.
+void TesterSimulator::Impl::sendJunk()
+{
+    if (silent || (scenario.junkAfterEtx.isEmpty() && scenario.garbageBytes <= 0))
+        return;
+    QByteArray junk = scenario.junkAfterEtx;
+    for (int i = 0; i < scenario.garbageBytes; ++i)
+        junk.append(char(1 + garbage.bounded(255)));
+    enqueue(junk);
 }
 
 void TesterSimulator::Impl::note(TranscriptEntry::Kind kind, const QByteArray &bytes,
@@ -457,6 +493,7 @@ void TesterSimulator::Impl::handleByte(char b)
             abortOutput();
             flushPending(TranscriptEntry::Stray);
             note(TranscriptEntry::Etx, QByteArray(1, Etx), nowMs());
+            sendJunk();
             return;
         }
         pending.append(b);
@@ -526,6 +563,7 @@ void TesterSimulator::Impl::handleCommand(const QByteArray &line)
     cmd.chop(1);
     if (cmd.endsWith('\r'))
         cmd.chop(1);
+    currentCommand = cmd;
 
     // Mode changes happen whatever is answered.
     if (cmd == "atc7") {
@@ -605,7 +643,33 @@ void TesterSimulator::Impl::reply(const QByteArray &bytes, bool text)
             c = char(1 + garbage.bounded(255));
         r.prepend(g);
     }
-    enqueue(r);
+
+    const bool cuttable = currentCommand != "ati" && currentCommand != "at";
+    bool hangUpAfter = false;
+    if (cuttable && scenario.hangUpInReply >= 0 && r.size() > scenario.hangUpInReply) {
+        r.truncate(scenario.hangUpInReply);
+        hangUpAfter = true;
+    } else if (cuttable && scenario.freezeInReply >= 0 && r.size() > scenario.freezeInReply) {
+        r.truncate(scenario.freezeInReply);
+        qCInfo(lcSim) << "falling silent" << r.size() << "bytes into the reply to"
+                      << currentCommand;
+        silent = true;
+    }
+    const qsizetype ok = text && scenario.splitOkMs > 0 ? r.lastIndexOf("OK") : -1;
+    if (ok >= 0) {
+        enqueue(r.left(ok + 1));
+        holdAt = out.size();
+        enqueue(r.mid(ok + 1));
+    } else {
+        enqueue(r);
+    }
+    if (hangUpAfter) {
+        hangUpAt = out.size();
+        if (outPos >= out.size()) {
+            hangUpAt = -1;
+            hangUpDue = Clock::now(); // nothing of the reply goes out
+        }
+    }
 }
 
 void TesterSimulator::Impl::enqueue(const QByteArray &bytes)
@@ -623,7 +687,17 @@ void TesterSimulator::Impl::enqueue(const QByteArray &bytes)
 void TesterSimulator::Impl::writeOutput()
 {
     while (outPos < out.size()) {
+        if (outPos == holdAt) {
+            holdAt = -1;
+            holdUntil = Clock::now() + std::chrono::milliseconds(scenario.splitOkMs);
+            if (baud > 0)
+                lineFreeAt = std::max(lineFreeAt, holdUntil);
+        }
+        if (outputHeld())
+            return;
         qsizetype chunk = out.size() - outPos;
+        if (holdAt > outPos)
+            chunk = qMin(chunk, holdAt - outPos);
         if (baud > 0) {
             if (Clock::now() < lineFreeAt)
                 return;
@@ -640,6 +714,12 @@ void TesterSimulator::Impl::writeOutput()
         outPos += n;
         if (baud > 0)
             lineFreeAt += n * byteTime();
+        if (hangUpAt >= 0 && outPos >= hangUpAt) {
+            // A hang-up discards what the program has not read yet: give it time to.
+            hangUpAt = -1;
+            hangUpDue = Clock::now() + HangUpGrace;
+            return;
+        }
     }
     out.clear();
     outPos = 0;

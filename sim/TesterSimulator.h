@@ -41,6 +41,13 @@ struct SimScenario
     int truncateReplies = 0;       // drop this many bytes from the end of each reply
     bool frameOverrun = false;     // a screen frame with runs past the last pixel
     int hangUpAfterCommands = -1;  // answer N commands, hang up on the next (-1: never)
+    // A reply cut off after N of its bytes: the line hangs up, or the tester stops sending for
+    // good. Every reply but those to "ati" and "at" (-1: never).
+    int hangUpInReply = -1;
+    int freezeInReply = -1;
+    int splitOkMs = 0;        // the last "OK" of a text reply as "O", a pause this long, "K"
+    QByteArray junkAfterEtx;  // stale text sent after every ETX that resets the tester; with
+                              // garbageBytes, that many random bytes follow it as well
 };
 
 struct TranscriptEntry

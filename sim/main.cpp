@@ -27,6 +27,38 @@ bool intOption(const QCommandLineParser &p, const QString &name, int *value)
     return true;
 }
 
+// "\r", "\n", "\t", "\\" and "\xHH" as the bytes they name; everything else as written.
+QByteArray unescaped(const QString &text)
+{
+    const QByteArray in = text.toLatin1();
+    QByteArray out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\' || i + 1 >= in.size()) {
+            out += in[i];
+            continue;
+        }
+        const char c = in[++i];
+        if (c == 'r')
+            out += '\r';
+        else if (c == 'n')
+            out += '\n';
+        else if (c == 't')
+            out += '\t';
+        else if (c == 'x' && i + 2 < in.size()) {
+            bool ok = false;
+            const int v = in.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) {
+                out += char(v);
+                i += 2;
+            } else {
+                out += "\\x";
+            }
+        } else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,10 +89,17 @@ int main(int argc, char *argv[])
         {"lowercase-ok", "Replies carry \"ok\" instead of \"OK\"."},
         {"old-firmware", "Report firmware 0.3.81."},
         {"no-serial", "Identify without \"s/n:\"."},
-        {"garbage", "Put <n> random bytes before every reply.", "n"},
+        {"garbage", "Put <n> random bytes before every reply and after every ETX.", "n"},
         {"truncate", "Drop the last <n> bytes of every reply.", "n"},
         {"frame-overrun", "Screen frames run past the last pixel."},
         {"hangup-after", "Hang up the line on the command after the first <n>.", "n"},
+        {"hangup-in-reply",
+         "Hang up <n> bytes into every reply but those to \"ati\" and \"at\".", "n"},
+        {"freeze-in-reply",
+         "Stop sending for good <n> bytes into a reply (not to \"ati\" or \"at\").", "n"},
+        {"split-ok", "Send the \"OK\" of each reply as \"O\", a pause of <ms>, \"K\".", "ms"},
+        {"junk", "Send <text> after every ETX, as a tester with stale output would "
+                 "(C escapes such as \\r\\n allowed).", "text"},
     };
     p.addOptions(options);
     p.process(app);
@@ -77,8 +116,13 @@ int main(int argc, char *argv[])
     if (!intOption(p, "baud", &baud) || !intOption(p, "silent-after", &scenario.silentAfterCommands)
         || !intOption(p, "garbage", &scenario.garbageBytes)
         || !intOption(p, "truncate", &scenario.truncateReplies)
-        || !intOption(p, "hangup-after", &scenario.hangUpAfterCommands))
+        || !intOption(p, "hangup-after", &scenario.hangUpAfterCommands)
+        || !intOption(p, "hangup-in-reply", &scenario.hangUpInReply)
+        || !intOption(p, "freeze-in-reply", &scenario.freezeInReply)
+        || !intOption(p, "split-ok", &scenario.splitOkMs))
         return 2;
+    if (p.isSet("junk"))
+        scenario.junkAfterEtx = unescaped(p.value("junk"));
     scenario.noOk = scenario.noOk || p.isSet("no-ok");
     scenario.lowerCaseOk = scenario.lowerCaseOk || p.isSet("lowercase-ok");
     scenario.noSerialMarker = scenario.noSerialMarker || p.isSet("no-serial");

@@ -2,6 +2,7 @@
 
 #include "common/Logging.h"
 #include "link/Commands.h"
+#include "link/ExchangeBounds.h"
 #include "link/JobContext.h"
 #include "link/ReplyReader.h"
 #include "sla/G821Reply.h"
@@ -14,8 +15,13 @@ Result exchange(SerialPort &port)
 {
     Result result;
     ReplyReader::send(port, QByteArray(1, Command::ETX));
-    if (!ReplyReader::presenceCheck(port, PresenceBytes, PresenceTimeoutMs)) {
+    const ReplyReader::Reply presence
+        = ReplyReader::presence(port, PresenceBytes, PresenceTimeoutMs);
+    if (!presence.complete) {
         result.status = Status::NoResponse;
+        result.cause = presence.error            ? LineFailure::Cause::HungUp
+                       : presence.received == 0 ? LineFailure::Cause::Silent
+                                                : LineFailure::Cause::None;
         return result;
     }
     ReplyReader::send(port, Command::Results);
@@ -26,17 +32,21 @@ Result exchange(SerialPort &port)
     how.maxEmptyReads = MaxEmptyReads;
     how.maxTotalMs = MaxTotalMs;
     how.alsoRequired = QByteArrayLiteral("Far end");
+    how.echo = Command::Results;
+    // A results page is a few kilobytes, like the other text replies.
+    how.maxBytes = ExchangeBounds::TextReplyBytes;
     const ReplyReader::Reply reply = ReplyReader::readUntilOk(port, how);
     result.reply = reply.text;
     if (!reply.complete) {
-        qCWarning(lcSla) << "results page incomplete after" << reply.text.size() << "bytes"
+        qCInfo(lcSla) << "results page incomplete after" << reply.text.size() << "bytes"
                          << (reply.error ? "(line error)" : "");
         result.status = Status::Incomplete;
+        result.cause = ReplyReader::cutCause(reply);
         return result;
     }
     const auto figures = G821Reply::parse(reply.text);
     if (!figures) {
-        qCWarning(lcSla) << "results page without the near-end G.821 figures";
+        qCInfo(lcSla) << "results page without the near-end G.821 figures";
         result.status = Status::BadReply;
         return result;
     }
@@ -58,8 +68,10 @@ Result download(const PortOpener &opener)
 Outcome job(JobContext &context, Sla::Figures &figures, QByteArray *reply)
 {
     const Result result = download(context.opener());
-    const auto failed = [](const QString &text) {
-        return Outcome::failed(QCoreApplication::translate("SLA", "r4id"), text);
+    const auto failed = [&](const QString &text) {
+        return Outcome::failed(
+            QCoreApplication::translate("SLA", "r4id"),
+            LineFailure::withCause(text, result.cause, context.settings().name));
     };
     switch (result.status) {
     case Status::Ok:

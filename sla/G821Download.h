@@ -2,6 +2,7 @@
 
 #include "common/Outcome.h"
 #include "link/DeviceProtocol.h"
+#include "link/LineFailure.h"
 #include "sla/SlaTypes.h"
 
 #include <QByteArray>
@@ -34,6 +35,8 @@ struct Result
     Status status = Status::NoPort;
     Sla::Figures figures;
     QByteArray reply;
+    // Why the page (or the answer to "at") was cut off, when it was.
+    LineFailure::Cause cause = LineFailure::Cause::None;
 };
 
 Result download(const PortOpener &opener);

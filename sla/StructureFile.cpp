@@ -1,6 +1,6 @@
 #include "sla/StructureFile.h"
 
-#include <QFile>
+#include "common/InputFile.h"
 #include "common/WholeFile.h"
 
 namespace StructureFile {
@@ -95,11 +95,13 @@ Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxPa
 FileRead readFile(const QString &path, const QStringList &networkTypes, int maxParts)
 {
     FileRead result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const InputFile::Read input = InputFile::read(path, MaxFileBytes);
+    if (!input.ok) {
+        result.error = input.error;
         return result;
+    }
     result.opened = true;
-    QByteArray bytes = file.read(MaxFileBytes + 1);
+    QByteArray bytes = input.bytes;
     const bool truncated = bytes.size() > MaxFileBytes;
     if (truncated)
         bytes.truncate(MaxFileBytes);

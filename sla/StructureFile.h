@@ -44,7 +44,8 @@ Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxPa
 // megabyte is read: a structure of the largest size is far smaller.
 struct FileRead
 {
-    bool opened = false;
+    bool opened = false; // a regular file was opened and read
+    QString error;       // why not, in the system's words
     Parsed parsed;
 };
 FileRead readFile(const QString &path, const QStringList &networkTypes, int maxParts);

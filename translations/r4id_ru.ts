@@ -279,6 +279,21 @@ The archive: %3</source>
     </message>
 </context>
 <context>
+    <name>Config</name>
+    <message>
+        <source>temporary folder %1: %2</source>
+        <translation>временная папка %1: %2</translation>
+    </message>
+    <message>
+        <source>the draft could not be written</source>
+        <translation>не удалось записать черновик</translation>
+    </message>
+    <message>
+        <source>the draft could not be read back</source>
+        <translation>не удалось прочитать черновик</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>r4id</source>
@@ -311,6 +326,14 @@ sucsessfully send</source>
     <message>
         <source>File is incorrect</source>
         <translation>Неверный формат файла</translation>
+    </message>
+    <message>
+        <source>The configuration file gives values the tester cannot take:</source>
+        <translation>В файле конфигурации есть значения, которые тестер не может принять:</translation>
+    </message>
+    <message>
+        <source>The configuration file lacks these parameters: %1</source>
+        <translation>В файле конфигурации нет этих параметров: %1</translation>
     </message>
 </context>
 <context>
@@ -664,6 +687,10 @@ sucsessfully send</source>
     <message>
         <source>names the job; required</source>
         <translation>называет работу; обязательно</translation>
+    <name>InputFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "common/Outcome.h"
 #include "common/UserDialogs.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,12 +46,15 @@ private slots:
     void saveOverForeignFile();
     void openTakesListedTextsExactly();
     void missingKeysEmptyFreeValuesAndKeepListed();
+    void valuesAParameterCannotTakeAreRefused_data();
+    void valuesAParameterCannotTakeAreRefused();
     void openDoesNotApplyRules();
     void unreadableOrForeignFileChangesNothing_data();
     void unreadableOrForeignFileChangesNothing();
     void failedSaveReportsAndKeepsOldFile();
     void saveOnFullDiskReportsAndKeepsOldFile_data();
     void saveOnFullDiskReportsAndKeepsOldFile();
+    void unusableTemporaryFolderIsNamed();
 
 private:
     QTemporaryDir dir;
@@ -174,6 +178,54 @@ void TestConfigFiles::missingKeysEmptyFreeValuesAndKeepListed()
     QCOMPARE(dialogs.texts(), QStringList{"'' is not a valid heximal number."});
 }
 
+void TestConfigFiles::valuesAParameterCannotTakeAreRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("listed, outside the list") << "lineInterface_Mode" << "PCM31" << true;
+    QTest::newRow("listed, other case") << "lineInterface_Mode" << "monit" << true;
+    QTest::newRow("number, -1 (a send would make it ff)") << "contextMenu_LedsBr" << "-1" << true;
+    QTest::newRow("number above its range") << "contextMenu_Backlight" << "101" << true;
+    QTest::newRow("number that is no number") << "voiceFunction_Volume" << "loud" << true;
+    QTest::newRow("pattern that is not hexadecimal") << "testPattern_User" << "00XYZ0" << true;
+    QTest::newRow("time that is no time") << "c_basicSettings_MeasTime" << "1h30" << true;
+    QTest::newRow("time slots that are not hexadecimal")
+        << "lineInterface_TestSpeed_Receive" << "zz 0" << true;
+    QTest::newRow("number at the top of its range") << "contextMenu_Backlight" << "100" << false;
+    QTest::newRow("time slots in capitals") << "lineInterface_TestSpeed_Receive" << "6 FFFFFFFF"
+                                            << false;
+}
+
+void TestConfigFiles::valuesAParameterCannotTakeAreRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, refused);
+    // The program's own file with one value changed.
+    const QString path = dir.filePath("one.cfg");
+    {
+        ParamStore saved;
+        QVERIFY(ConfigTransfer(saved).writeFile(path).succeeded());
+        QSettings file(path, QSettings::IniFormat);
+        file.setValue(QStringLiteral("q4config/") + key, value);
+    }
+    ParamStore store;
+    const QString before = store.value(key);
+    ConfigFileCheck::Result check;
+    QVERIFY(ConfigTransfer(store).readFile(path, &check).succeeded());
+    QVERIFY(check.missing.isEmpty());
+    if (refused) {
+        QCOMPARE(check.refused.size(), 1);
+        QCOMPARE(check.refused[0].key, key);
+        QCOMPARE(check.refused[0].value, value);
+        QCOMPARE(store.value(key), before);
+    } else {
+        QVERIFY(check.refused.isEmpty());
+        QCOMPARE(store.value(key), value);
+    }
+}
+
 void TestConfigFiles::openDoesNotApplyRules()
 {
     ParamStore saved;
@@ -256,7 +308,10 @@ void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
         QVERIFY(!shown(ConfigTransfer(store).writeFile(path)));
     QFile::setPermissions(subdir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QCOMPARE(dialogs.texts(), QStringList(refused ? 2 : 1, "Can't open file"));
+    // The window's words, then the system's reason.
+    QCOMPARE(dialogs.texts().size(), refused ? 2 : 1);
+    for (const QString &text : dialogs.texts())
+        QVERIFY2(text.startsWith("Can't open file (") && text.endsWith(')'), qPrintable(text));
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), good);
@@ -293,9 +348,36 @@ void TestConfigFiles::saveOnFullDiskReportsAndKeepsOldFile()
         saved = shown(ConfigTransfer(store).writeFile(path));
     }
     QVERIFY(!saved);
-    QCOMPARE(dialogs.texts(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs.texts().size(), 1);
+    // The draft in the temporary folder meets the limit first, and the message names it.
+    QVERIFY2(dialogs.texts()[0].startsWith("Can't open file (temporary folder "),
+             qPrintable(dialogs.texts()[0]));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), good);
+}
+
+void TestConfigFiles::unusableTemporaryFolderIsNamed()
+{
+    // The draft of a configuration file is made in the temporary folder: when that fails, the
+    // message names that folder, not the file the user chose.
+    // A plain file where the folder should be: nothing can be made in it, even by root.
+    const QString missing = dir.filePath("not-a-folder");
+    {
+        QFile plain(missing);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    }
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(missing));
+    ParamStore store;
+    const Outcome outcome = ConfigTransfer(store).writeFile(dir.filePath("target.cfg"));
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+    QVERIFY(!outcome.succeeded());
+    QVERIFY2(outcome.text.startsWith("Can't open file (temporary folder " + missing + ": "),
+             qPrintable(outcome.text));
+    QVERIFY(!QFile::exists(dir.filePath("target.cfg")));
 }
 
 QTEST_GUILESS_MAIN(TestConfigFiles)

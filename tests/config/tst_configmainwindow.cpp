@@ -29,6 +29,7 @@ private slots:
     void openAfterPromptNoThenCancelChangesNothing();
     void openCancelledAtPromptAsksNoFile();
     void openReplacesValuesAndClearsModified();
+    void openNamesRefusedValues();
     void newFileRestoresDefaults();
     void loadAndSendWithTester();
     void loadThenSendLeavesTheTestersRecord_data();
@@ -89,7 +90,8 @@ void TestConfigMainWindow::saveClearsModifiedFailedSaveKeepsIt()
     dialogs->fileNames.dequeue();
     dialogs->fileNames.enqueue(blocker.fileName() + "/cannot.cfg");
     window->saveToFile();
-    QCOMPARE(dialogs->texts(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs->texts().size(), 1);
+    QVERIFY(dialogs->texts()[0].startsWith("Can't open file ("));
     QVERIFY(window->isModified());
 
     dialogs->fileNames.enqueue(dir.filePath("saved.cfg"));
@@ -162,6 +164,27 @@ void TestConfigMainWindow::openReplacesValuesAndClearsModified()
     QCOMPARE(dialogs->texts().last(), QStringLiteral("File is incorrect"));
     QVERIFY(window->isModified());
     QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+}
+
+void TestConfigMainWindow::openNamesRefusedValues()
+{
+    // Missing keys stay quiet; values the parameters cannot take are named and not taken.
+    const QString path = dir.filePath("refused.cfg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[q4config]\nlineInterface_Mode=Monit\ncontextMenu_LedsBr=-1\n"
+               "insertErrors_Count=7\n");
+    file.close();
+    const QString ledsBefore = window->paramStore->value("contextMenu_LedsBr");
+    dialogs->fileNames.enqueue(path);
+    window->loadFromFile();
+    QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
+    QCOMPARE(window->paramStore->value("contextMenu_LedsBr"), ledsBefore);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Warning);
+    QCOMPARE(dialogs->texts().first(),
+             QStringLiteral("The configuration file gives values the tester cannot take:\n"
+                            "  insertErrors_Count = \"7\"\n  contextMenu_LedsBr = \"-1\""));
 }
 
 void TestConfigMainWindow::newFileRestoresDefaults()

@@ -204,7 +204,9 @@ void TestConfigTransfer::badReplyLeavesStore_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("short") << QByteArray("atm9\r\n\r\n" + hex.left(100) + "\r\nOK\r\n")
                            << "Error while loading configuration.";
-    QTest::newRow("echo only") << QByteArray("atm9\r\n") << "Error while loading configuration.";
+    // Cut off after its echo: the message says the tester stopped.
+    QTest::newRow("echo only") << QByteArray("atm9\r\n")
+                               << "Error while loading configuration.\n%1: the tester stopped answering.";
     QTest::newRow("not hex") << QByteArray("atm9\r\n\r\n" + QByteArray(hex).replace(40, 2, "zz")
                                            + "\r\nOK\r\n")
                              << "Error while loading configuration.";
@@ -226,7 +228,8 @@ void TestConfigTransfer::badReplyLeavesStore()
     const Outcome outcome = load(store, sim);
     QCOMPARE(outcome.status, Outcome::Status::Failed);
     QCOMPARE(snapshot(store), before);
-    QCOMPARE(outcome.text, message);
+    QCOMPARE(outcome.text, message.contains(QLatin1String("%1")) ? message.arg(sim.portPath())
+                                                                  : message);
     QCOMPARE(outcome.severity, Outcome::Severity::Critical);
     QCOMPARE(outcome.caption, QStringLiteral("r4id"));
 }

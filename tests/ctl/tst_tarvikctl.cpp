@@ -33,6 +33,9 @@
 #include <QTextEdit>
 
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -94,6 +97,13 @@ private slots:
     void downloadsAreArchivedWithTheJob_data();
     void downloadsAreArchivedWithTheJob();
     void archiveListShowExportImport();
+    void configSendRefusesValuesTheTesterCannotTake();
+    void ledsLogOnAFullDiskIsToldAndEndsNonZero();
+    void fileSizeLimitIsAFileErrorNotASignal();
+    void cutReplyFailsWithItsCauseAndWritesNothing_data();
+    void cutReplyFailsWithItsCauseAndWritesNothing();
+    void noiseAndSplitOkGiveTheSameFile_data();
+    void noiseAndSplitOkGiveTheSameFile();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -350,6 +360,18 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
     QTest::newRow("structure file that is not one")
         << "" << QStringList{"sla", "--structure", "garbage.cfg", "--norm", "permanent"} << 3
         << "File is incorrect";
+    // A FIFO would block the open until something writes to it, past Ctrl+C.
+    QTest::newRow("structure file that is a FIFO")
+        << "" << QStringList{"sla", "--structure", "fifo", "--norm", "permanent"} << 3
+        << "fifo: Can't open file (not a regular file)";
+    QTest::newRow("configuration file that is a FIFO")
+        << "" << QStringList{"config", "send", "fifo"} << 3 << "fifo: Can't open file";
+    QTest::newRow("screenshot that cannot be written")
+        << "" << QStringList{"screen", "-o", "no/such/folder/s.png"} << 3
+        << "Can't save screenshot. (";
+    QTest::newRow("configuration that cannot be written")
+        << "" << QStringList{"config", "get", "-o", "no/such/folder/c.cfg"} << 3
+        << "Can't open file (";
     QTest::newRow("output that cannot be written")
         << "" << QStringList{"events", "-o", "no/such/folder/out.csv"} << 3 << "Can't open file";
     QTest::newRow("unknown command") << "" << QStringList{"fetch"} << 2 << "unknown command";
@@ -377,6 +399,7 @@ void TestTarvikCtl::exitStatusesAndMessages()
     startSim(scenario);
     writeFile(path(QStringLiteral("garbage.cfg")), "PIN;;;\n\x01\x02 not a file\n");
     writeFile(path(QStringLiteral("structure.csv")), Structure);
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
 
     const Run ctl = run(arguments, fault != QLatin1String("no port")
                                        && !arguments.contains(QStringLiteral("--port")));
@@ -546,6 +569,79 @@ void TestTarvikCtl::configGetThenSendLeavesTheTestersRecord()
     };
     (void)QTest::qWaitFor([&] { return !sentText().isEmpty(); }, 10000);
     QCOMPARE(sentText(), expected.toHex());
+}
+
+void TestTarvikCtl::configSendRefusesValuesTheTesterCannotTake()
+{
+    startSim();
+    // Half the keys missing: sent, with a warning that names them.
+    writeFile(path(QStringLiteral("half.cfg")), "[q4config]\nlineInterface_Mode=Monit\n");
+    const Run half = run({"config", "send", "half.cfg"});
+    QVERIFY2(half.exitCode == 0, half.err.constData());
+    QVERIFY2(half.err.contains("lacks these parameters: lineInterface_StructCycle, "),
+             half.err.constData());
+    QVERIFY(sim->commands().contains("atn\n"));
+
+    // A value outside its range: refused by name, nothing sent.
+    sim->clearTranscript();
+    writeFile(path(QStringLiteral("wrapped.cfg")),
+              "[q4config]\nlineInterface_Mode=Monit\ncontextMenu_LedsBr=-1\n");
+    const Run wrapped = run({"config", "send", "wrapped.cfg"});
+    QCOMPARE(wrapped.exitCode, 3);
+    QVERIFY2(wrapped.err.contains("values the tester cannot take:\n  contextMenu_LedsBr = \"-1\""),
+             wrapped.err.constData());
+    QVERIFY(!wrapped.err.contains("sucsessfully"));
+    QVERIFY(sim->commands().isEmpty());
+}
+
+void TestTarvikCtl::ledsLogOnAFullDiskIsToldAndEndsNonZero()
+{
+    SimScenario scenario;
+    scenario.ledScript = {0x0000, 0x8000}; // LOS red, then off, and again
+    scenario.ledStepMs = 300;
+    startSim(scenario);
+    QProcess process;
+    // Every write to /dev/full fails as on a full disk.
+    startCtl(process, {"--port", path(QStringLiteral("tester")), "leds", "--log", "/dev/full"});
+    QByteArray err;
+    QByteArray out;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            err += process.readAllStandardError();
+            out += process.readAllStandardOutput();
+            return err.contains("Can't open log file") && out.count('\n') >= 3;
+        },
+        30000));
+    // Told once, with the system's reason; the LEDs are still followed.
+    QVERIFY2(err.contains("/dev/full: Can't open log file (No space left on device)"),
+             err.constData());
+    QCOMPARE(err.count("Can't open log file"), 1);
+    QCOMPARE(process.state(), QProcess::Running);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 3);
+}
+
+void TestTarvikCtl::fileSizeLimitIsAFileErrorNotASignal()
+{
+    startSim();
+    QProcess process;
+    // The tool as a shell would start it: the signal at its default, a small file-size limit.
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    startCtl(process, {"--port", path(QStringLiteral("tester")), "events", "-o", "out.csv"});
+    QVERIFY(process.waitForFinished(ProcessTimeoutMs));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(process.exitCode() == 3, err.constData());
+    QVERIFY2(err.contains("File too large"), err.constData());
+    QVERIFY(!QFile::exists(path(QStringLiteral("out.csv"))));
 }
 
 void TestTarvikCtl::resultsTextIsWhatTheTextPageHolds_data()
@@ -719,6 +815,105 @@ void TestTarvikCtl::archiveListShowExportImport()
     QVERIFY2(r.err.contains("cannot be imported"), r.err.constData());
     r = run({"archive", "export", "1", "2"}, false);
     QCOMPARE(r.exitCode, 2);
+}
+
+namespace {
+
+// The downloads with an output file, and what each says when its reply breaks off.
+void addDownloadRows(const std::function<void(const char *name, const QStringList &arguments,
+                                              const QString &message)> &add)
+{
+    add("results", {"results", "-o", "out"}, "Error while loading configuration.");
+    add("events", {"events", "-o", "out"}, "Error while loading");
+    add("jitter", {"jitter", "-o", "out"}, "Error");
+    add("MTJ", {"mtj", "-o", "out"}, "Error");
+    add("JTF", {"jtf", "-o", "out"}, "Error");
+    add("config get", {"config", "get", "-o", "out"}, "Error while loading configuration.");
+    add("SLA", {"sla", "--structure", "structure.csv", "--norm", "permanent", "--report", "out"},
+        "Error while loading");
+}
+
+} // namespace
+
+void TestTarvikCtl::cutReplyFailsWithItsCauseAndWritesNothing_data()
+{
+    QTest::addColumn<bool>("hangUp"); // else the tester freezes
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    for (const bool hangUp : {true, false}) {
+        addDownloadRows([&](const char *name, const QStringList &arguments,
+                            const QString &message) {
+            QTest::addRow("%s, %s", name, hangUp ? "hang-up" : "freeze")
+                << hangUp << arguments << message;
+        });
+    }
+}
+
+void TestTarvikCtl::cutReplyFailsWithItsCauseAndWritesNothing()
+{
+    QFETCH(bool, hangUp);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    SimScenario scenario;
+    // Into the payload of every reply: past the echo, short of the "OK".
+    (hangUp ? scenario.hangUpInReply : scenario.freezeInReply) = 40;
+    startSim(scenario);
+    writeFile(path(QStringLiteral("structure.csv")), Structure);
+
+    const Run ctl = run(arguments);
+    QVERIFY2(ctl.exitCode == 1, ctl.err.constData());
+    const QString cause = hangUp
+                              ? QStringLiteral("the line was hung up (cable or adapter unplugged).")
+                              : QStringLiteral("the tester stopped answering.");
+    const QString port = path(QStringLiteral("tester"));
+    const QString expected = QStringLiteral("tarvikctl: ") + port + QStringLiteral(": ") + message
+                             + QLatin1Char('\n') + port + QStringLiteral(": ") + cause;
+    QVERIFY2(QString::fromLocal8Bit(ctl.err).startsWith(expected), ctl.err.constData());
+    QVERIFY(!QFile::exists(path(QStringLiteral("out"))));
+}
+
+void TestTarvikCtl::noiseAndSplitOkGiveTheSameFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("arguments");
+    for (const char *fault : {"noise after ETX", "split OK"}) {
+        addDownloadRows([&](const char *name, const QStringList &arguments, const QString &) {
+            QTest::addRow("%s, %s", name, fault) << QString::fromLatin1(fault) << arguments;
+        });
+    }
+}
+
+void TestTarvikCtl::noiseAndSplitOkGiveTheSameFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, arguments);
+    writeFile(path(QStringLiteral("structure.csv")), Structure);
+    startSim();
+    const Run clean = run(arguments);
+    QVERIFY2(clean.exitCode == 0 || clean.exitCode == 4, clean.err.constData());
+    const QByteArray expected = readAll(path(QStringLiteral("out")));
+    QVERIFY(!expected.isEmpty());
+    QFile::remove(path(QStringLiteral("out")));
+    sim->stop();
+
+    SimScenario scenario;
+    if (fault == QLatin1String("split OK")) {
+        scenario.splitOkMs = 150;
+    } else {
+        // Stale text with an "OK" of its own, and random bytes, after every ETX.
+        scenario.junkAfterEtx = "xx OK\r\nERROR\r\n";
+        scenario.garbageBytes = 7;
+    }
+    startSim(scenario);
+    const Run faulty = run(arguments);
+    QVERIFY2(faulty.exitCode == clean.exitCode, faulty.err.constData());
+    // The SLA report carries the time of its check.
+    const auto timeless = [](const QByteArray &bytes) {
+        return QString::fromLatin1(bytes).replace(
+            QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d")),
+            QStringLiteral("(time)"));
+    };
+    QCOMPARE(timeless(readAll(path(QStringLiteral("out")))), timeless(expected));
 }
 
 int main(int argc, char *argv[])

@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -37,7 +39,10 @@ private slots:
     void untilOkGivesUpAtItsBound_data();
     void untilOkGivesUpAtItsBound();
     void untilOkStopsAtAnError();
-    void untilSilenceAndUntilEmpty();
+    void untilOkTakesTheReplyFromItsEcho_data();
+    void untilOkTakesTheReplyFromItsEcho();
+    void presenceFindsAnOkThatComesInTwoParts();
+    void untilSilence();
 };
 
 void TestReplyReader::presenceCheck_data()
@@ -45,7 +50,13 @@ void TestReplyReader::presenceCheck_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("passes");
     QTest::newRow("echo, line ends, OK") << QByteArray("at\r\nOK\r\n") << true;
-    QTest::newRow("OK alone") << QByteArray("OK") << true;
+    // The echo is where the reply begins: an "OK" without it is not the answer to "at".
+    QTest::newRow("OK alone") << QByteArray("OK") << false;
+    QTest::newRow("stale OK, no echo") << QByteArray("xx OK\r\nERROR\r\n") << false;
+    QTest::newRow("stale text, then the reply")
+        << QByteArray("xx OK\r\nERROR\r\nat\r\n\r\nOK\r\n") << true;
+    QTest::newRow("stale OK, echo without OK")
+        << QByteArray("xx OK\r\nat\r\nERROR\r\n") << false;
     QTest::newRow("nothing") << QByteArray() << false;
     QTest::newRow("lower-case ok") << QByteArray("at\r\nok\r\n") << false;
     QTest::newRow("no OK") << QByteArray("at\r\nERROR\r\n") << false;
@@ -186,21 +197,74 @@ void TestReplyReader::untilOkStopsAtAnError()
     QCOMPARE(reply.text, QByteArray("atm2\r\n1;2;"));
 }
 
-void TestReplyReader::untilSilenceAndUntilEmpty()
+void TestReplyReader::untilOkTakesTheReplyFromItsEcho_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QByteArray>("text");
+
+    // What the tester still said after ETX: its "OK" must not end the jitter reply.
+    QTest::newRow("stale OK before the echo")
+        << QByteArray("xx OK\r\nERROR\r\natm3\r\nJITTER 0.1 0.2 OK\r\n") << true
+        << QByteArray("atm3\r\nJITTER 0.1 0.2 OK\r\n");
+    QTest::newRow("stale text only") << QByteArray("xx OK\r\nERROR\r\n") << false << QByteArray();
+    QTest::newRow("echo of another command") << QByteArray("atm4\r\nMTJ 1 2 OK\r\n") << false
+                                             << QByteArray();
+    QTest::newRow("command text not followed by a line end")
+        << QByteArray("xatm3 OK\r\natm3\r\n1 OK\r\n") << true << QByteArray("atm3\r\n1 OK\r\n");
+}
+
+void TestReplyReader::untilOkTakesTheReplyFromItsEcho()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(bool, complete);
+    QFETCH(QByteArray, text);
+
+    Link link;
+    QVERIFY(link.pty.send(received));
+    ReplyReader::UntilOk how;
+    how.echo = Command::Jitter;
+    how.timeoutMs = 100;
+    how.startMs = 300;
+    how.quietMs = 300;
+    const ReplyReader::Reply reply = ReplyReader::readUntilOk(link.port, how);
+    QCOMPARE(reply.complete, complete);
+    QCOMPARE(reply.text, text);
+    QCOMPARE(reply.received, received.size());
+}
+
+void TestReplyReader::presenceFindsAnOkThatComesInTwoParts()
+{
+    // "O", a pause longer than the whole described read, then "K".
+    Link link;
+    std::thread tester([&] {
+        link.pty.send("at\r\n\r\nO");
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        link.pty.send("K\r\n");
+    });
+    const bool passed = ReplyReader::presenceCheck(link.port, 50, 100);
+    tester.join();
+    QVERIFY(passed);
+}
+
+void TestReplyReader::untilSilence()
 {
     Link link;
-    QVERIFY(link.pty.send("atm0\r\nresults\r\n"));
-    QCOMPARE(ReplyReader::readUntilSilence(link.port, 4, 50, 3), QByteArray("atm0\r\nresults\r\n"));
+    QVERIFY(link.pty.send("stale\r\natm0\r\nresults\r\nOK\n"));
+    const ReplyReader::Reply whole = ReplyReader::readUntilSilence(link.port, 4, 50, 3,
+                                                                   1000, Command::Results);
+    QVERIFY(whole.complete);
+    QCOMPARE(whole.text, QByteArray("atm0\r\nresults\r\nOK\n"));
+
+    // Cut off before its "OK": the text is kept, but the reply is not whole.
+    QVERIFY(link.pty.send("atm0\r\nresul"));
+    QVERIFY(!ReplyReader::readUntilSilence(link.port, 4, 50, 3, 1000, Command::Results).complete);
 
     // A line that never falls silent is cut off at the byte bound.
     QVERIFY(link.pty.send(QByteArray(3000, 'x')));
-    QCOMPARE(ReplyReader::readUntilSilence(link.port, 100, 50, 3, 1000).size(), 1000);
-    ReplyReader::discard(link.port, 4000, 100);
-
-    QVERIFY(link.pty.send("atm9\r\n0011"));
-    QCOMPARE(ReplyReader::readUntilEmpty(link.port, 4, 100, 10), QByteArray("atm9\r\n0011"));
-    QVERIFY(link.pty.send(QByteArray(100, 'y')));
-    QCOMPARE(ReplyReader::readUntilEmpty(link.port, 4, 100, 10).size(), 40);
+    const ReplyReader::Reply endless = ReplyReader::readUntilSilence(link.port, 100, 50, 3, 1000);
+    QCOMPARE(endless.text.size(), 1000);
+    QVERIFY(endless.overflow && !endless.complete);
 }
 
 QTEST_GUILESS_MAIN(TestReplyReader)

@@ -10,6 +10,7 @@
 #include "sla/SLAWidget.h"
 #include "support/SessionWait.h"
 #include "meas/MeasurementChart.h"
+#include "sim/SimCharacteristics.h"
 #include "sim/TesterSimulator.h"
 #include "support/ScriptedDialogs.h"
 
@@ -138,6 +139,10 @@ private slots:
     void silentTesterIsReportedWithinTheBound_data();
     void silentTesterIsReportedWithinTheBound();
     void endlessResultsEndAtTheSizeBound();
+    void cutReplyIsAFailureWithItsCause_data();
+    void cutReplyIsAFailureWithItsCause();
+    void noiseAfterEtxAndSplitOkStillLoad_data();
+    void noiseAfterEtxAndSplitOkStillLoad();
 
     void textExport();
 
@@ -441,7 +446,10 @@ void TestMeasDownload::hangUpAfterIdentification()
         window->mtButtonHBoxLoad();
         QVERIFY(waitUntilIdle(*window->deviceSession));
     }
-    QCOMPARE(dialogs->texts(), texts);
+    // The line went away before the tester could answer "at": the message says so.
+    QCOMPARE(dialogs->texts(),
+             QStringList{texts.first() + QLatin1Char('\n') + sim->portPath()
+                         + QStringLiteral(": the line was hung up (cable or adapter unplugged).")});
     QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
 }
 
@@ -483,7 +491,8 @@ void TestMeasDownload::silentTesterIsReportedWithinTheBound()
     const qint64 ms = clock.elapsed();
     qInfo("reported after %lld ms", ms);
     QVERIFY2(ms < boundMs + 10000, qPrintable(QString::number(ms)));
-    QCOMPARE(dialogs->texts(), QStringList{text});
+    QCOMPARE(dialogs->texts(), QStringList{text + QLatin1Char('\n') + sim->portPath()
+                                           + QStringLiteral(": the tester stopped answering.")});
     QVERIFY(dialogs->popupTexts().filter(QStringLiteral("succ")).isEmpty());
     QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
     QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
@@ -500,6 +509,96 @@ void TestMeasDownload::endlessResultsEndAtTheSizeBound()
     QVERIFY(waitUntilIdle(*window->deviceSession));
     QCOMPARE(dialogs->texts(), QStringList{"Error while loading configuration."});
     QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
+}
+
+void TestMeasDownload::cutReplyIsAFailureWithItsCause_data()
+{
+    QTest::addColumn<int>("slot"); // -1 text page, else the result type
+    QTest::addColumn<bool>("hangUp"); // else the tester freezes
+    QTest::addColumn<QString>("text");
+    for (const bool hangUp : {true, false}) {
+        const char *how = hangUp ? "hang-up" : "freeze";
+        QTest::addRow("results text, %s", how) << -1 << hangUp
+                                               << "Error while loading configuration.";
+        QTest::addRow("event statistics, %s", how) << 0 << hangUp << "Error while loading";
+        QTest::addRow("jitter, %s", how) << 1 << hangUp << "Error";
+    }
+}
+
+void TestMeasDownload::cutReplyIsAFailureWithItsCause()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, hangUp);
+    QFETCH(QString, text);
+    SimScenario scenario;
+    // Well into the reply (the jitter rows have begun), short of its "OK".
+    (hangUp ? scenario.hangUpInReply : scenario.freezeInReply) = 60;
+    startSimulator(scenario);
+    prefillTable();
+    window->measurementText->setPlainText(QStringLiteral("old"));
+
+    if (slot < 0) {
+        window->loadMesFromDevice();
+    } else {
+        window->resultTypeComboBox->setCurrentIndex(slot);
+        window->mtButtonHBoxLoad();
+    }
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    const QString cause = hangUp
+                              ? QStringLiteral(": the line was hung up (cable or adapter unplugged).")
+                              : QStringLiteral(": the tester stopped answering.");
+    QCOMPARE(dialogs->texts(), QStringList{text + QLatin1Char('\n') + sim->portPath() + cause});
+    QVERIFY(dialogs->popupTexts().filter(QStringLiteral("succ")).isEmpty());
+    QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
+    QCOMPARE(window->resultTable->rowTexts(0), QStringList{QStringLiteral("kept")});
+    if (slot >= 0)
+        QCOMPARE(window->tabWidget->currentIndex(), 0);
+}
+
+void TestMeasDownload::noiseAfterEtxAndSplitOkStillLoad_data()
+{
+    QTest::addColumn<int>("slot"); // -1 text page, else the result type
+    QTest::addColumn<bool>("noise"); // else a split "OK"
+    for (const bool noise : {true, false}) {
+        const char *fault = noise ? "noise after ETX" : "split OK";
+        QTest::addRow("results text, %s", fault) << -1 << noise;
+        QTest::addRow("event statistics, %s", fault) << 0 << noise;
+        QTest::addRow("jitter, %s", fault) << 1 << noise;
+    }
+}
+
+void TestMeasDownload::noiseAfterEtxAndSplitOkStillLoad()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, noise);
+    SimScenario scenario;
+    if (noise)
+        scenario.junkAfterEtx = "xx OK\r\nERROR\r\n"; // stale text with an "OK" of its own
+    else
+        scenario.splitOkMs = 150;
+    startSimulator(scenario);
+
+    if (slot < 0) {
+        window->loadMesFromDevice();
+    } else {
+        window->resultTypeComboBox->setCurrentIndex(slot);
+        window->mtButtonHBoxLoad();
+    }
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(QLatin1Char('|'))));
+    if (slot < 0) {
+        QVERIFY(window->measurementText->toPlainText().startsWith(
+            QStringLiteral("TARVIK-E1 MEASUREMENT RESULTS")));
+    } else if (slot == 0) {
+        QCOMPARE(window->resultTable->rowCount(), 1440);
+    } else {
+        // Row 1 holds the first value, not the stale text, and no value has moved down.
+        QCOMPARE(window->resultTable->rowCount(), 60);
+        const QList<QByteArray> values
+            = SimCharacteristics::valuesText(SimCharacteristics::defaultJitter()).split(' ');
+        QCOMPARE(window->resultTable->rowTexts(0).at(1), QString::fromLatin1(values.first()));
+        QCOMPARE(window->resultTable->rowTexts(59).at(1), QString::fromLatin1(values.last()));
+    }
 }
 
 void TestMeasDownload::noPortAsksForOne()

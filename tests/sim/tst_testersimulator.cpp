@@ -83,6 +83,10 @@ private slots:
     void faultsMakeRepliesMisbehave_data();
     void faultsMakeRepliesMisbehave();
     void silenceAndHangUpAfterNCommands();
+    void replyCutOffAfterNBytes_data();
+    void replyCutOffAfterNBytes();
+    void okSplitByAPause();
+    void staleTextAfterEveryEtx();
     void ledWordFollowsTheScript();
     void replyOverrideIsServedVerbatim();
     void linkPointsAtThePortWhileRunning();
@@ -546,6 +550,67 @@ void TestTesterSimulator::silenceAndHangUpAfterNCommands()
         QVERIFY(port.read(18, 5000).isEmpty());
         QVERIFY(port.hungUp());
         QVERIFY(t.elapsed() < 1000);
+    }
+}
+
+void TestTesterSimulator::replyCutOffAfterNBytes_data()
+{
+    QTest::addColumn<bool>("hangUp"); // else the tester freezes
+    QTest::newRow("hang-up") << true;
+    QTest::newRow("freeze") << false;
+}
+
+void TestTesterSimulator::replyCutOffAfterNBytes()
+{
+    QFETCH(bool, hangUp);
+    SimScenario s;
+    (hangUp ? s.hangUpInReply : s.freezeInReply) = 7;
+    TesterSimulator sim(s);
+    QVERIFY(sim.start());
+    PtyClient port;
+    QVERIFY(port.open(sim.portPath()));
+    // "at" is answered whole, so a program gets as far as its command.
+    port.send("at\n");
+    QCOMPARE(port.read(SimReplies::PresenceSize, 5000), SimReplies::presence());
+    port.send("atm1\n");
+    QCOMPARE(port.readUntilQuiet(300, 5000), QByteArray("atm1\r\n\r"));
+    QCOMPARE(port.hungUp(), hangUp);
+    if (!hangUp) {
+        // Frozen for good: not even "at" is answered any more.
+        port.send("at\n");
+        QVERIFY(port.read(1, 300).isEmpty());
+    }
+}
+
+void TestTesterSimulator::okSplitByAPause()
+{
+    SimScenario s;
+    s.splitOkMs = 400;
+    TesterSimulator sim(s);
+    QVERIFY(sim.start());
+    PtyClient port;
+    QVERIFY(port.open(sim.portPath()));
+    port.send("at\n");
+    // The pause is far longer than the quiet that ends the first read.
+    QCOMPARE(port.readUntilQuiet(100, 5000), QByteArray("at\r\n\r\nO"));
+    QCOMPARE(port.read(3, 5000), QByteArray("K\r\n"));
+}
+
+void TestTesterSimulator::staleTextAfterEveryEtx()
+{
+    SimScenario s;
+    s.junkAfterEtx = "xx OK\r\nERROR\r\n";
+    s.garbageBytes = 3;
+    TesterSimulator sim(s);
+    QVERIFY(sim.start());
+    PtyClient port;
+    QVERIFY(port.open(sim.portPath()));
+    for (int i = 0; i < 2; ++i) {
+        port.send(QByteArray(1, Etx));
+        const QByteArray junk = port.readUntilQuiet(200, 5000);
+        QCOMPARE(junk.size(), s.junkAfterEtx.size() + 3);
+        QVERIFY(junk.startsWith(s.junkAfterEtx));
+        QVERIFY(!junk.contains('\0'));
     }
 }
 

@@ -96,8 +96,12 @@ void TestSlaDownload::failedDownloadTellsWhy_data()
                                  << ErrorWhileLoading;
     QTest::newRow("page never ends with OK")
         << QByteArray("atm0\r\nG.821\r\n%ES: 1\r\n%SES: 1\r\n%BBE: 1\r\nFar end\r\n") << false
-        << -1 << ErrorWhileLoading;
-    QTest::newRow("silent after at") << QByteArray() << false << 2 << ErrorWhileLoading;
+        << -1 << ErrorWhileLoading + "\n%1: the tester stopped answering.";
+    // A line that never stops talking is cut off at 64 KiB, as the other text replies are.
+    QTest::newRow("endless page") << QByteArray("atm0\r\n" + QByteArray(2 * 64 * 1024, 'x'))
+                                  << false << -1 << ErrorWhileLoading;
+    QTest::newRow("silent after at") << QByteArray() << false << 2
+                                     << ErrorWhileLoading + "\n%1: the tester stopped answering.";
     QTest::newRow("no OK to at") << QByteArray() << true << -1 << "Not response for AT";
 }
 
@@ -127,7 +131,10 @@ void TestSlaDownload::failedDownloadTellsWhy()
     QVERIFY(waitUntilIdle(session));
     // A tester that stops sending is given up after about 2 s of silence, well before 30 s.
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(dialogs.texts(), QStringList{message});
+    // A page that breaks off says why on a second line.
+    QCOMPARE(dialogs.texts(), QStringList{message.contains(QLatin1String("%1"))
+                                              ? message.arg(sim.portPath())
+                                              : message});
     QCOMPARE(dialogs.shown.at(0).kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown.at(0).caption, QStringLiteral("r4id"));
     QVERIFY(dialogs.popups.isEmpty());
