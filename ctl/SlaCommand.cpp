@@ -177,7 +177,7 @@ int sla(CtlRunner &runner, const QStringList &arguments)
                                 structurePath);
     }
     const SlaReport::ResultTable table = SlaReport::resultTable(evaluated.text);
-    const QByteArray lines = verdictLines(table).toLocal8Bit();
+    const QByteArray lines = (verdictLines(table) + evaluated.units + u'\n').toLocal8Bit();
     std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
     std::fflush(stdout);
 
@@ -193,6 +193,7 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     data.parts = parts;
     data.resultHeaders = table.headers;
     data.resultRows = table.rows;
+    data.resultUnits = evaluated.units;
     if (options.isSet(QStringLiteral("report"))) {
         const int status
             = runner.writeOutput(options.value(QStringLiteral("report")), SlaReport::fileBytes(data));

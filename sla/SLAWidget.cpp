@@ -102,6 +102,11 @@ SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> seri
     resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultsTable->hide();
+    resultsUnitsLabel = new QLabel(this);
+    resultsUnitsLabel->setObjectName(QStringLiteral("resultsUnitsLabel"));
+    resultsUnitsLabel->setWordWrap(true);
+    resultsUnitsLabel->setContentsMargins(5, 0, 5, 0);
+    resultsUnitsLabel->hide();
 
     buttonRow = new QWidget(this);
     buttonRow->setObjectName(QStringLiteral("buttonRow"));
@@ -142,6 +147,7 @@ SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> seri
     column->addLayout(grid);
     column->addWidget(partsTable, 2);
     column->addWidget(resultsTable, 1);
+    column->addWidget(resultsUnitsLabel);
     column->addWidget(buttonRow);
 
     sla = std::make_unique<SLA>(this);
@@ -324,7 +330,7 @@ void SLAWidget::check()
             if (text.isEmpty())
                 return;
             dialogs::popup(tr("Data was sucsessfully load"), 1500);
-            showResults(text);
+            showResults(text, sla->resultUnits());
         },
         DeviceSession::Kind::Foreground, tr("Loading the G.821 figures"));
 }
@@ -334,7 +340,7 @@ void SLAWidget::setCheckEnabled(bool enabled)
     checkButton->setEnabled(enabled);
 }
 
-void SLAWidget::showResults(const QString &text)
+void SLAWidget::showResults(const QString &text, const QString &units)
 {
     resultsTable->setUpdatesEnabled(false);
     resultsTable->setRowCount(0);
@@ -359,6 +365,8 @@ void SLAWidget::showResults(const QString &text)
     resultsTable->setMaximumHeight(height + 2);
     resultsTable->setUpdatesEnabled(true);
     resultsTable->show();
+    resultsUnitsLabel->setText(units);
+    resultsUnitsLabel->setVisible(!units.isEmpty());
 }
 
 void SLAWidget::colourVerdicts()
@@ -470,6 +478,7 @@ SlaReportData SLAWidget::reportData() const
             result.cells << cellText(resultsTable, row, column);
         data.resultRows << result;
     }
+    data.resultUnits = resultsUnitsLabel->text();
     return data;
 }
 

@@ -1125,6 +1125,14 @@ Do you whant to save changes?</source>
         <source>Norm</source>
         <translation>Норма</translation>
     </message>
+    <message>
+        <source>Values and norms are ratios: the tester&apos;s %ES, %SES and %BBE divided by 100.</source>
+        <translation>Значения и нормы — доли: %ES, %SES и %BBE тестера, делённые на 100.</translation>
+    </message>
+    <message>
+        <source>Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester&apos;s %ES and %SES divided by 100 and multiplied by %1.</source>
+        <translation>Значения, S1 и S2 — секунды с ошибками за время измерения %1 с: %ES и %SES тестера, делённые на 100 и умноженные на %1.</translation>
+    </message>
 </context>
 <context>
     <name>SLAWidget</name>

@@ -12,6 +12,7 @@
 #include "meas/MeasurementChart.h"
 #include "remote/DeviceView.h"
 #include "sim/TesterSimulator.h"
+#include "sla/SLAWidget.h"
 #include "app/JobProgress.h"
 
 #include <QApplication>
@@ -99,6 +100,13 @@ int main(int argc, char *argv[])
     save(&window, out.filePath(prefix + "-tool-bars.png"));
     for (QToolBar *bar : bars)
         bar->hide();
+
+    // An SLA check of two parts under the operational norm: verdicts and the line naming units.
+    window.tabWidget->setCurrentIndex(4);
+    window.slaWidget->setPartCount(2);
+    window.slaWidget->check();
+    waitForJob(window);
+    save(&window, out.filePath(prefix + "-sla-checked.png"));
 
     window.settingsForm->show();
     save(window.settingsForm, out.filePath(prefix + "-settings.png"));

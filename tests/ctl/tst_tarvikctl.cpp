@@ -15,6 +15,7 @@
 #include "meas/ResultsText.h"
 #include "remote/DeviceView.h"
 #include "remote/ScreenImage.h"
+#include "sim/SimResults.h"
 #include "sim/TesterSimulator.h"
 #include "sla/SLAWidget.h"
 #include "support/ScriptedDialogs.h"
@@ -76,6 +77,7 @@ private slots:
 
     void outputEqualsWhatTheWindowWrites_data();
     void outputEqualsWhatTheWindowWrites();
+    void slaReportEqualsTheWindowsReport_data();
     void slaReportEqualsTheWindowsReport();
     void exitStatusesAndMessages_data();
     void exitStatusesAndMessages();
@@ -271,17 +273,46 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
     QCOMPARE(written, readAll(windowFile));
 }
 
+void TestTarvikCtl::slaReportEqualsTheWindowsReport_data()
+{
+    QTest::addColumn<QByteArray>("es"); // the tester's %ES and %SES
+    QTest::addColumn<QByteArray>("ses");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("verdicts");
+
+    // 2 hours, "Low quality", PBN 1000 km + PIN 500 km: S1(ES) 1.5 s, S2(ES) 11.9 s.
+    QTest::newRow("0.01 % is 0.72 s: passed") << QByteArray("0.010") << QByteArray("0.000") << 0
+                                              << QByteArray("ESR: 7.2e-01 1.5e+00 1.2e+01 Passed");
+    QTest::newRow("0.204 % is 14.7 s: not passed")
+        << QByteArray("0.204") << QByteArray("0.175") << 4
+        << QByteArray("ESR: 1.5e+01 1.5e+00 1.2e+01 Not passed");
+}
+
 void TestTarvikCtl::slaReportEqualsTheWindowsReport()
 {
-    startSim();
+    QFETCH(QByteArray, es);
+    QFETCH(QByteArray, ses);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, verdicts);
+    SimScenario scenario;
+    scenario.resultsText = SimResults::defaultText()
+                               .replace(": 0.204\r\n", ": " + es + "\r\n")
+                               .replace(": 0.175\r\n", ": " + ses + "\r\n");
+    startSim(scenario);
     writeFile(path(QStringLiteral("structure.csv")), Structure);
 
     const Run ctl = run({"sla", "--structure", "structure.csv", "--norm", "operational",
                          "--check-type", "low", "--time", "2hrs", "--report", "report.csv",
                          "--pdf", "report.pdf"});
-    QVERIFY2(ctl.exitCode == 0, ctl.err.constData());
-    QVERIFY(ctl.out.contains("Total:"));
-    QVERIFY(ctl.out.contains("Test passed"));
+    QVERIFY2(ctl.exitCode == exitCode, ctl.err.constData());
+    QByteArray esLine;
+    for (const QByteArray &line : ctl.out.split('\n')) {
+        if (line.startsWith("ESR:"))
+            esLine = line.simplified();
+    }
+    QCOMPARE(esLine, verdicts);
+    QVERIFY(ctl.out.contains(exitCode == 0 ? "Test passed\n" : "Test not passed\n"));
+    QVERIFY(ctl.out.contains("7200 s"));
     QVERIFY(readAll(path(QStringLiteral("report.pdf"))).startsWith("%PDF"));
 
     // The same check on the window's SLA page.

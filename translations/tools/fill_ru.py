@@ -201,6 +201,12 @@ TABLE = {
         "The device does not accept data.": "Устройство не принимает данные.",
     },
     "SLA": {
+        "Values and norms are ratios: the tester's %ES, %SES and %BBE divided by 100.":
+            "Значения и нормы — доли: %ES, %SES и %BBE тестера, делённые на 100.",
+        "Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester's "
+        "%ES and %SES divided by 100 and multiplied by %1.":
+            "Значения, S1 и S2 — секунды с ошибками за время измерения %1 с: %ES и %SES тестера, "
+            "делённые на 100 и умноженные на %1.",
         "Not response for AT": "Нет ответа на команду AT",
         "Error: too long part length": "Ошибка: слишком большая длина участка",
         "Passed": "Норма",
