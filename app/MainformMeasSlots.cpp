@@ -3,6 +3,7 @@
 #include "app/mainformimpl.h"
 
 #include "app/SettingsFormImpl.h"
+#include "common/FileProblem.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "link/Commands.h"
@@ -146,6 +147,10 @@ void MainformImpl::measSaveToFile()
                                                QStringLiteral("Text (*.txt)"));
     if (name.isEmpty())
         return;
-    if (!WholeFile::write(name, WholeFile::localEncoded(text)))
-        dialogs::critical(this, QStringLiteral("R4ID"), QStringLiteral("Can't open file"));
+    QString error;
+    if (!WholeFile::write(name, WholeFile::localEncoded(text), &error)) {
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(QStringLiteral("Can't open file"), name,
+                                               FileProblem::Access::Write, error));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/UserDialogs.h"
+#include "link/SerialPort.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -28,19 +29,12 @@ SettingsFormImpl::SettingsFormImpl(QWidget *parent, const QString &name, bool mo
     testerTreeWidget->header()->setStretchLastSection(true);
 }
 
-const QList<int> &SettingsFormImpl::standardBaudRates()
-{
-    static const QList<int> rates{1200,  2400,  4800,   9600,   19200,  38400,
-                                  57600, 115200, 230400, 460800, 921600};
-    return rates;
-}
-
 void SettingsFormImpl::fillBaudRates()
 {
     const int index = baudRateComboBox->currentIndex();
     baudRateComboBox->clear();
     baudRateComboBox->addItem(tr("System default"), 0);
-    for (int rate : standardBaudRates())
+    for (int rate : SerialPort::standardBaudRates())
         baudRateComboBox->addItem(QString::number(rate), rate);
     baudRateComboBox->setCurrentIndex(qMax(0, index));
 }

@@ -48,8 +48,6 @@ public:
 
     quint16 serialNumber = 0;
 
-    static const QList<int> &standardBaudRates();
-
     // "Find tester" and "Test" run on this session (not owned); without one they say so.
     void setDeviceSession(DeviceSession *session);
     // The ports "Find tester" tries besides the typed one; the system's serial ports unless set.

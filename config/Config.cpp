@@ -2,6 +2,7 @@
 
 #include "common/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -92,11 +93,18 @@ QMap<QString, QVariant> Config::entries() const
     return values;
 }
 
-QByteArray Config::iniText(const QMap<QString, QVariant> &values) const
+QByteArray Config::iniText(const QMap<QString, QVariant> &values, QString *error) const
 {
+    const auto fail = [error](const QString &why) {
+        *error = why;
+        return QByteArray();
+    };
+    const QString draftFailed
+        = QCoreApplication::translate("Config", "its draft in the folder for temporary files "
+                                                "could not be written");
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return {};
+        return fail(scratch.errorString());
     const QString draftPath = scratch.filePath(QStringLiteral("draft.ini"));
     {
         QSettings draft(draftPath, QSettings::IniFormat);
@@ -104,25 +112,26 @@ QByteArray Config::iniText(const QMap<QString, QVariant> &values) const
             draft.setValue(it.key(), it.value());
         draft.sync();
         if (draft.status() != QSettings::NoError)
-            return {};
+            return fail(draftFailed);
     }
     QFile file(draftPath);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return fail(file.errorString());
     const QByteArray text = file.readAll();
     file.close();
 
     // The draft may have been cut short without a word; read a checked copy of it back under a
     // new name (the settings layer would answer from its cache for the old one).
     const QString checkPath = scratch.filePath(QStringLiteral("check.ini"));
-    if (!WholeFile::write(checkPath, text))
-        return {};
+    QString checkError;
+    if (!WholeFile::write(checkPath, text, &checkError))
+        return fail(checkError);
     const QSettings check(checkPath, QSettings::IniFormat);
     if (check.status() != QSettings::NoError || check.allKeys().size() != values.size())
-        return {};
+        return fail(draftFailed);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (entryText(check.value(it.key())) != entryText(it.value()))
-            return {};
+            return fail(draftFailed);
     }
     return text;
 }
@@ -133,8 +142,8 @@ bool Config::write()
         return true;
     pending = false; // a failed save is reported once; the destructor does not try again
     const QMap<QString, QVariant> values = entries();
-    const QByteArray text = iniText(values);
+    const QByteArray text = iniText(values, &writeFailure);
     if (text.isEmpty() && !values.isEmpty())
         return false;
-    return WholeFile::write(fileName, text);
+    return WholeFile::write(fileName, text, &writeFailure);
 }

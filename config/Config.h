@@ -29,10 +29,12 @@ public:
     bool hasGroup(const QString &group) const;
     bool isReadable() const; // the file was read without a format error
     bool write();            // false when the file could not be written
+    QString writeError() const { return writeFailure; } // the system's reason, when it gave one
 
 private:
     QMap<QString, QVariant> entries() const; // what the file is to hold, by "group/key"
-    QByteArray iniText(const QMap<QString, QVariant> &values) const; // empty on failure
+    // Empty on failure, with the reason in error.
+    QByteArray iniText(const QMap<QString, QVariant> &values, QString *error) const;
 
     QString fileName;
     QSettings settings; // the file as read; never changed, so it never writes
@@ -41,4 +43,5 @@ private:
     bool cleared = false;
     bool pending = false; // entries written since the last write()
     bool readFailed = false;
+    QString writeFailure;
 };

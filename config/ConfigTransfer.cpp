@@ -1,5 +1,7 @@
 #include "config/ConfigTransfer.h"
 
+#include "common/FileProblem.h"
+
 #include "common/Logging.h"
 #include "config/Config.h"
 #include "config/ConfigRecord.h"
@@ -9,6 +11,7 @@
 #include "link/ReplyReader.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 const QString ConfigTransfer::Group = QStringLiteral("q4config");
@@ -108,6 +111,7 @@ Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &recor
 Outcome ConfigTransfer::writeFile(const QString &fileName)
 {
     bool written = false;
+    QString reason;
     {
         Config config(fileName, 0);
         config.clear(); // the file holds this configuration and nothing else
@@ -116,10 +120,13 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
             config.writeEntry(key, store.value(key));
         }
         written = config.write();
+        reason = config.writeError();
     }
     if (!written) {
-        qCWarning(lcConfig) << "cannot write" << fileName;
-        return Outcome::failed(tr("r4id"), tr("Can't open file"));
+        qCWarning(lcConfig) << "cannot write" << fileName << reason;
+        return Outcome::failed(tr("r4id"), FileProblem::message(tr("Can't open file"), fileName,
+                                                                FileProblem::Access::Write,
+                                                                reason));
     }
     return Outcome::done();
 }
@@ -127,13 +134,22 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
 Outcome ConfigTransfer::readFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
-    if (!info.isFile() || !info.isReadable())
-        return Outcome::failed(tr("r4id"), tr("Can't open file"));
+    if (!info.isFile() || !info.isReadable()) {
+        return Outcome::failed(tr("r4id"), FileProblem::message(tr("Can't open file"), fileName,
+                                                                FileProblem::Access::Read));
+    }
+    const auto incorrect = [&](const QString &why) {
+        return Outcome::failed(tr("r4id"), tr("File is incorrect") + u'\n'
+                                               + QDir::toNativeSeparators(fileName)
+                                               + QStringLiteral(": ") + why);
+    };
     if (info.size() > MaxConfigFileBytes)
-        return Outcome::failed(tr("r4id"), tr("File is incorrect"));
+        return incorrect(tr("it is larger than %1 bytes.").arg(MaxConfigFileBytes));
     Config config(fileName, 0);
-    if (!config.isReadable() || !config.hasGroup(Group))
-        return Outcome::failed(tr("r4id"), tr("File is incorrect"));
+    if (!config.isReadable())
+        return incorrect(tr("it is not in the configuration file format."));
+    if (!config.hasGroup(Group))
+        return incorrect(tr("it has no [%1] section.").arg(Group));
     config.setGroup(Group);
     for (const QString &key : store.keys())
         store.setValue(key, config.readEntry(key, QString()));

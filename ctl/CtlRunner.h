@@ -53,6 +53,8 @@ public:
     // A message on standard error unless --quiet.
     void note(const QString &text);
     void error(const QString &text);
+    // Every later message on standard error starts with the date and time.
+    void setTimeStamps(bool on) { timeStamps = on; }
 
     // Writes bytes whole to path, or to standard output when path is empty. Returns the exit
     // status: a file that cannot be written is left as it was.
@@ -69,4 +71,7 @@ private:
     bool identifiedOnce = false;
     quint16 serial = 0;
     quint32 version = 0;
+    bool timeStamps = false;
+
+    QString stamped(const QString &text) const;
 };

@@ -130,8 +130,10 @@ int loadFromTester(CtlRunner &runner, ParamStore &store)
 int readConfigFile(CtlRunner &runner, ParamStore &store, const QString &path)
 {
     const Outcome read = ConfigTransfer(store).readFile(path);
-    if (!read.succeeded())
-        return runner.fileError(read.text, path);
+    if (!read.succeeded()) {
+        runner.error(read.text); // its second line names the file and why
+        return CtlExit::FileError;
+    }
     return CtlExit::Success;
 }
 

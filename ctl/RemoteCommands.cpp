@@ -7,6 +7,7 @@
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
 
+#include "common/FileProblem.h"
 #include "link/JobContext.h"
 #include "remote/KeypadTable.h"
 #include "remote/LedWord.h"
@@ -133,17 +134,23 @@ int leds(CtlRunner &runner, const QStringList &arguments)
         return *end;
     if (const auto end = command.expectArguments(runner, 0, 0))
         return *end;
+    // A lost link and its return, told on standard error, are dated like the LED lines.
+    runner.setTimeStamps(true);
     const QString logPath = command.options().value(QStringLiteral("log"));
+    QString logError;
     const auto appendToLog = [&](const QByteArray &line) {
         if (logPath.isEmpty())
             return true;
         QFile file(logPath);
-        return file.open(QIODevice::WriteOnly | QIODevice::Append)
-               && file.write(line) == line.size();
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append)
+            && file.write(line) == line.size())
+            return true;
+        logError = FileProblem::reason(logPath, FileProblem::Access::Write, file.errorString());
+        return false;
     };
     if (!appendToLog({})) {
         return runner.fileError(QCoreApplication::translate("LedFrame", "Can't open log file"),
-                                logPath);
+                                logPath, logError);
     }
 
     PortThread thread;
@@ -165,7 +172,8 @@ int leds(CtlRunner &runner, const QStringList &arguments)
             std::fflush(stdout);
             if (!appendToLog(line)) {
                 status = runner.fileError(
-                    QCoreApplication::translate("LedFrame", "Can't open log file"), logPath);
+                    QCoreApplication::translate("LedFrame", "Can't open log file"), logPath,
+                    logError);
                 thread.requestStop();
                 runner.session().cancelJob(false);
                 return;

@@ -7,6 +7,7 @@
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
 
+#include "common/FileProblem.h"
 #include "link/JobContext.h"
 #include "sla/G821Download.h"
 #include "sla/SlaEvaluation.h"
@@ -148,11 +149,15 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     const QStringList networkTypes = SlaTexts::networkTypes();
     const StructureFile::FileRead read
         = StructureFile::readFile(structurePath, networkTypes, Sla::MaxParts);
-    if (!read.opened)
-        return runner.fileError(QStringLiteral("Can't open file"), structurePath);
+    if (!read.opened) {
+        return runner.fileError(QStringLiteral("Can't open file"), structurePath,
+                                FileProblem::reason(structurePath, FileProblem::Access::Read,
+                                                    read.error));
+    }
     if (read.parsed.incorrect) {
-        return runner.fileError(QCoreApplication::translate("SLAWidget", "File is incorrect"),
-                                structurePath);
+        runner.error(QCoreApplication::translate("SLAWidget", "File is incorrect") + u'\n'
+                     + StructureFile::faultDescription(structurePath, read.parsed, Sla::MaxParts));
+        return CtlExit::FileError;
     }
     const QList<StructureFile::Line> &parts = read.parsed.parts;
     if (parts.isEmpty()) {
@@ -203,8 +208,10 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     if (options.isSet(QStringLiteral("pdf"))) {
         const QString pdf = options.value(QStringLiteral("pdf"));
         QString reason;
-        if (!SlaPdfReport::writeFile(pdf, data, &reason))
-            return runner.fileError(QStringLiteral("Can't open file"), pdf, reason);
+        if (!SlaPdfReport::writeFile(pdf, data, &reason)) {
+            return runner.fileError(QStringLiteral("Can't open file"), pdf,
+                                    FileProblem::reason(pdf, FileProblem::Access::Write, reason));
+        }
     }
 
     const QString overall = table.rows.isEmpty() ? QString() : table.rows.last().cells.value(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
     QString name() const;
     // 0 keeps the line speed the system has configured for the port.
     void setBaudRate(int baudRate);
+    // The line speeds the program offers and sets, lowest first.
+    static const QList<int> &standardBaudRates();
 
     // Opens exclusively with 8 data bits (raw mode on POSIX). False when missing or busy;
     // errorString() then holds the system's reason.

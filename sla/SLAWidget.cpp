@@ -1,5 +1,6 @@
 #include "sla/SLAWidget.h"
 
+#include "common/FileProblem.h"
 #include "common/Logging.h"
 #include "common/Outcome.h"
 #include "common/UserDialogs.h"
@@ -408,7 +409,9 @@ void SLAWidget::saveTableData()
     if (!WholeFile::write(fileName, StructureFile::write(partHeaderLabels(), parts, networkTypes),
                           &error)) {
         qCWarning(lcSla) << "structure file not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Write, error));
     }
 }
 
@@ -420,7 +423,9 @@ void SLAWidget::loadTableData()
     const StructureFile::FileRead read
         = StructureFile::readFile(fileName, networkTypes, Sla::MaxParts);
     if (!read.opened) {
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Read, read.error));
         return;
     }
     const StructureFile::Parsed &parsed = read.parsed;
@@ -449,8 +454,11 @@ void SLAWidget::loadTableData()
     partsTable->setUpdatesEnabled(true);
     partsTable->blockSignals(signalsWereBlocked);
 
-    if (parsed.incorrect)
-        dialogs::warning(this, QStringLiteral("R4ID"), tr("File is incorrect"));
+    if (parsed.incorrect) {
+        dialogs::warning(this, QStringLiteral("R4ID"),
+                         tr("File is incorrect") + u'\n'
+                             + StructureFile::faultDescription(fileName, parsed, Sla::MaxParts));
+    }
 }
 
 SlaReportData SLAWidget::reportData() const
@@ -494,7 +502,9 @@ void SLAWidget::saveReport()
     QString error;
     if (!WholeFile::write(fileName, SlaReport::fileBytes(reportData()), &error)) {
         qCWarning(lcSla) << "report not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Write, error));
     }
 }
 
@@ -512,6 +522,8 @@ void SLAWidget::savePdfReport()
     QString error;
     if (!SlaPdfReport::writeFile(fileName, reportData(), &error)) {
         qCWarning(lcSla) << "PDF report not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Write, error));
     }
 }

@@ -25,6 +25,13 @@ Questions and reports: support@tarvik.example</source>
     </message>
 </context>
 <context>
+    <name>Config</name>
+    <message>
+        <source>its draft in the folder for temporary files could not be written</source>
+        <translation>не удалось записать его черновик в папку временных файлов</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>r4id</source>
@@ -57,6 +64,18 @@ sucsessfully send</source>
     <message>
         <source>File is incorrect</source>
         <translation>Неверный формат файла</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes.</source>
+        <translation>он больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>it is not in the configuration file format.</source>
+        <translation>он не в формате файла конфигурации.</translation>
+    </message>
+    <message>
+        <source>it has no [%1] section.</source>
+        <translation>в нём нет раздела [%1].</translation>
     </message>
 </context>
 <context>
@@ -326,6 +345,45 @@ sucsessfully send</source>
     <message>
         <source>Value</source>
         <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name</source>
+        <translation>папка с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папки %1 нет</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не является папкой</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>нет прав на чтение</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл только для чтения</translation>
+    </message>
+    <message>
+        <source>permission to write in the folder %1 is denied</source>
+        <translation>нет прав на запись в папку %1</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>система не сообщила причину</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1402,22 @@ Permanent: the long-term objectives of the connection.</source>
         <translation>Оперативная: нормы проверки в процессе эксплуатации, зависящие от вида проверки и времени измерения.
 Долговременная: долговременные нормы соединения.</translation>
     </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, строка %2: </translation>
+    </message>
+    <message>
+        <source>more than %1 parts.</source>
+        <translation>больше %1 участков.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes.</source>
+        <translation>файл больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>an empty line.</source>
+        <translation>пустая строка.</translation>
+    </message>
 </context>
 <context>
     <name>SerialPort</name>
@@ -1506,6 +1580,10 @@ Required version: </source>
         <source>Testing %1...</source>
         <translation>Проверка %1...</translation>
     </message>
+    <message>
+        <source>Check that the tester is switched on and its cable is plugged in, and that --port names the port it is on and --speed the tester&apos;s line speed.</source>
+        <translation>Проверьте, что тестер включён и кабель подключён, что --port указывает порт, к которому он подключён, а --speed — скорость линии тестера.</translation>
+    </message>
 </context>
 <context>
     <name>SlaPdfReport</name>
@@ -1547,10 +1625,6 @@ Required version: </source>
     <message>
         <source>Interrupted.</source>
         <translation>Прервано.</translation>
-    </message>
-    <message>
-        <source>No port is configured: give one with --port NAME, or choose it in the window&apos;s Settings.</source>
-        <translation>Порт не задан: укажите его параметром --port ИМЯ или выберите в настройках окна.</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -1883,6 +1957,14 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Loading the G.821 figures</source>
         <translation>Загрузка показателей G.821</translation>
+    </message>
+    <message>
+        <source>No port is configured: give the tester&apos;s port with --port NAME.</source>
+        <translation>Порт не задан: укажите порт тестера параметром --port ИМЯ.</translation>
+    </message>
+    <message>
+        <source>--speed %1 is not supported; the speeds are %2.</source>
+        <translation>--speed %1 не поддерживается; возможные скорости: %2.</translation>
     </message>
 </context>
 <context>

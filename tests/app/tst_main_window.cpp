@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -560,7 +561,8 @@ void TestMainWindow::saveTableOntoFullDiskSaysSoAndKeepsOldFile()
         QVERIFY(fullDisk.isActive());
         window->saveTableAction->trigger();
     }
-    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs->headlines(), QStringList{QStringLiteral("Can't open file")});
+    QVERIFY(dialogs->details().at(0).startsWith(QDir::toNativeSeparators(name) + ": "));
     QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("R4ID"));
     QVERIFY(old.open(QIODevice::ReadOnly));

@@ -86,7 +86,10 @@ void TestConfigMainWindow::saveClearsModifiedFailedSaveKeepsIt()
     dialogs->fileNames.dequeue();
     dialogs->fileNames.enqueue(blocker.fileName() + "/cannot.cfg");
     window->saveToFile();
-    QCOMPARE(dialogs->texts(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs->headlines(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs->details().at(0), QDir::toNativeSeparators(blocker.fileName() + "/cannot.cfg")
+                                           + ": " + QDir::toNativeSeparators(blocker.fileName())
+                                           + " is not a folder.");
     QVERIFY(window->isModified());
 
     dialogs->fileNames.enqueue(dir.filePath("saved.cfg"));
@@ -156,7 +159,9 @@ void TestConfigMainWindow::openReplacesValuesAndClearsModified()
     dialogs->answers.enqueue(UserDialogs::No);
     dialogs->fileNames.enqueue(path);
     window->loadFromFile();
-    QCOMPARE(dialogs->texts().last(), QStringLiteral("File is incorrect"));
+    QCOMPARE(dialogs->headlines().last(), QStringLiteral("File is incorrect"));
+    QCOMPARE(dialogs->details().last(),
+             QDir::toNativeSeparators(path) + QStringLiteral(": it has no [q4config] section."));
     QVERIFY(window->isModified());
     QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
 }

@@ -380,6 +380,20 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
     QTest::newRow("unknown norm")
         << "" << QStringList{"sla", "--structure", "structure.csv", "--norm", "strict"} << 2
         << "--norm";
+    QTest::newRow("unsupported speed") << "" << QStringList{"--speed", "12345", "identify"} << 2
+                                       << "--speed 12345 is not supported; the speeds are 1200,";
+    // The tool's texts name its own options, not the window's Settings.
+    QTest::newRow("silent tester: check --port and --speed")
+        << "silent" << QStringList{"identify"} << 1
+        << "--port names the port it is on and --speed the tester's line speed";
+    QTest::newRow("no port: give --port") << "no port" << QStringList{"identify"} << 2
+                                         << "give the tester's port with --port NAME";
+    QTest::newRow("structure file: the line not taken")
+        << "" << QStringList{"sla", "--structure", "garbage.cfg", "--norm", "permanent"} << 3
+        << "File is incorrect\ngarbage.cfg, line 2: \"\x01\x02 not a file\"";
+    QTest::newRow("structure file not there: the reason")
+        << "" << QStringList{"sla", "--structure", "none.csv", "--norm", "permanent"} << 3
+        << "none.csv: Can't open file (there is no such file)";
 }
 
 void TestTarvikCtl::exitStatusesAndMessages()
@@ -403,6 +417,7 @@ void TestTarvikCtl::exitStatusesAndMessages()
                                        && !arguments.contains(QStringLiteral("--port")));
     QVERIFY2(ctl.exitCode == exitCode, ctl.err.constData());
     QVERIFY2(ctl.err.contains(message.toUtf8()), ctl.err.constData());
+    QVERIFY2(!ctl.err.contains("Settings"), ctl.err.constData());
     if (exitCode == 1)
         QVERIFY2(ctl.err.startsWith("tarvikctl: "), ctl.err.constData());
 }
@@ -506,6 +521,14 @@ void TestTarvikCtl::ledsLogChangesAndOutliveASilentSpell()
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
+    // Every line on standard error is dated like the log, the lost link and its return too.
+    err += process.readAllStandardError();
+    const QRegularExpression dated(
+        QStringLiteral("^\\d\\d [A-Z][a-z][a-z] \\d\\d \\d\\d:\\d\\d:\\d\\d \\S"));
+    const QList<QByteArray> errLines = err.trimmed().split('\n');
+    QVERIFY(errLines.size() >= 3);
+    for (const QByteArray &errLine : errLines)
+        QVERIFY2(dated.match(QString::fromLocal8Bit(errLine)).hasMatch(), errLine.constData());
     const QByteArray printed = process.readAllStandardOutput();
     QVERIFY(readAll(path(QStringLiteral("alarms.log"))).startsWith(printed.left(40)));
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -188,7 +189,10 @@ void TestExtTable::exportFailureAndCancel()
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("R4ID"));
-    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Can't open file"));
+    QCOMPARE(dialogs.headlines(), QStringList{QStringLiteral("Can't open file")});
+    // The second line names the file and why.
+    QVERIFY2(dialogs.details().at(0).endsWith(QStringLiteral("missing/folder does not exist.")),
+             qPrintable(dialogs.details().at(0)));
 }
 
 void TestExtTable::exportOntoFullDiskKeepsOldFile()
@@ -211,7 +215,8 @@ void TestExtTable::exportOntoFullDiskKeepsOldFile()
         QVERIFY(fullDisk.isActive());
         t.saveToFile();
     }
-    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs.headlines(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs.details().at(0), QDir::toNativeSeparators(name) + ": File too large.");
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("R4ID"));
     QCOMPARE(fileBytes(name), good);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -546,7 +547,8 @@ void TestMeasDownload::textExport()
 
     dialogs->fileNames.enqueue(dir.filePath(QStringLiteral("none/results.txt")));
     window->measSaveToFile();
-    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs->headlines(), QStringList{QStringLiteral("Can't open file")});
+    QVERIFY(dialogs->details().at(0).endsWith(QStringLiteral("none does not exist.")));
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("R4ID"));
 }
 

@@ -34,6 +34,21 @@ COMMON = {
 }
 
 TABLE = {
+    "FileProblem": {
+        "it is a folder, not a file": "это папка, а не файл",
+        "there is a folder of that name": "папка с таким именем уже есть",
+        "the folder %1 does not exist": "папки %1 нет",
+        "%1 is not a folder": "%1 не является папкой",
+        "there is no such file": "такого файла нет",
+        "permission to read it is denied": "нет прав на чтение",
+        "the file is read-only": "файл только для чтения",
+        "permission to write in the folder %1 is denied": "нет прав на запись в папку %1",
+        "the system gave no reason": "система не сообщила причину",
+    },
+    "Config": {
+        "its draft in the folder for temporary files could not be written":
+            "не удалось записать его черновик в папку временных файлов",
+    },
     "WholeFile": {
         "the file on disk is shorter than what was written":
             "файл на диске короче записанного",
@@ -42,6 +57,9 @@ TABLE = {
         "the page could not be drawn": "не удалось нарисовать страницу",
     },
     "ConfigTransfer": {
+        "it is larger than %1 bytes.": "он больше %1 байт.",
+        "it is not in the configuration file format.": "он не в формате файла конфигурации.",
+        "it has no [%1] section.": "в нём нет раздела [%1].",
         "Configuration was \nsucsessfully load": "Конфигурация \nуспешно загружена",
         "Error while sending configuration.": "Ошибка при передаче конфигурации.",
         "Configuration was \nsucsessfully send": "Конфигурация \nуспешно передана",
@@ -223,6 +241,10 @@ TABLE = {
     # "PIN" and "PBN" are written into structure files and matched when they are read back: they
     # stay as they are in every language.
     "SLAWidget": {
+        "%1, line %2: ": "%1, строка %2: ",
+        "more than %1 parts.": "больше %1 участков.",
+        "the file is larger than %1 bytes.": "файл больше %1 байт.",
+        "an empty line.": "пустая строка.",
         "Loading the G.821 figures": "Загрузка показателей G.821",
         "PIN: a part in an intra-zone primary network.\nPBN: a part in the primary backbone network.\nEach type has its own share tables.": "PIN: участок внутризоновой первичной сети.\nPBN: участок магистральной первичной сети.\nДля каждого типа свои таблицы долей.",
         "The part belongs to the international section of the connection.\nUnder the operational norm it takes the international share table (up to 30000 km);\nthe permanent norm ignores the mark.": "Участок относится к международной части соединения.\nПри оперативной норме для него берётся международная таблица долей (до 30000 км);\nдолговременная норма эту отметку не учитывает.",
@@ -380,6 +402,10 @@ TABLE = {
         "Loading data": "Загрузка данных",
     },
     "SettingsFormImpl": {
+        "Check that the tester is switched on and its cable is plugged in, and that --port names "
+        "the port it is on and --speed the tester's line speed.":
+            "Проверьте, что тестер включён и кабель подключён, что --port указывает порт, к "
+            "которому он подключён, а --speed — скорость линии тестера.",
         "The device on %1 did not identify itself as the tester.":
             "Устройство на %1 не опознано как тестер.",
         "The tester does not answer on %1.": "Тестер не отвечает на %1.",
@@ -436,6 +462,10 @@ TABLE = {
     },
     # The command-line tool: option names, command words and file names stay as they are typed.
     "TarvikCtl": {
+        "No port is configured: give the tester's port with --port NAME.":
+            "Порт не задан: укажите порт тестера параметром --port ИМЯ.",
+        "--speed %1 is not supported; the speeds are %2.":
+            "--speed %1 не поддерживается; возможные скорости: %2.",
         "Show this help.": "Показать эту справку.",
         "Usage: tarvikctl [global options] %1": "Использование: tarvikctl [общие параметры] %1",
         "Try \"tarvikctl %1 --help\".": "Справка: \"tarvikctl %1 --help\".",
@@ -443,8 +473,6 @@ TABLE = {
         "too many arguments.": "слишком много аргументов.",
         "The port is busy with another exchange.": "Порт занят другим обменом.",
         "Interrupted.": "Прервано.",
-        "No port is configured: give one with --port NAME, or choose it in the window's Settings.":
-            "Порт не задан: укажите его параметром --port ИМЯ или выберите в настройках окна.",
         "standard output": "стандартный вывод",
         "Write to <file> (replaced whole) instead of standard output.":
             "Записать в <file> (файл заменяется целиком) вместо стандартного вывода.",
