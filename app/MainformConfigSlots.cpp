@@ -10,8 +10,9 @@
 #include <memory>
 
 namespace {
-// The file dialogs' filter and captions stay in English.
+// The file dialogs' filters and captions stay in English. A bare name saved takes ".cfg".
 const QString FileFilter = QStringLiteral("All (*)");
+const QString SaveFilter = QStringLiteral("Configuration (*.cfg);;All (*)");
 constexpr int ConfigPopupMs = 1500;
 } // namespace
 
@@ -20,7 +21,7 @@ void MainformImpl::saveToFile()
     if (!paramStore)
         return;
     const QString name = dialogs::saveFileName(this, QStringLiteral("Choose a filename to save under"),
-                                               QStringLiteral("."), FileFilter);
+                                               QStringLiteral("."), SaveFilter);
     if (name.isEmpty())
         return;
     // A failed save keeps the flag: the configuration is still not on disk.

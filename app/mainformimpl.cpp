@@ -61,6 +61,8 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
 
 MainformImpl::~MainformImpl()
 {
+    // The result table empties itself as it goes, after this object has stopped being one.
+    resultTable->model()->disconnect(this);
     saveSettings();
     if (deviceView) {
         // A live connection ends before the widgets it drives go away.
@@ -220,6 +222,12 @@ void MainformImpl::makeConnections()
     connect(measurementGetPushButton, &QPushButton::clicked, this,
             &MainformImpl::loadMesFromDevice);
     connect(measurementSavePushButton, &QPushButton::clicked, this, &MainformImpl::measSaveToFile);
+    // Saving an empty table would write a file of one line feed.
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(resultTable->model(), signal, this, &MainformImpl::updateTableSave);
+    connect(resultTable->model(), &QAbstractItemModel::modelReset, this,
+            &MainformImpl::updateTableSave);
+    updateTableSave();
 
     connect(configTree, &ExtListView::edited, this, [this] { setModified(true); });
     connect(keypadButtonGroup, &QButtonGroup::idClicked, deviceView, &DeviceView::sendKey);
@@ -325,16 +333,19 @@ void MainformImpl::saveScreen()
     request.caption = tr("Save screen as...");
     request.directory = QDir::currentPath();
     request.filter = filters.join(QStringLiteral(";;"));
+    request.selectedFilter = QStringLiteral("*.png");
     request.save = true;
-    const QString fileName = UserDialogs::instance().fileName(request);
+    // A bare name takes the chosen format's suffix: "shot" with the PNG filter is "shot.png".
+    const QString fileName = dialogs::fileName(request);
     if (fileName.isEmpty())
         return;
 
-    // The name is used as typed: "shot" with the PNG filter writes a PNG file named "shot".
     const QString format = request.selectedFilter.mid(2);
     const QPixmap &pixmap = deviceView->screenPixmap();
     if (ScreenImage::writeFile(pixmap.toImage(), fileName, format.toLatin1()))
-        dialogs::information(this, tr("r4id"), tr("Screenshot saved."));
+        dialogs::information(this, tr("r4id"),
+                             tr("Screenshot saved.") + u'\n'
+                                 + QDir::toNativeSeparators(fileName));
     else
         dialogs::critical(this, tr("r4id"), tr("Can't save screenshot."));
 }
@@ -403,6 +414,14 @@ void MainformImpl::setConnectedState(bool on)
     for (QToolBar *bar : {configToolBar, settingsToolBar, measurementsToolBar})
         bar->setEnabled(!on);
     updateDeviceActions();
+    updateTableSave();
+}
+
+void MainformImpl::updateTableSave()
+{
+    const bool rows = resultTable->rowCount() > 0;
+    saveTableAction->setEnabled(rows && !connected);
+    tableSavePushButton->setEnabled(rows);
 }
 
 bool MainformImpl::isDeviceBusy() const

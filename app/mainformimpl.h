@@ -117,6 +117,7 @@ private:
     void setConnectedState(bool connected);
     // Device actions are off while the remote view holds the port or a job runs.
     void updateDeviceActions();
+    void updateTableSave(); // Save is off while the result table is empty
     void retranslateTexts();
 
     bool modified = false;

@@ -133,6 +133,10 @@ void ExtTable::doCol(int id)
 
 void ExtTable::saveToFile()
 {
+    if (rowCount() == 0) {
+        dialogs::information(this, QStringLiteral("R4ID"), tr("Nothing to save"));
+        return;
+    }
     const QString name
         = dialogs::saveFileName(this, QString(), QString(), QStringLiteral("csv format (*.csv)"));
     if (name.isEmpty())

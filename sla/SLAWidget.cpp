@@ -514,11 +514,9 @@ void SLAWidget::savePdfReport()
         dialogs::information(this, QStringLiteral("R4ID"), tr("Press check before"));
         return;
     }
-    QString fileName = askFileName(true, tr("PDF document (*.pdf)"));
+    const QString fileName = askFileName(true, tr("PDF document (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
     QString error;
     if (!SlaPdfReport::writeFile(fileName, reportData(), &error)) {
         qCWarning(lcSla) << "PDF report not written:" << error;

@@ -348,6 +348,13 @@ sucsessfully send</source>
     </message>
 </context>
 <context>
+    <name>ExtTable</name>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Нечего сохранять</translation>
+    </message>
+</context>
+<context>
     <name>FileProblem</name>
     <message>
         <source>it is a folder, not a file</source>

@@ -100,7 +100,7 @@ void TestConfigMainWindow::saveClearsModifiedFailedSaveKeepsIt()
     QVERIFY(request.save);
     QCOMPARE(request.caption, QStringLiteral("Choose a filename to save under"));
     QCOMPARE(request.directory, QStringLiteral("."));
-    QCOMPARE(request.filter, QStringLiteral("All (*)"));
+    QCOMPARE(request.filter, QStringLiteral("Configuration (*.cfg);;All (*)"));
     QVERIFY(QFile::exists(dir.filePath("saved.cfg")));
 }
 

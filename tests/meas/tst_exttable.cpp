@@ -44,7 +44,7 @@ private slots:
     void clearForgetsHiddenColumns();
 
     void exportWritesEveryColumnAndRow();
-    void exportOfEmptyTableIsOneLineFeed();
+    void emptyTableIsNotSaved();
     void exportFailureAndCancel();
     void exportOntoFullDiskKeepsOldFile();
 };
@@ -142,11 +142,11 @@ void TestExtTable::exportWritesEveryColumnAndRow()
     ExtTable t;
     fillJitter(t);
     t.doCol(1); // hidden columns are exported like visible ones
-    const QString name = dir.filePath(QStringLiteral("table")); // used as given, no extension
+    const QString name = dir.filePath(QStringLiteral("table")); // a bare name takes ".csv"
     dialogs.fileNames.enqueue(name);
     t.saveToFile();
 
-    QCOMPARE(fileBytes(name), QByteArray("N;Jitter, UI;\n1;0.1;\n2;0.2;\n"));
+    QCOMPARE(fileBytes(name + ".csv"), QByteArray("N;Jitter, UI;\n1;0.1;\n2;0.2;\n"));
     QCOMPARE(dialogs.fileRequests.size(), 1);
     QCOMPARE(dialogs.fileRequests[0].filter, QStringLiteral("csv format (*.csv)"));
     QVERIFY(dialogs.fileRequests[0].save);
@@ -158,18 +158,21 @@ void TestExtTable::exportWritesEveryColumnAndRow()
     t.addRow(QStringLiteral(";"));
     dialogs.fileNames.enqueue(name);
     t.saveToFile();
-    QCOMPARE(fileBytes(name), QByteArray("A;\n;\n"));
+    QCOMPARE(fileBytes(name + ".csv"), QByteArray("A;\n;\n"));
 }
 
-void TestExtTable::exportOfEmptyTableIsOneLineFeed()
+void TestExtTable::emptyTableIsNotSaved()
 {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     ExtTable t;
+    t.addColumn(QStringLiteral("A")); // headings without rows are still nothing to save
     const QString name = dir.filePath(QStringLiteral("empty.csv"));
     dialogs.fileNames.enqueue(name);
     t.saveToFile();
-    QCOMPARE(fileBytes(name), QByteArray("\n"));
+    QVERIFY(!QFile::exists(name));
+    QVERIFY(dialogs.fileRequests.isEmpty());
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nothing to save")});
 }
 
 void TestExtTable::exportFailureAndCancel()

@@ -541,7 +541,7 @@ void TestMeasDownload::textExport()
     const QString name = dir.filePath(QStringLiteral("results"));
     dialogs->fileNames.enqueue(name);
     window->measSaveToFile();
-    QFile f(name);
+    QFile f(name + ".txt"); // the filter's suffix for a bare name
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("ES: 0\nSES: 12"));
 
