@@ -20,15 +20,31 @@ void MainformImpl::saveToFile()
 {
     if (!paramStore)
         return;
+    if (configFileName.isEmpty())
+        saveToFileAs();
+    else
+        writeConfiguration(configFileName);
+}
+
+void MainformImpl::saveToFileAs()
+{
+    if (!paramStore)
+        return;
     const QString name = dialogs::saveFileName(this, QStringLiteral("Choose a filename to save under"),
                                                QStringLiteral("."), SaveFilter);
-    if (name.isEmpty())
-        return;
+    if (!name.isEmpty())
+        writeConfiguration(name);
+}
+
+void MainformImpl::writeConfiguration(const QString &name)
+{
     // A failed save keeps the flag: the configuration is still not on disk.
     const Outcome saved = ConfigTransfer(*paramStore).writeFile(name);
     dialogs::showOutcome(this, saved);
-    if (saved.succeeded())
+    if (saved.succeeded()) {
+        configFileName = name;
         setModified(false);
+    }
 }
 
 void MainformImpl::loadFromFile()
@@ -50,6 +66,7 @@ void MainformImpl::loadFromFile()
     }
     if (configTree)
         configTree->refreshValues();
+    configFileName = name;
     setModified(false);
 }
 
@@ -64,6 +81,7 @@ void MainformImpl::newFile()
     paramStore->reset();
     if (configTree)
         configTree->refreshValues();
+    configFileName.clear();
     setModified(false);
 }
 

@@ -27,6 +27,7 @@
 #include <QMoveEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageWriter>
@@ -186,6 +187,7 @@ void MainformImpl::makeConnections()
     connect(newConfigurationAction, &QAction::triggered, this, &MainformImpl::newFile);
     connect(openConfigurationAction, &QAction::triggered, this, &MainformImpl::loadFromFile);
     connect(saveConfigurationAction, &QAction::triggered, this, &MainformImpl::saveToFile);
+    connect(saveConfigurationAsAction, &QAction::triggered, this, &MainformImpl::saveToFileAs);
     connect(loadConfigurationAction, &QAction::triggered, this, &MainformImpl::loadFromDevice);
     connect(sendConfigurationAction, &QAction::triggered, this, &MainformImpl::sendToDevice);
 
@@ -247,7 +249,15 @@ void MainformImpl::makeConnections()
 void MainformImpl::setModified(bool on)
 {
     modified = on;
-    setWindowTitle(on ? tr("TarvikRC *") : tr("TarvikRC"));
+    updateCaption();
+}
+
+void MainformImpl::updateCaption()
+{
+    QString caption = modified ? tr("TarvikRC *") : tr("TarvikRC");
+    if (!configFileName.isEmpty())
+        caption += QStringLiteral(" - ") + QFileInfo(configFileName).fileName();
+    setWindowTitle(caption);
 }
 
 bool MainformImpl::startDeviceJob(const QString &label, DeviceSession::Job job,

@@ -43,6 +43,8 @@ public:
 
     bool isModified() const { return modified; }
     void setModified(bool on); // also sets the caption "TarvikRC" / "TarvikRC *"
+    // The configuration file the page was last opened from or saved to; empty for none.
+    QString configurationFile() const { return configFileName; }
 
     QString portName() const;
     // Runs a foreground exchange with the tester on the device session: its actions are
@@ -76,7 +78,8 @@ public:
 
 public slots:
     void exit();
-    void saveToFile();
+    void saveToFile();   // to the page's file; asks for one when there is none
+    void saveToFileAs(); // asks for a file, which becomes the page's file
     void loadFromFile();
     void newFile();
     void saveScreen();
@@ -106,6 +109,8 @@ protected:
 private:
     // Asks whether to save a modified configuration. False when the user cancelled.
     bool confirmDiscardModified();
+    void writeConfiguration(const QString &name); // a failed write keeps the modified flag
+    void updateCaption();
     QSize firstStartSize() const; // the built-in size, before anything is restored
     void createMembers();
     // The status bar and the connect action of the "Device view" menu (MainformConnection.cpp).
@@ -121,6 +126,7 @@ private:
     void retranslateTexts();
 
     bool modified = false;
+    QString configFileName;
     bool connectButtonOff = false; // the connect button reads "Off"
     bool connected = false;
     bool jobActive = false; // a foreground job runs or its result is being shown

@@ -794,6 +794,14 @@ PC key: %2</source>
         <source>Return</source>
         <translation>Return</translation>
     </message>
+    <message>
+        <source>Save Configuration As...</source>
+        <translation>Сохранить конфигурацию как...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
 </context>
 <context>
     <name>MainformImpl</name>

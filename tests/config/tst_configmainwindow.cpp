@@ -5,6 +5,7 @@
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ConfigRecord.h"
+#include "config/ConfigTransfer.h"
 #include "config/ExtListView.h"
 #include "config/ExtListViewItem.h"
 #include "config/ParamStore.h"
@@ -31,6 +32,7 @@ private slots:
     void newFileRestoresDefaults();
     void loadAndSendWithTester();
     void noPortNameAsksForOne();
+    void pageRemembersItsFile();
 
 private:
     void editCrc4();
@@ -95,7 +97,7 @@ void TestConfigMainWindow::saveClearsModifiedFailedSaveKeepsIt()
     dialogs->fileNames.enqueue(dir.filePath("saved.cfg"));
     window->saveToFile();
     QVERIFY(!window->isModified());
-    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC - saved.cfg"));
     const UserDialogs::FileRequest &request = dialogs->fileRequests.last();
     QVERIFY(request.save);
     QCOMPARE(request.caption, QStringLiteral("Choose a filename to save under"));
@@ -177,6 +179,48 @@ void TestConfigMainWindow::newFileRestoresDefaults()
     QCOMPARE(window->configTree->itemForKey("lineInterface_CRC4")->text(1), QStringLiteral("On"));
     QVERIFY(!window->isModified());
     QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+}
+
+void TestConfigMainWindow::pageRemembersItsFile()
+{
+    const QString first = dir.filePath("first.cfg");
+    QVERIFY(ConfigTransfer(*window->paramStore).writeFile(first).succeeded());
+    dialogs->fileNames.enqueue(first);
+    window->loadFromFile();
+    QCOMPARE(window->configurationFile(), first);
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC - first.cfg"));
+
+    // Save writes to the page's file without asking.
+    editCrc4();
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC * - first.cfg"));
+    const int asked = int(dialogs->fileRequests.size());
+    window->saveConfigurationAction->trigger();
+    QCOMPARE(dialogs->fileRequests.size(), asked);
+    QVERIFY(!window->isModified());
+    ParamStore reread;
+    QVERIFY(ConfigTransfer(reread).readFile(first).succeeded());
+    QCOMPARE(reread.value("lineInterface_CRC4"), QStringLiteral("Off"));
+
+    // Save As asks, and the new file becomes the page's.
+    dialogs->fileNames.enqueue(dir.filePath("second"));
+    window->saveConfigurationAsAction->trigger();
+    QCOMPARE(dialogs->fileRequests.size(), asked + 1);
+    QCOMPARE(window->configurationFile(), dir.filePath("second.cfg"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC - second.cfg"));
+
+    // The modified prompt's Yes saves to that file without asking again.
+    window->paramStore->setValue("contextMenu_Backlight", "3");
+    window->setModified(true);
+    dialogs->answers.enqueue(UserDialogs::Yes);
+    window->newFile();
+    QCOMPARE(dialogs->fileRequests.size(), asked + 1);
+    QVERIFY(ConfigTransfer(reread).readFile(dir.filePath("second.cfg")).succeeded());
+    QCOMPARE(reread.value("contextMenu_Backlight"), QStringLiteral("3"));
+    // New forgets the file: the next Save asks.
+    QVERIFY(window->configurationFile().isEmpty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+    window->saveToFile();
+    QCOMPARE(dialogs->fileRequests.size(), asked + 2);
 }
 
 void TestConfigMainWindow::loadAndSendWithTester()

@@ -17,6 +17,7 @@ TS = os.path.join(HERE, "..", "r4id_ru.ts")
 COMMON = {
     "r4id": "r4id",
     "Ctrl+Q": "Ctrl+Q", "Ctrl+N": "Ctrl+N", "Ctrl+O": "Ctrl+O", "Ctrl+S": "Ctrl+S",
+    "Ctrl+Shift+S": "Ctrl+Shift+S",
     "Ctrl+L": "Ctrl+L", "Ctrl+K": "Ctrl+K", "Esc": "Esc",
     "TarvikRC": "TarvikRC", "TarvikRC *": "TarvikRC *",
     "Return": "Return",
@@ -313,6 +314,7 @@ TABLE = {
     },
     # The keypad's accelerators are key names that QKeySequence reads: they stay in English.
     "MainForm": {
+        "Save Configuration As...": "Сохранить конфигурацию как...",
         "F1": "F1", "F2": "F2", "F3": "F3", "F4": "F4", "1": "1", "2": "2",
         "Home": "Home", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right",
         "Menu": "Menu",
