@@ -11,6 +11,7 @@
 #include "config/ConfigTransfer.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
+#include "config/TimeSlotValue.h"
 #include "link/Commands.h"
 #include "link/JobContext.h"
 #include "meas/Characteristic.h"
@@ -93,7 +94,8 @@ int characteristicCommand(CtlRunner &runner, const QStringList &arguments, const
         });
 }
 
-// The parameters as "group / parameter: value" lines, in the order the tree shows them.
+// The parameters as "group / parameter: value" lines, in the order and form the tree shows
+// them: time slots as their slot list.
 QString parameterLines(const ParamStore &store)
 {
     const auto translated = [](const char *text) {
@@ -106,7 +108,9 @@ QString parameterLines(const ParamStore &store)
         if (entry.subGroup)
             path += QStringLiteral(" / ") + translated(entry.subGroup);
         path += QStringLiteral(" / ") + (entry.caption ? translated(entry.caption) : key);
-        text += path + QStringLiteral(": ") + store.value(key) + QLatin1Char('\n');
+        const QString value = entry.kind == KindTimeSlots ? TimeSlotValue::slotList(store.value(key))
+                                                          : store.value(key);
+        text += path + QStringLiteral(": ") + value + QLatin1Char('\n');
     }
     return text;
 }

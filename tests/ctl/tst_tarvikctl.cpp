@@ -539,6 +539,8 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     ParamStore store;
     store.setValue(QStringLiteral("lineInterface_Mode"), QStringLiteral("Monit"));
     store.setValue(QStringLiteral("contextMenu_Backlight"), QStringLiteral("40"));
+    QVERIFY(store.setValue(QStringLiteral("lineInterface_TestSpeed_Receive"),
+                           QStringLiteral("10006 0")));
     QVERIFY(ConfigTransfer(store).writeFile(path(QStringLiteral("mine.cfg"))).succeeded());
 
     const Run ctl = run({"config", "send", "mine.cfg"});
@@ -554,6 +556,9 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     const Run shown = run({"config", "show", "mine.cfg"});
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(shown.out.contains("Line interface / Mode: Monit\n"));
+    // Time slots as the tree shows them: the slot list, not the masks.
+    QVERIFY2(shown.out.contains(": 01, 02, 16\n"), shown.out.constData());
+    QVERIFY(!shown.out.contains("10006"));
     QCOMPARE(shown.out.count('\n'), 44);
 }
 
