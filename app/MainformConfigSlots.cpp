@@ -1,8 +1,11 @@
 // The main window's configuration actions: files, defaults, and the exchange with the tester.
 #include "app/mainformimpl.h"
 
+#include "app/SettingsFormImpl.h"
+
 #include "common/UserDialogs.h"
 #include "config/ConfigTransfer.h"
+#include "config/ConfigVerify.h"
 #include "config/ExtListView.h"
 #include "config/ParamStore.h"
 #include "link/DeviceSession.h"
@@ -111,6 +114,25 @@ void MainformImpl::sendToDevice()
     if (!paramStore)
         return;
     const QByteArray record = ConfigTransfer(*paramStore).deviceRecord();
+    if (settingsForm->verifyAfterSend()) {
+        auto readBack = std::make_shared<QByteArray>();
+        startDeviceJob(
+            tr("Sending the configuration"),
+            [record, readBack](JobContext &context) {
+                return ConfigVerify::sendAndReadBack(context, record, *readBack);
+            },
+            [this, record, readBack] {
+                const QStringList refused = ConfigVerify::notTaken(record, *readBack);
+                if (refused.isEmpty()) {
+                    dialogs::popup(ConfigTransfer::sentText() + u'\n'
+                                       + ConfigVerify::resultText(refused),
+                                   ConfigPopupMs);
+                } else {
+                    dialogs::warning(this, tr("r4id"), ConfigVerify::resultText(refused));
+                }
+            });
+        return;
+    }
     startDeviceJob(
         tr("Sending the configuration"),
         [record](JobContext &context) { return ConfigTransfer::writeDevice(context, record); },

@@ -69,6 +69,12 @@ void SettingsFormImpl::setLogEnabled(bool on)
     emit settingsChanged();
 }
 
+void SettingsFormImpl::setVerifyAfterSend(bool on)
+{
+    verifyOn = on;
+    verifyAfterSendCheckBox->setChecked(on);
+}
+
 void SettingsFormImpl::setBaudRate(int rate)
 {
     // A rate the list does not offer (a hand-edited store) falls back to the system's speed.
@@ -83,6 +89,7 @@ void SettingsFormImpl::okButtonClicked()
     port = configuredPort(portNameComboBox->currentText());
     baud = baudRateComboBox->currentData().toInt();
     logOn = logEnabledCheckBox->isChecked();
+    verifyOn = verifyAfterSendCheckBox->isChecked();
     logFile.clear();
     bool close = true;
     if (logOn) {
@@ -134,6 +141,8 @@ void SettingsFormImpl::readSettings(QSettings &settings)
     setLogFileName(settings.value(QStringLiteral("FileName")).toString());
     setLogEnabled(settings.value(QStringLiteral("Enabled"), false).toBool());
     settings.endGroup();
+    setVerifyAfterSend(
+        settings.value(QStringLiteral("/Configuration/VerifyAfterSend"), false).toBool());
 }
 
 void SettingsFormImpl::writeSettings(QSettings &settings) const
@@ -147,6 +156,7 @@ void SettingsFormImpl::writeSettings(QSettings &settings) const
     settings.setValue(QStringLiteral("FileName"), logFile);
     settings.setValue(QStringLiteral("Enabled"), logOn);
     settings.endGroup();
+    settings.setValue(QStringLiteral("/Configuration/VerifyAfterSend"), verifyOn);
 }
 
 void SettingsFormImpl::changeEvent(QEvent *event)

@@ -31,6 +31,9 @@ public:
     QString logFileName() const { return logFile; }
     bool logEnabled() const { return logOn; }
     int baudRate() const { return baud; } // 0: keep the system's line speed
+    // "Send configuration" loads the record again and names what the tester did not take.
+    bool verifyAfterSend() const { return verifyOn; }
+    void setVerifyAfterSend(bool on);
 
     void setPortName(const QString &name);
     void setLogFileName(const QString &name);
@@ -95,5 +98,6 @@ private:
     QString port;
     QString logFile;
     bool logOn = false;
+    bool verifyOn = false;
     int baud = 0;
 };

@@ -79,6 +79,21 @@ sucsessfully send</source>
     </message>
 </context>
 <context>
+    <name>ConfigVerify</name>
+    <message>
+        <source>Read back from the tester: it took every parameter.</source>
+        <translation>Прочитано из тестера: он принял все параметры.</translation>
+    </message>
+    <message>
+        <source>Read back from the tester: it did not take these parameters:</source>
+        <translation>Прочитано из тестера: он не принял эти параметры:</translation>
+    </message>
+    <message>
+        <source>(not shown)</source>
+        <translation>(не показывается)</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionStatus</name>
     <message>
         <source>no port set</source>
@@ -1650,10 +1665,6 @@ Required version: </source>
         <translation>Записать в &lt;file&gt; (файл заменяется целиком) вместо стандартного вывода.</translation>
     </message>
     <message>
-        <source>(not shown)</source>
-        <translation>(не показывается)</translation>
-    </message>
-    <message>
         <source>Loading the configuration</source>
         <translation>Загрузка конфигурации</translation>
     </message>
@@ -1981,6 +1992,10 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
         <source>--speed %1 is not supported; the speeds are %2.</source>
         <translation>--speed %1 не поддерживается; возможные скорости: %2.</translation>
     </message>
+    <message>
+        <source>Load the tester&apos;s configuration again after sending and name any parameter it did not take (exit status 1 then).</source>
+        <translation>После передачи снова загрузить конфигурацию тестера и назвать параметры, которые он не принял (тогда код завершения 1).</translation>
+    </message>
 </context>
 <context>
     <name>TimeSlotForm</name>
@@ -2081,6 +2096,14 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Firmware</source>
         <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Verify after sending</source>
+        <translation>Проверять после передачи</translation>
+    </message>
+    <message>
+        <source>After "Send configuration", load the tester&apos;s configuration again and name any parameter it did not take.</source>
+        <translation>После «Передать конфигурацию в прибор» снова загрузить конфигурацию тестера и назвать параметры, которые он не принял.</translation>
     </message>
 </context>
 </TS>

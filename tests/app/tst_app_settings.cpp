@@ -124,6 +124,7 @@ void TestAppSettings::roundTripThroughAProgramRun()
         window.settingsForm->setBaudRate(57600);
         window.settingsForm->setLogFileName(QStringLiteral("/var/tmp/leds.log"));
         window.settingsForm->setLogEnabled(true);
+        window.settingsForm->setVerifyAfterSend(true);
         // Nothing is written while the program runs...
         QVERIFY(!AppSettings::open().contains(QStringLiteral("ComPort/ComPort")));
     } // ...but at exit.
@@ -140,6 +141,8 @@ void TestAppSettings::roundTripThroughAProgramRun()
         QCOMPARE(window.settingsForm->logFileName(), QStringLiteral("/var/tmp/leds.log"));
         QVERIFY(window.settingsForm->logEnabled());
         QVERIFY(window.settingsForm->logFileNameLineEdit->isEnabled());
+        QVERIFY(window.settingsForm->verifyAfterSend());
+        QVERIFY(window.settingsForm->verifyAfterSendCheckBox->isChecked());
     }
 }
 

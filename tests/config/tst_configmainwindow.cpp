@@ -9,6 +9,7 @@
 #include "config/ExtListView.h"
 #include "config/ExtListViewItem.h"
 #include "config/ParamStore.h"
+#include "sim/SimReplies.h"
 #include "sim/TesterSimulator.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ private slots:
     void loadAndSendWithTester();
     void noPortNameAsksForOne();
     void pageRemembersItsFile();
+    void verifyAfterSendingNamesWhatTheTesterDidNotTake_data();
+    void verifyAfterSendingNamesWhatTheTesterDidNotTake();
 
 private:
     void editCrc4();
@@ -254,6 +257,41 @@ void TestConfigMainWindow::loadAndSendWithTester()
     QTRY_COMPARE_WITH_TIMEOUT(sim.configRecord(), ConfigRecord::encode(*window->paramStore), 10000);
     QCOMPARE(quint8(sim.configRecord()[0]), quint8(0));
     QCOMPARE(dialogs->popupTexts().last(), QStringLiteral("Configuration was \nsucsessfully send"));
+}
+
+void TestConfigMainWindow::verifyAfterSendingNamesWhatTheTesterDidNotTake_data()
+{
+    QTest::addColumn<bool>("testerKeepsItsOwn"); // "atm9" answers the record it had before
+    QTest::newRow("tester takes everything") << false;
+    QTest::newRow("tester keeps its own record") << true;
+}
+
+void TestConfigMainWindow::verifyAfterSendingNamesWhatTheTesterDidNotTake()
+{
+    QFETCH(bool, testerKeepsItsOwn);
+    SimScenario scenario;
+    const QByteArray before = ConfigRecord::encode(*window->paramStore);
+    if (testerKeepsItsOwn)
+        scenario.replyOverride.insert("atm9\n", SimReplies::configRecord(before));
+    TesterSimulator sim(scenario);
+    QVERIFY(sim.start());
+    window->settingsForm->setPortName(sim.portPath());
+    window->settingsForm->setVerifyAfterSend(true);
+
+    QVERIFY(window->paramStore->setValue("lineInterface_Mode", "Monit"));
+    window->sendToDevice();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    QVERIFY(sim.commands().contains("atm9\n")); // read back after "atn"
+    if (!testerKeepsItsOwn) {
+        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->popupTexts().last().endsWith("it took every parameter."));
+        return;
+    }
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Warning);
+    QCOMPARE(dialogs->shown[0].text,
+             QStringLiteral("Read back from the tester: it did not take these parameters:\n"
+                            "Line interface / Mode"));
 }
 
 void TestConfigMainWindow::noPortNameAsksForOne()

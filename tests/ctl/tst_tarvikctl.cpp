@@ -553,6 +553,11 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     (void)QTest::qWaitFor([&] { return sim->configRecord() == expected; }, 10000);
     QCOMPARE(sim->configRecord(), expected);
 
+    // With --verify the record is read back and every parameter found taken.
+    const Run verified = run({"config", "send", "--verify", "mine.cfg"});
+    QVERIFY2(verified.exitCode == 0, verified.err.constData());
+    QVERIFY2(verified.err.contains("it took every parameter"), verified.err.constData());
+
     const Run shown = run({"config", "show", "mine.cfg"});
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(shown.out.contains("Line interface / Mode: Monit\n"));

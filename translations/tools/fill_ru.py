@@ -46,6 +46,13 @@ TABLE = {
         "permission to write in the folder %1 is denied": "нет прав на запись в папку %1",
         "the system gave no reason": "система не сообщила причину",
     },
+    "ConfigVerify": {
+        "Read back from the tester: it took every parameter.":
+            "Прочитано из тестера: он принял все параметры.",
+        "Read back from the tester: it did not take these parameters:":
+            "Прочитано из тестера: он не принял эти параметры:",
+        "(not shown)": "(не показывается)",
+    },
     "Config": {
         "its draft in the folder for temporary files could not be written":
             "не удалось записать его черновик в папку временных файлов",
@@ -464,6 +471,8 @@ TABLE = {
     },
     # The command-line tool: option names, command words and file names stay as they are typed.
     "TarvikCtl": {
+        "Load the tester's configuration again after sending and name any parameter it did not take (exit status 1 then).":
+            "После передачи снова загрузить конфигурацию тестера и назвать параметры, которые он не принял (тогда код завершения 1).",
         "No port is configured: give the tester's port with --port NAME.":
             "Порт не задан: укажите порт тестера параметром --port ИМЯ.",
         "--speed %1 is not supported; the speeds are %2.":
@@ -478,7 +487,6 @@ TABLE = {
         "standard output": "стандартный вывод",
         "Write to <file> (replaced whole) instead of standard output.":
             "Записать в <file> (файл заменяется целиком) вместо стандартного вывода.",
-        "(not shown)": "(не показывается)",
         "Loading the configuration": "Загрузка конфигурации",
         "Warning: %1": "Предупреждение: %1",
         "Read the tester's configuration and write it as the window's \"Save Configuration\" does.":
@@ -599,6 +607,9 @@ TABLE = {
         "Loading the G.821 figures": "Загрузка показателей G.821",
     },
     "settingsForm": {
+        "Verify after sending": "Проверять после передачи",
+        "After \"Send configuration\", load the tester's configuration again and name any parameter it did not take.":
+            "После «Передать конфигурацию в прибор» снова загрузить конфигурацию тестера и назвать параметры, которые он не принял.",
         "Find tester": "Найти тестер",
         "Test": "Проверить",
         "Serial number": "Серийный номер",
