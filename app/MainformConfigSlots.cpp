@@ -47,6 +47,8 @@ void MainformImpl::writeConfiguration(const QString &name)
     if (saved.succeeded()) {
         configFileName = name;
         setModified(false);
+        if (configTree)
+            configTree->markUnchanged(); // what is on disk now
     }
 }
 
@@ -68,7 +70,7 @@ void MainformImpl::loadFromFile()
         return;
     }
     if (configTree)
-        configTree->refreshValues();
+        configTree->markUnchanged();
     configFileName = name;
     setModified(false);
 }
@@ -83,7 +85,7 @@ void MainformImpl::newFile()
         configTree->selectFirstItem();
     paramStore->reset();
     if (configTree)
-        configTree->refreshValues();
+        configTree->markUnchanged();
     configFileName.clear();
     setModified(false);
 }
@@ -104,7 +106,7 @@ void MainformImpl::loadFromDevice()
             ConfigTransfer(*paramStore).applyDeviceRecord(*record);
             dialogs::showOutcome(this, paramStore->applyRules());
             if (configTree)
-                configTree->refreshValues();
+                configTree->markUnchanged(); // what the tester holds
             tabWidget->setCurrentIndex(1);
         });
 }

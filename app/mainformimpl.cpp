@@ -55,6 +55,8 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
          {configToolBar, measurementsToolBar, deviceViewToolBar, settingsToolBar, helpToolBar})
         bar->hide();
     setModified(false);
+    if (configTree)
+        configTree->markUnchanged(); // the defaults the program starts with
     restoreSettings();
     makeConnections();
     setConnectedState(false);

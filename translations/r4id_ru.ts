@@ -361,6 +361,10 @@ sucsessfully send</source>
         <source>Value</source>
         <translation>Значение</translation>
     </message>
+    <message>
+        <source>Changed since the configuration was last loaded, opened or saved</source>
+        <translation>Изменено после последней загрузки, открытия или сохранения конфигурации</translation>
+    </message>
 </context>
 <context>
     <name>ExtTable</name>

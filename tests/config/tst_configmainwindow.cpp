@@ -34,6 +34,7 @@ private slots:
     void loadAndSendWithTester();
     void noPortNameAsksForOne();
     void pageRemembersItsFile();
+    void changedValuesAreMarkedUntilSavedOrLoaded();
     void verifyAfterSendingNamesWhatTheTesterDidNotTake_data();
     void verifyAfterSendingNamesWhatTheTesterDidNotTake();
 
@@ -257,6 +258,37 @@ void TestConfigMainWindow::loadAndSendWithTester()
     QTRY_COMPARE_WITH_TIMEOUT(sim.configRecord(), ConfigRecord::encode(*window->paramStore), 10000);
     QCOMPARE(quint8(sim.configRecord()[0]), quint8(0));
     QCOMPARE(dialogs->popupTexts().last(), QStringLiteral("Configuration was \nsucsessfully send"));
+}
+
+void TestConfigMainWindow::changedValuesAreMarkedUntilSavedOrLoaded()
+{
+    ExtListView *tree = window->configTree;
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+    editCrc4();
+    QVERIFY(tree->isMarkedChanged("lineInterface_CRC4"));
+    QVERIFY(!tree->isMarkedChanged("lineInterface_Mode"));
+    QVERIFY(!tree->itemForKey("lineInterface_CRC4")->toolTip(1).isEmpty());
+
+    // Setting it back to what was loaded takes the mark away.
+    QVERIFY(window->paramStore->setValue("lineInterface_CRC4", "On"));
+    tree->refreshValues();
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+
+    // Saved: nothing differs from the file any more.
+    editCrc4();
+    dialogs->fileNames.enqueue(dir.filePath("marks.cfg"));
+    window->saveToFile();
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+
+    // New: the defaults are what the marks compare with.
+    dialogs->answers.enqueue(UserDialogs::No);
+    window->newFile();
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+    // Opened: the file's values are.
+    dialogs->fileNames.enqueue(dir.filePath("marks.cfg"));
+    window->loadFromFile();
+    QCOMPARE(window->paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
 }
 
 void TestConfigMainWindow::verifyAfterSendingNamesWhatTheTesterDidNotTake_data()

@@ -82,6 +82,8 @@ TABLE = {
     },
     # Names of the tester's parameters, as its own menus group them.
     "ExtListView": {
+        "Changed since the configuration was last loaded, opened or saved":
+            "Изменено после последней загрузки, открытия или сохранения конфигурации",
         "Parameter": "Параметр",
         "Value": "Значение",
         "(*)": "(*)",
