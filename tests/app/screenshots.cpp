@@ -8,6 +8,7 @@
 #include "app/mainformimpl.h"
 #include "config/ExtListView.h"
 #include "config/ExtListViewItem.h"
+#include "config/ParamStore.h"
 #include "config/TimeSlotFormImpl.h"
 #include "meas/MeasurementChart.h"
 #include "remote/DeviceView.h"
@@ -87,6 +88,9 @@ int main(int argc, char *argv[])
     window.configTree->item_clicked(
         window.configTree->itemForKey(QStringLiteral("lineInterface_TestSpeed_Receive")));
     window.configTree->timeSlotsFormShow();
+    // One value changed since the load: marked in the tree.
+    window.paramStore->setValue(QStringLiteral("lineInterface_CRC4"), QStringLiteral("Off"));
+    window.configTree->refreshValues();
     QWidget *picker = window.configTree->timeSlotForm();
     save(&window, out.filePath(prefix + "-configuration-tree.png"));
     save(picker, out.filePath(prefix + "-time-slots.png"));
