@@ -2,8 +2,11 @@
 #include "app/mainformimpl.h"
 
 #include "archive/ArchiveDownloads.h"
+#include "app/SettingsFormImpl.h"
+
 #include "common/UserDialogs.h"
 #include "config/ConfigTransfer.h"
+#include "config/ConfigVerify.h"
 #include "config/ExtListView.h"
 #include "config/ParamStore.h"
 #include "link/DeviceSession.h"
@@ -11,8 +14,9 @@
 #include <memory>
 
 namespace {
-// The file dialogs' filter and captions stay in English.
+// The file dialogs' filters and captions stay in English. A bare name saved takes ".cfg".
 const QString FileFilter = QStringLiteral("All (*)");
+const QString SaveFilter = QStringLiteral("Configuration (*.cfg);;All (*)");
 constexpr int ConfigPopupMs = 1500;
 } // namespace
 
@@ -20,15 +24,33 @@ void MainformImpl::saveToFile()
 {
     if (!paramStore)
         return;
-    const QString name = dialogs::saveFileName(this, QStringLiteral("Choose a filename to save under"),
-                                               QStringLiteral("."), FileFilter);
-    if (name.isEmpty())
+    if (configFileName.isEmpty())
+        saveToFileAs();
+    else
+        writeConfiguration(configFileName);
+}
+
+void MainformImpl::saveToFileAs()
+{
+    if (!paramStore)
         return;
+    const QString name = dialogs::saveFileName(this, QStringLiteral("Choose a filename to save under"),
+                                               QStringLiteral("."), SaveFilter);
+    if (!name.isEmpty())
+        writeConfiguration(name);
+}
+
+void MainformImpl::writeConfiguration(const QString &name)
+{
     // A failed save keeps the flag: the configuration is still not on disk.
     const Outcome saved = ConfigTransfer(*paramStore).writeFile(name);
     dialogs::showOutcome(this, saved);
-    if (saved.succeeded())
+    if (saved.succeeded()) {
+        configFileName = name;
         setModified(false);
+        if (configTree)
+            configTree->markUnchanged(); // what is on disk now
+    }
 }
 
 void MainformImpl::loadFromFile()
@@ -50,7 +72,8 @@ void MainformImpl::loadFromFile()
         return;
     }
     if (configTree)
-        configTree->refreshValues();
+        configTree->markUnchanged();
+    configFileName = name;
     setModified(false);
     // The values the parameters kept instead are on screen; say which ones the file had.
     if (!check.refused.isEmpty())
@@ -69,7 +92,8 @@ void MainformImpl::newFile()
         configTree->selectFirstItem();
     paramStore->reset();
     if (configTree)
-        configTree->refreshValues();
+        configTree->markUnchanged();
+    configFileName.clear();
     setModified(false);
 }
 
@@ -89,7 +113,7 @@ void MainformImpl::loadFromDevice()
             ConfigTransfer(*paramStore).applyDeviceRecord(*record);
             dialogs::showOutcome(this, paramStore->applyRules());
             if (configTree)
-                configTree->refreshValues();
+                configTree->markUnchanged(); // what the tester holds
             tabWidget->setCurrentIndex(1);
             archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigLoaded, *record));
         });
@@ -100,6 +124,25 @@ void MainformImpl::sendToDevice()
     if (!paramStore)
         return;
     const QByteArray record = ConfigTransfer(*paramStore).deviceRecord();
+    if (settingsForm->verifyAfterSend()) {
+        auto readBack = std::make_shared<QByteArray>();
+        startDeviceJob(
+            tr("Sending the configuration"),
+            [record, readBack](JobContext &context) {
+                return ConfigVerify::sendAndReadBack(context, record, *readBack);
+            },
+            [this, record, readBack] {
+                const QStringList refused = ConfigVerify::notTaken(record, *readBack);
+                if (refused.isEmpty()) {
+                    dialogs::popup(ConfigTransfer::sentText() + u'\n'
+                                       + ConfigVerify::resultText(refused),
+                                   ConfigPopupMs);
+                } else {
+                    dialogs::warning(this, tr("r4id"), ConfigVerify::resultText(refused));
+                }
+            });
+        return;
+    }
     startDeviceJob(
         tr("Sending the configuration"),
         [record](JobContext &context) { return ConfigTransfer::writeDevice(context, record); },

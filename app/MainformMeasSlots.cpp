@@ -4,6 +4,7 @@
 
 #include "app/SettingsFormImpl.h"
 #include "archive/ArchiveDownloads.h"
+#include "common/FileProblem.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "link/Commands.h"
@@ -157,6 +158,10 @@ void MainformImpl::measSaveToFile()
                                                QStringLiteral("Text (*.txt)"));
     if (name.isEmpty())
         return;
-    if (!WholeFile::write(name, WholeFile::localEncoded(text)))
-        dialogs::critical(this, QStringLiteral("R4ID"), QStringLiteral("Can't open file"));
+    QString error;
+    if (!WholeFile::write(name, WholeFile::localEncoded(text), &error)) {
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(QStringLiteral("Can't open file"), name,
+                                               FileProblem::Access::Write, error));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/UserDialogs.h"
+#include "link/SerialPort.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -30,19 +31,12 @@ SettingsFormImpl::SettingsFormImpl(QWidget *parent, const QString &name, bool mo
     testerTreeWidget->header()->setStretchLastSection(true);
 }
 
-const QList<int> &SettingsFormImpl::standardBaudRates()
-{
-    static const QList<int> rates{1200,  2400,  4800,   9600,   19200,  38400,
-                                  57600, 115200, 230400, 460800, 921600};
-    return rates;
-}
-
 void SettingsFormImpl::fillBaudRates()
 {
     const int index = baudRateComboBox->currentIndex();
     baudRateComboBox->clear();
     baudRateComboBox->addItem(tr("System default"), 0);
-    for (int rate : standardBaudRates())
+    for (int rate : SerialPort::standardBaudRates())
         baudRateComboBox->addItem(QString::number(rate), rate);
     baudRateComboBox->setCurrentIndex(qMax(0, index));
 }
@@ -77,6 +71,12 @@ void SettingsFormImpl::setLogEnabled(bool on)
     emit settingsChanged();
 }
 
+void SettingsFormImpl::setVerifyAfterSend(bool on)
+{
+    verifyOn = on;
+    verifyAfterSendCheckBox->setChecked(on);
+}
+
 void SettingsFormImpl::setBaudRate(int rate)
 {
     // A rate the list does not offer (a hand-edited store) falls back to the system's speed.
@@ -99,6 +99,7 @@ void SettingsFormImpl::okButtonClicked()
     baud = baudRateComboBox->currentData().toInt();
     reconnectOn = reconnectCheckBox->isChecked();
     logOn = logEnabledCheckBox->isChecked();
+    verifyOn = verifyAfterSendCheckBox->isChecked();
     logFile.clear();
     bool close = true;
     if (logOn) {
@@ -151,6 +152,8 @@ void SettingsFormImpl::readSettings(QSettings &settings)
     setLogFileName(settings.value(QStringLiteral("FileName")).toString());
     setLogEnabled(settings.value(QStringLiteral("Enabled"), false).toBool());
     settings.endGroup();
+    setVerifyAfterSend(
+        settings.value(QStringLiteral("/Configuration/VerifyAfterSend"), false).toBool());
 }
 
 void SettingsFormImpl::writeSettings(QSettings &settings) const
@@ -165,6 +168,7 @@ void SettingsFormImpl::writeSettings(QSettings &settings) const
     settings.setValue(QStringLiteral("FileName"), logFile);
     settings.setValue(QStringLiteral("Enabled"), logOn);
     settings.endGroup();
+    settings.setValue(QStringLiteral("/Configuration/VerifyAfterSend"), verifyOn);
 }
 
 void SettingsFormImpl::changeEvent(QEvent *event)

@@ -33,6 +33,9 @@ public:
     int baudRate() const { return baud; } // 0: keep the system's line speed
     // The remote view connects again after a hang-up or a silent tester.
     bool reconnectEnabled() const { return reconnectOn; }
+    // "Send configuration" loads the record again and names what the tester did not take.
+    bool verifyAfterSend() const { return verifyOn; }
+    void setVerifyAfterSend(bool on);
 
     void setPortName(const QString &name);
     void setLogFileName(const QString &name);
@@ -50,8 +53,6 @@ public:
     void writeSettings(QSettings &settings) const;
 
     quint16 serialNumber = 0;
-
-    static const QList<int> &standardBaudRates();
 
     // "Find tester" and "Test" run on this session (not owned); without one they say so.
     void setDeviceSession(DeviceSession *session);
@@ -100,6 +101,7 @@ private:
     QString port;
     QString logFile;
     bool logOn = false;
+    bool verifyOn = false;
     int baud = 0;
     bool reconnectOn = false;
 };

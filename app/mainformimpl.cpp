@@ -31,6 +31,7 @@
 #include <QMoveEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageWriter>
@@ -63,6 +64,8 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
          {configToolBar, measurementsToolBar, deviceViewToolBar, settingsToolBar, helpToolBar})
         bar->hide();
     setModified(false);
+    if (configTree)
+        configTree->markUnchanged(); // the defaults the program starts with
     restoreSettings();
     makeConnections();
     setConnectedState(false);
@@ -70,6 +73,8 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
 
 MainformImpl::~MainformImpl()
 {
+    // The result table empties itself as it goes, after this object has stopped being one.
+    resultTable->model()->disconnect(this);
     saveSettings();
     if (deviceView) {
         // A live connection ends before the widgets it drives go away.
@@ -211,6 +216,7 @@ void MainformImpl::makeConnections()
     connect(newConfigurationAction, &QAction::triggered, this, &MainformImpl::newFile);
     connect(openConfigurationAction, &QAction::triggered, this, &MainformImpl::loadFromFile);
     connect(saveConfigurationAction, &QAction::triggered, this, &MainformImpl::saveToFile);
+    connect(saveConfigurationAsAction, &QAction::triggered, this, &MainformImpl::saveToFileAs);
     connect(loadConfigurationAction, &QAction::triggered, this, &MainformImpl::loadFromDevice);
     connect(sendConfigurationAction, &QAction::triggered, this, &MainformImpl::sendToDevice);
 
@@ -253,6 +259,12 @@ void MainformImpl::makeConnections()
     connect(measurementGetPushButton, &QPushButton::clicked, this,
             &MainformImpl::loadMesFromDevice);
     connect(measurementSavePushButton, &QPushButton::clicked, this, &MainformImpl::measSaveToFile);
+    // Saving an empty table would write a file of one line feed.
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(resultTable->model(), signal, this, &MainformImpl::updateTableSave);
+    connect(resultTable->model(), &QAbstractItemModel::modelReset, this,
+            &MainformImpl::updateTableSave);
+    updateTableSave();
 
     connect(configTree, &ExtListView::edited, this, [this] { setModified(true); });
     connect(keypadButtonGroup, &QButtonGroup::idClicked, deviceView, &DeviceView::sendKey);
@@ -310,7 +322,15 @@ void MainformImpl::stepPage(int step)
 void MainformImpl::setModified(bool on)
 {
     modified = on;
-    setWindowTitle(on ? tr("TarvikRC *") : tr("TarvikRC"));
+    updateCaption();
+}
+
+void MainformImpl::updateCaption()
+{
+    QString caption = modified ? tr("TarvikRC *") : tr("TarvikRC");
+    if (!configFileName.isEmpty())
+        caption += QStringLiteral(" - ") + QFileInfo(configFileName).fileName();
+    setWindowTitle(caption);
 }
 
 bool MainformImpl::startDeviceJob(const QString &label, DeviceSession::Job job,
@@ -396,17 +416,20 @@ void MainformImpl::saveScreen()
     request.caption = tr("Save screen as...");
     request.directory = QDir::currentPath();
     request.filter = filters.join(QStringLiteral(";;"));
+    request.selectedFilter = QStringLiteral("*.png");
     request.save = true;
-    const QString fileName = UserDialogs::instance().fileName(request);
+    // A bare name takes the chosen format's suffix: "shot" with the PNG filter is "shot.png".
+    const QString fileName = dialogs::fileName(request);
     if (fileName.isEmpty())
         return;
 
-    // The name is used as typed: "shot" with the PNG filter writes a PNG file named "shot".
     const QString format = request.selectedFilter.mid(2);
     const QPixmap &pixmap = deviceView->screenPixmap();
     QString reason;
     if (ScreenImage::writeFile(pixmap.toImage(), fileName, format.toLatin1(), &reason))
-        dialogs::information(this, tr("r4id"), tr("Screenshot saved."));
+        dialogs::information(this, tr("r4id"),
+                             tr("Screenshot saved.") + u'\n'
+                                 + QDir::toNativeSeparators(fileName));
     else
         dialogs::critical(this, tr("r4id"),
                           reason.isEmpty() ? tr("Can't save screenshot.")
@@ -498,6 +521,14 @@ void MainformImpl::setConnectedState(bool on)
     for (QToolBar *bar : {configToolBar, settingsToolBar, measurementsToolBar})
         bar->setEnabled(!on);
     updateDeviceActions();
+    updateTableSave();
+}
+
+void MainformImpl::updateTableSave()
+{
+    const bool rows = resultTable->rowCount() > 0;
+    saveTableAction->setEnabled(rows && !connected);
+    tableSavePushButton->setEnabled(rows);
 }
 
 bool MainformImpl::isDeviceBusy() const

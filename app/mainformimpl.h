@@ -49,6 +49,8 @@ public:
 
     bool isModified() const { return modified; }
     void setModified(bool on); // also sets the caption "TarvikRC" / "TarvikRC *"
+    // The configuration file the page was last opened from or saved to; empty for none.
+    QString configurationFile() const { return configFileName; }
 
     QString portName() const;
     // Runs a foreground exchange with the tester on the device session: its actions are
@@ -98,7 +100,8 @@ public:
 
 public slots:
     void exit();
-    void saveToFile();
+    void saveToFile();   // to the page's file; asks for one when there is none
+    void saveToFileAs(); // asks for a file, which becomes the page's file
     void loadFromFile();
     void newFile();
     void saveScreen();
@@ -134,6 +137,8 @@ protected:
 private:
     // Asks whether to save a modified configuration. False when the user cancelled.
     bool confirmDiscardModified();
+    void writeConfiguration(const QString &name); // a failed write keeps the modified flag
+    void updateCaption();
     QSize firstStartSize() const; // the built-in size, before anything is restored
     void placeOnScreen(QWidget *window) const;
     void createMembers();
@@ -158,6 +163,7 @@ private:
     void setConnectedState(bool connected);
     // Device actions are off while the remote view holds the port or a job runs.
     void updateDeviceActions();
+    void updateTableSave(); // Save is off while the result table is empty
     void retranslateTexts();
 
     bool modified = false;
@@ -165,6 +171,7 @@ private:
     std::unique_ptr<Archive> archive;
     QString lastArchiveFailure;
     quint32 testerVersion = 0; // firmware of the last tester that identified itself
+    QString configFileName;
     bool connectButtonOff = false; // the connect button reads "Off"
     bool connected = false;
     bool jobActive = false; // a foreground job runs or its result is being shown

@@ -61,6 +61,15 @@ QString QtUserDialogs::fileName(FileRequest &request)
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.selectedFilter.isEmpty())
         dialog.selectNameFilter(request.selectedFilter);
+    if (request.save) {
+        // The dialog adds the chosen filter's suffix itself, so its question about replacing
+        // a file is about the file that will be written.
+        const auto suffixFor = [&dialog](const QString &filter) {
+            dialog.setDefaultSuffix(UserDialogs::filterSuffix(filter));
+        };
+        suffixFor(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     request.selectedFilter = dialog.selectedNameFilter();

@@ -2,6 +2,9 @@
 
 #include "common/Outcome.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace {
 
 // Until the program installs its own, nothing is shown and every question is declined, so a
@@ -32,6 +35,25 @@ UserDialogs *UserDialogs::install(UserDialogs *dialogs)
     UserDialogs *previous = current;
     current = dialogs ? dialogs : &silent;
     return previous;
+}
+
+QString UserDialogs::filterSuffix(const QString &nameFilter)
+{
+    // The first pattern of the filter: "Text (*.txt *.log)" gives "txt".
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    const QRegularExpressionMatch match = pattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString UserDialogs::withFilterSuffix(const QString &name, const FileRequest &request)
+{
+    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty() || name.endsWith(u'.'))
+        return name;
+    const QString filter = request.selectedFilter.isEmpty()
+                               ? request.filter.section(QStringLiteral(";;"), 0, 0)
+                               : request.selectedFilter;
+    const QString suffix = filterSuffix(filter);
+    return suffix.isEmpty() ? name : name + u'.' + suffix;
 }
 
 namespace dialogs {
@@ -73,6 +95,12 @@ void popup(const QString &text, int durationMs)
     UserDialogs::instance().popup(text, durationMs);
 }
 
+QString fileName(UserDialogs::FileRequest &request)
+{
+    const QString name = UserDialogs::instance().fileName(request);
+    return request.save ? UserDialogs::withFilterSuffix(name, request) : name;
+}
+
 static QString askFileName(QWidget *parent, const QString &caption, const QString &directory,
                            const QString &filter, bool save)
 {
@@ -82,7 +110,7 @@ static QString askFileName(QWidget *parent, const QString &caption, const QStrin
     request.directory = directory;
     request.filter = filter;
     request.save = save;
-    return UserDialogs::instance().fileName(request);
+    return fileName(request);
 }
 
 QString openFileName(QWidget *parent, const QString &caption, const QString &directory,

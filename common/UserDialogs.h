@@ -35,6 +35,13 @@ public:
     // Transient centred text for durationMs milliseconds (replaces any shown one).
     virtual void popup(const QString &text, int durationMs) = 0;
 
+    // The suffix a save with this name filter gives a bare name: "csv" for "csv format (*.csv)",
+    // none for "All (*)".
+    static QString filterSuffix(const QString &nameFilter);
+    // name with the suffix of the chosen filter (the first when none was chosen) when it has
+    // none of its own; a name typed with a suffix is kept as typed.
+    static QString withFilterSuffix(const QString &name, const FileRequest &request);
+
     static UserDialogs &instance();
     // Not owned; the previous implementation is returned so tests can restore it.
     static UserDialogs *install(UserDialogs *dialogs);
@@ -52,4 +59,6 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &dir
                      const QString &filter);
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory,
                      const QString &filter);
+// Asks as the request says; a save's bare name gets the chosen filter's suffix.
+QString fileName(UserDialogs::FileRequest &request);
 } // namespace dialogs

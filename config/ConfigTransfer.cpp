@@ -1,5 +1,7 @@
 #include "config/ConfigTransfer.h"
 
+#include "common/FileProblem.h"
+
 #include "common/Logging.h"
 #include "config/Config.h"
 #include "config/ConfigRecord.h"
@@ -13,6 +15,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <QDir>
 #include <QFileInfo>
 
 const QString ConfigTransfer::Group = QStringLiteral("q4config");
@@ -145,11 +148,9 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
     }
     if (!written) {
         qCWarning(lcConfig) << "cannot write" << fileName << reason;
-        // The window's words, with the system's reason after them.
-        return Outcome::failed(tr("r4id"), reason.isEmpty()
-                                               ? tr("Can't open file")
-                                               : tr("Can't open file") + QStringLiteral(" (")
-                                                     + reason + QLatin1Char(')'));
+        return Outcome::failed(tr("r4id"), FileProblem::message(tr("Can't open file"), fileName,
+                                                                FileProblem::Access::Write,
+                                                                reason));
     }
     return Outcome::done();
 }
@@ -157,13 +158,22 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
 Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Result *check)
 {
     const QFileInfo info(fileName);
-    if (!info.isFile() || !info.isReadable())
-        return Outcome::failed(tr("r4id"), tr("Can't open file"));
+    if (!info.isFile() || !info.isReadable()) {
+        return Outcome::failed(tr("r4id"), FileProblem::message(tr("Can't open file"), fileName,
+                                                                FileProblem::Access::Read));
+    }
+    const auto incorrect = [&](const QString &why) {
+        return Outcome::failed(tr("r4id"), tr("File is incorrect") + u'\n'
+                                               + QDir::toNativeSeparators(fileName)
+                                               + QStringLiteral(": ") + why);
+    };
     if (info.size() > MaxConfigFileBytes)
-        return Outcome::failed(tr("r4id"), tr("File is incorrect"));
+        return incorrect(tr("it is larger than %1 bytes.").arg(MaxConfigFileBytes));
     Config config(fileName, 0);
-    if (!config.isReadable() || !config.hasGroup(Group))
-        return Outcome::failed(tr("r4id"), tr("File is incorrect"));
+    if (!config.isReadable())
+        return incorrect(tr("it is not in the configuration file format."));
+    if (!config.hasGroup(Group))
+        return incorrect(tr("it has no [%1] section.").arg(Group));
     config.setGroup(Group);
     const ConfigFileCheck::Result found = ConfigFileCheck::check(
         [&config](const QString &key) { return config.readEntry(key, QString()); });

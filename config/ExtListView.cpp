@@ -130,7 +130,35 @@ void ExtListView::refreshValues()
         } else {
             item->setText(1, value);
         }
+        if (item->key.isEmpty())
+            continue; // a group row
+        const auto unchanged = unchangedValues.constFind(item->key);
+        const bool changed = unchanged != unchangedValues.constEnd() && *unchanged != value;
+        for (int column = 0; column < 2; ++column) {
+            QFont font = item->font(column);
+            font.setBold(changed);
+            item->setFont(column, font);
+            item->setToolTip(column, changed ? tr("Changed since the configuration was last "
+                                                  "loaded, opened or saved")
+                                             : QString());
+        }
     }
+}
+
+void ExtListView::markUnchanged()
+{
+    unchangedValues.clear();
+    if (store) {
+        for (const QString &key : store->keys())
+            unchangedValues.insert(key, store->value(key));
+    }
+    refreshValues();
+}
+
+bool ExtListView::isMarkedChanged(const QString &key) const
+{
+    const ExtListViewItem *item = itemForKey(key);
+    return item && item->font(1).bold();
 }
 
 void ExtListView::selectFirstItem()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTreeWidget>
 
 class ParamStore;
@@ -22,7 +23,11 @@ public:
     explicit ExtListView(ParamStore *store, QWidget *parent = nullptr);
     ~ExtListView() override;
 
-    void refreshValues();   // column 1 from the store
+    void refreshValues();   // column 1 from the store, changed values marked
+    // The store's values now are the ones to compare with: called after a load, open, save or
+    // New. Values that differ from them are shown bold, with a tooltip saying why.
+    void markUnchanged();
+    bool isMarkedChanged(const QString &key) const;
     void selectFirstItem(); // makes the first row current, which closes any open editor
     void hideEditors();
 
@@ -56,6 +61,7 @@ private:
     void relayEditors();
 
     ParamStore *store;
+    QHash<QString, QString> unchangedValues; // empty until markUnchanged(): nothing is marked
     ExtListViewItem *currentEdit = nullptr;
     bool openingEditor = false;
     QComboBox *listEditor;

@@ -1,10 +1,13 @@
 #include "ctl/CtlRunner.h"
 
+#include "common/FileProblem.h"
 #include "common/WholeFile.h"
 #include "ctl/CtlExit.h"
 #include "ctl/TarvikCtl.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -88,8 +91,8 @@ int CtlRunner::failure(const Outcome &outcome)
         note(TarvikCtl::tr("Interrupted."));
         return CtlExit::Interrupted;
     case Outcome::Status::NoPortConfigured:
-        return usageError(TarvikCtl::tr("No port is configured: give one with --port NAME, or choose it in "
-                             "the window's Settings."));
+        return usageError(TarvikCtl::tr("No port is configured: give the tester's port with "
+                                        "--port NAME."));
     case Outcome::Status::Failed:
         break;
     }
@@ -112,15 +115,30 @@ int CtlRunner::fileError(const QString &text, const QString &path, const QString
     return CtlExit::FileError;
 }
 
+QString CtlRunner::stamped(const QString &text) const
+{
+    if (!timeStamps)
+        return text;
+    // The alarm log's format, so the lines on both streams read and sort alike; every line of
+    // a message of several lines.
+    const QString now = QLocale::c().toString(QDateTime::currentDateTime(),
+                                              QStringLiteral("dd MMM yy hh:mm:ss"))
+                        + u' ';
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line.prepend(now);
+    return lines.join(u'\n');
+}
+
 void CtlRunner::note(const QString &text)
 {
     if (!opts.quiet)
-        printLine(text);
+        printLine(stamped(text));
 }
 
 void CtlRunner::error(const QString &text)
 {
-    printLine(QStringLiteral("tarvikctl: ") + text);
+    printLine(stamped(QStringLiteral("tarvikctl: ") + text));
 }
 
 int CtlRunner::writeOutput(const QString &path, const QByteArray &bytes)
@@ -132,7 +150,9 @@ int CtlRunner::writeOutput(const QString &path, const QByteArray &bytes)
         return CtlExit::Success;
     }
     QString reason;
-    if (!WholeFile::write(path, bytes, &reason))
-        return fileError(QStringLiteral("Can't open file"), path, reason);
+    if (!WholeFile::write(path, bytes, &reason)) {
+        return fileError(QStringLiteral("Can't open file"), path,
+                         FileProblem::reason(path, FileProblem::Access::Write, reason));
+    }
     return CtlExit::Success;
 }

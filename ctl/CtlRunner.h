@@ -57,6 +57,8 @@ public:
     // A message on standard error unless --quiet.
     void note(const QString &text);
     void error(const QString &text);
+    // Every later message on standard error starts with the date and time.
+    void setTimeStamps(bool on) { timeStamps = on; }
 
     // Stores a successful download in the user's archive with the job and the tester; a
     // failure is told on standard error and changes nothing else.
@@ -77,4 +79,7 @@ private:
     bool identifiedOnce = false;
     quint16 serial = 0;
     quint32 version = 0;
+    bool timeStamps = false;
+
+    QString stamped(const QString &text) const;
 };

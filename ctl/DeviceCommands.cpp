@@ -10,8 +10,10 @@
 #include "ctl/CtlRunner.h"
 
 #include "config/ConfigTransfer.h"
+#include "config/ConfigVerify.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
+#include "config/TimeSlotValue.h"
 #include "link/Commands.h"
 #include "link/JobContext.h"
 #include "meas/Characteristic.h"
@@ -99,20 +101,17 @@ int characteristicCommand(CtlRunner &runner, const QStringList &arguments, const
         });
 }
 
-// The parameters as "group / parameter: value" lines, in the order the tree shows them.
+// The parameters as "group / parameter: value" lines, in the order and form the tree shows
+// them: time slots as their slot list.
 QString parameterLines(const ParamStore &store)
 {
-    const auto translated = [](const char *text) {
-        return QCoreApplication::translate("ExtListView", text);
-    };
     QString text;
     for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
         const QString key = QString::fromLatin1(entry.key);
-        QString path = entry.group ? translated(entry.group) : TarvikCtl::tr("(not shown)");
-        if (entry.subGroup)
-            path += QStringLiteral(" / ") + translated(entry.subGroup);
-        path += QStringLiteral(" / ") + (entry.caption ? translated(entry.caption) : key);
-        text += path + QStringLiteral(": ") + store.value(key) + QLatin1Char('\n');
+        const QString path = ConfigVerify::parameterName(entry);
+        const QString value = entry.kind == KindTimeSlots ? TimeSlotValue::slotList(store.value(key))
+                                                          : store.value(key);
+        text += path + QStringLiteral(": ") + value + QLatin1Char('\n');
     }
     return text;
 }
@@ -140,8 +139,10 @@ int readConfigFile(CtlRunner &runner, ParamStore &store, const QString &path,
 {
     ConfigFileCheck::Result check;
     const Outcome read = ConfigTransfer(store).readFile(path, &check);
-    if (!read.succeeded())
-        return runner.fileError(read.text, path);
+    if (!read.succeeded()) {
+        runner.error(read.text); // its second line names the file and why
+        return CtlExit::FileError;
+    }
     if (!forSending)
         return CtlExit::Success;
     if (!check.refused.isEmpty())
@@ -183,9 +184,13 @@ int configGet(CtlRunner &runner, const QStringList &arguments)
 
 int configSend(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("config send"), QStringLiteral("FILE"),
+    CommandParser command(QStringLiteral("config send"), QStringLiteral("[--verify] FILE"),
                           TarvikCtl::tr("Read a configuration file as the window's \"Open Configuration\" "
                              "does and send it to the tester."));
+    command.options().addOption(
+        {QStringLiteral("verify"),
+         TarvikCtl::tr("Load the tester's configuration again after sending and name any "
+                       "parameter it did not take (exit status 1 then).")});
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 1, 1))
@@ -196,6 +201,25 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
         status != CtlExit::Success)
         return status;
     const QByteArray record = ConfigTransfer(store).deviceRecord();
+    if (command.options().isSet(QStringLiteral("verify"))) {
+        auto readBack = std::make_shared<QByteArray>();
+        const Outcome outcome = runner.run(
+            [record, readBack](JobContext &context) {
+                return ConfigVerify::sendAndReadBack(context, record, *readBack);
+            },
+            TarvikCtl::tr("Sending the configuration"));
+        if (!outcome.succeeded())
+            return runner.failure(outcome);
+        runner.note(ConfigTransfer::sentText().simplified());
+        const QStringList refused = ConfigVerify::notTaken(record, *readBack);
+        if (refused.isEmpty()) {
+            runner.note(ConfigVerify::resultText(refused));
+            return CtlExit::Success;
+        }
+        runner.error(runner.options().port.name + QStringLiteral(": ")
+                     + ConfigVerify::resultText(refused));
+        return CtlExit::DeviceFailure;
+    }
     const Outcome outcome = runner.run(
         [record](JobContext &context) { return ConfigTransfer::writeDevice(context, record); },
         TarvikCtl::tr("Sending the configuration"));

@@ -7,6 +7,7 @@
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
 
+#include "common/FileProblem.h"
 #include "link/JobContext.h"
 #include "remote/KeypadTable.h"
 #include "remote/LedWord.h"
@@ -133,6 +134,8 @@ int leds(CtlRunner &runner, const QStringList &arguments)
         return *end;
     if (const auto end = command.expectArguments(runner, 0, 0))
         return *end;
+    // A lost link and its return, told on standard error, are dated like the LED lines.
+    runner.setTimeStamps(true);
     const QString logPath = command.options().value(QStringLiteral("log"));
     QString logError; // the system's reason for the last line that did not reach the log
     const auto appendToLog = [&](const QByteArray &line) {
@@ -144,7 +147,7 @@ int leds(CtlRunner &runner, const QStringList &arguments)
                                       | QIODevice::Unbuffered)
                             && file.write(line) == line.size();
         if (!logged)
-            logError = file.errorString();
+            logError = FileProblem::reason(logPath, FileProblem::Access::Write, file.errorString());
         return logged;
     };
     if (!appendToLog({})) {

@@ -8,6 +8,7 @@
 #include "ctl/CtlRunner.h"
 
 #include "archive/ArchiveDownloads.h"
+#include "common/FileProblem.h"
 #include "link/JobContext.h"
 #include "sla/G821Download.h"
 #include "sla/SlaEvaluation.h"
@@ -149,11 +150,15 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     const QStringList networkTypes = SlaTexts::networkTypes();
     const StructureFile::FileRead read
         = StructureFile::readFile(structurePath, networkTypes, Sla::MaxParts);
-    if (!read.opened)
-        return runner.fileError(QStringLiteral("Can't open file"), structurePath, read.error);
+    if (!read.opened) {
+        return runner.fileError(QStringLiteral("Can't open file"), structurePath,
+                                FileProblem::reason(structurePath, FileProblem::Access::Read,
+                                                    read.error));
+    }
     if (read.parsed.incorrect) {
-        return runner.fileError(QCoreApplication::translate("SLAWidget", "File is incorrect"),
-                                structurePath);
+        runner.error(QCoreApplication::translate("SLAWidget", "File is incorrect") + u'\n'
+                     + StructureFile::faultDescription(structurePath, read.parsed, Sla::MaxParts));
+        return CtlExit::FileError;
     }
     const QList<StructureFile::Line> &parts = read.parsed.parts;
     if (parts.isEmpty()) {
@@ -181,7 +186,7 @@ int sla(CtlRunner &runner, const QStringList &arguments)
                                 structurePath);
     }
     const SlaReport::ResultTable table = SlaReport::resultTable(evaluated.text);
-    const QByteArray lines = verdictLines(table).toLocal8Bit();
+    const QByteArray lines = (verdictLines(table) + evaluated.units + u'\n').toLocal8Bit();
     std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
     std::fflush(stdout);
 
@@ -197,6 +202,7 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     data.parts = parts;
     data.resultHeaders = table.headers;
     data.resultRows = table.rows;
+    data.resultUnits = evaluated.units;
     runner.archiveDownload(ArchiveDownloads::slaCheck(*reply, selections, data, *figures));
     if (options.isSet(QStringLiteral("report"))) {
         const int status
@@ -207,8 +213,10 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     if (options.isSet(QStringLiteral("pdf"))) {
         const QString pdf = options.value(QStringLiteral("pdf"));
         QString reason;
-        if (!SlaPdfReport::writeFile(pdf, data, &reason))
-            return runner.fileError(QStringLiteral("Can't open file"), pdf, reason);
+        if (!SlaPdfReport::writeFile(pdf, data, &reason)) {
+            return runner.fileError(QStringLiteral("Can't open file"), pdf,
+                                    FileProblem::reason(pdf, FileProblem::Access::Write, reason));
+        }
     }
 
     const QString overall = table.rows.isEmpty() ? QString() : table.rows.last().cells.value(

@@ -8,6 +8,7 @@
 #include "ctl/JobOptions.h"
 
 #include "common/AppSettings.h"
+#include "link/SerialPort.h"
 #include "common/Translation.h"
 
 #include <QCommandLineParser>
@@ -167,6 +168,7 @@ int main(int argc, char *argv[])
     options.verbose = parser.isSet(verboseOption);
 
     QSettings settings = AppSettings::open();
+    options.port.origin = PortSettings::Origin::CommandLine;
     options.port.name = parser.isSet(portOption) ? parser.value(portOption)
                                                  : AppSettings::portName(settings);
     options.port.baudRate = AppSettings::baudRate(settings);
@@ -175,6 +177,14 @@ int main(int argc, char *argv[])
         options.port.baudRate = parser.value(speedOption).toInt(&ok);
         if (!ok || options.port.baudRate <= 0)
             return usage(TarvikCtl::tr("--speed needs a line speed in baud, such as 115200."));
+        if (!SerialPort::standardBaudRates().contains(options.port.baudRate)) {
+            QStringList rates;
+            for (int rate : SerialPort::standardBaudRates())
+                rates << QString::number(rate);
+            return usage(TarvikCtl::tr("--speed %1 is not supported; the speeds are %2.")
+                             .arg(options.port.baudRate)
+                             .arg(rates.join(QStringLiteral(", "))));
+        }
     }
 
     // Diagnostics stay quiet; --verbose shows the wire traffic. QT_LOGGING_RULES still wins.

@@ -56,6 +56,13 @@ QString notIdentifiedText(const PortSettings &settings, bool somethingAnswered)
                        : QCoreApplication::translate("SettingsFormImpl",
                                                      "The tester does not answer on %1.")
                              .arg(where);
+    if (settings.origin == PortSettings::Origin::CommandLine) {
+        return text + QLatin1Char('\n')
+               + QCoreApplication::translate(
+                   "SettingsFormImpl",
+                   "Check that the tester is switched on and its cable is plugged in, and that "
+                   "--port names the port it is on and --speed the tester's line speed.");
+    }
     return text + QLatin1Char('\n')
            + QCoreApplication::translate(
                "SettingsFormImpl",

@@ -19,6 +19,8 @@ struct PortSettings
 {
     QString name;     // null: no port configured
     int baudRate = 0; // 0: the system's setting
+    // Where the user chose them, so that a failure can say where to change them.
+    enum class Origin { Settings, CommandLine } origin = Origin::Settings;
 };
 
 // Identification reply to "ati\n": pure parsing, no I/O.

@@ -61,6 +61,13 @@ int SerialPort::lineSpeed() const
     return backend->isOpen() ? backend->lineSpeed() : baud;
 }
 
+const QList<int> &SerialPort::standardBaudRates()
+{
+    static const QList<int> rates{1200,  2400,  4800,   9600,   19200,  38400,
+                                  57600, 115200, 230400, 460800, 921600};
+    return rates;
+}
+
 bool SerialPort::open()
 {
     if (portName.isEmpty()) {

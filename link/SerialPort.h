@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -24,6 +25,8 @@ public:
     // The line speed of the open port in baud: the one set, or the system's as read back from
     // the port (0 when the system does not say).
     int lineSpeed() const;
+    // The line speeds the program offers and sets, lowest first.
+    static const QList<int> &standardBaudRates();
 
     // Opens exclusively with 8 data bits (raw mode on POSIX). False when missing or busy;
     // errorString() then holds the system's reason.

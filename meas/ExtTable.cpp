@@ -1,5 +1,7 @@
 #include "meas/ExtTable.h"
 
+#include "common/FileProblem.h"
+
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "meas/CsvWriter.h"
@@ -106,9 +108,9 @@ QList<QStringList> ExtTable::allRowTexts() const
     return rows;
 }
 
-bool ExtTable::exportCsv(const QString &path) const
+bool ExtTable::exportCsv(const QString &path, QString *error) const
 {
-    return WholeFile::write(path, CsvWriter::csvText(headerLabels(), allRowTexts()));
+    return WholeFile::write(path, CsvWriter::csvText(headerLabels(), allRowTexts()), error);
 }
 
 void ExtTable::execMenu()
@@ -131,12 +133,20 @@ void ExtTable::doCol(int id)
 
 void ExtTable::saveToFile()
 {
+    if (rowCount() == 0) {
+        dialogs::information(this, QStringLiteral("R4ID"), tr("Nothing to save"));
+        return;
+    }
     const QString name
         = dialogs::saveFileName(this, QString(), QString(), QStringLiteral("csv format (*.csv)"));
     if (name.isEmpty())
         return;
-    if (!exportCsv(name))
-        dialogs::critical(this, QStringLiteral("R4ID"), QStringLiteral("Can't open file"));
+    QString error;
+    if (!exportCsv(name, &error)) {
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(QStringLiteral("Can't open file"), name,
+                                               FileProblem::Access::Write, error));
+    }
 }
 
 void ExtTable::resizeEvent(QResizeEvent *event)

@@ -32,7 +32,7 @@ public:
     QStringList rowTexts(int row) const;
     QList<QStringList> allRowTexts() const;
     // Writes the CSV export to path; false when the file cannot be written.
-    bool exportCsv(const QString &path) const;
+    bool exportCsv(const QString &path, QString *error = nullptr) const; // error: the reason
 
     QMenu *columnMenu() const { return popupMenu; }
     QPushButton *cornerButton() const { return menuButton; }

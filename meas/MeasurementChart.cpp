@@ -886,10 +886,11 @@ void MeasurementChart::saveChart()
     request.filter = png + QStringLiteral(";;") + svg;
     request.selectedFilter = png;
     request.save = true;
-    QString name = UserDialogs::instance().fileName(request);
+    QString name = dialogs::fileName(request);
     if (name.isEmpty())
         return;
-    // The name's own suffix wins; a bare name takes the chosen filter's format and suffix.
+    // The name's own suffix wins (a bare name has been given the chosen filter's); another
+    // suffix takes the chosen filter's format and suffix after it.
     const QString suffix = QFileInfo(name).suffix().toLower();
     QByteArray format;
     if (suffix == QLatin1String("svg") || suffix == QLatin1String("png")) {

@@ -1,5 +1,7 @@
 #include "remote/LedFrame.h"
 
+#include "common/FileProblem.h"
+
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
 #include "remote/Led.h"
@@ -121,7 +123,12 @@ bool LedFrame::writeLog(uchar state, uchar index)
         qCWarning(lcRemote) << "cannot write the alarm log" << settings.fileName
                             << file.errorString();
         timer.stop();
-        dialogs::critical(window(), tr("r4id"), tr("Can't open log file"));
+        QString text = tr("Can't open log file");
+        if (!settings.fileName.isEmpty()) {
+            text = FileProblem::message(text, settings.fileName, FileProblem::Access::Write,
+                                        file.errorString());
+        }
+        dialogs::critical(window(), tr("r4id"), text);
         if (connectionEnd)
             connectionEnd();
         stopLedRefresh();

@@ -26,6 +26,7 @@ QString SLA::evaluate()
         reportTooLong();
         return {};
     }
+    units = outcome.units;
     if (selections.norm == Sla::Permanent) {
         esrNorm = outcome.limits.esrNorm;
         sesrNorm = outcome.limits.sesrNorm;

@@ -24,6 +24,8 @@ public:
     // Judges the figures against the page's parts and returns the result text; empty when
     // there is no result (the reason has been shown).
     QString evaluate();
+    // The sentence naming the units of the last result text.
+    const QString &resultUnits() const { return units; }
     // The share of one row of the page; empty after "Error: too long part length".
     std::optional<Sla::PartAllocation> partAllocation(int norm, int row);
 
@@ -38,4 +40,5 @@ private:
     void reportTooLong();
 
     SLAWidget *widget;
+    QString units;
 };

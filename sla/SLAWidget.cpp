@@ -1,5 +1,6 @@
 #include "sla/SLAWidget.h"
 
+#include "common/FileProblem.h"
 #include "common/Logging.h"
 #include "common/Outcome.h"
 #include "common/UserDialogs.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,6 +102,11 @@ SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> seri
     resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultsTable->hide();
+    resultsUnitsLabel = new QLabel(this);
+    resultsUnitsLabel->setObjectName(QStringLiteral("resultsUnitsLabel"));
+    resultsUnitsLabel->setWordWrap(true);
+    resultsUnitsLabel->setContentsMargins(5, 0, 5, 0);
+    resultsUnitsLabel->hide();
 
     buttonRow = new QWidget(this);
     buttonRow->setObjectName(QStringLiteral("buttonRow"));
@@ -142,6 +147,7 @@ SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> seri
     column->addLayout(grid);
     column->addWidget(partsTable, 2);
     column->addWidget(resultsTable, 1);
+    column->addWidget(resultsUnitsLabel);
     column->addWidget(buttonRow);
 
     sla = std::make_unique<SLA>(this);
@@ -327,7 +333,7 @@ void SLAWidget::check()
             if (text.isEmpty())
                 return;
             dialogs::popup(tr("Data was sucsessfully load"), 1500);
-            showResults(text);
+            showResults(text, sla->resultUnits());
             emit checked(*reply, readSelections(), *figures);
         },
         DeviceSession::Kind::Foreground, tr("Loading the G.821 figures"));
@@ -338,7 +344,7 @@ void SLAWidget::setCheckEnabled(bool enabled)
     checkButton->setEnabled(enabled);
 }
 
-void SLAWidget::showResults(const QString &text)
+void SLAWidget::showResults(const QString &text, const QString &units)
 {
     resultsTable->setUpdatesEnabled(false);
     resultsTable->setRowCount(0);
@@ -363,6 +369,8 @@ void SLAWidget::showResults(const QString &text)
     resultsTable->setMaximumHeight(height + 2);
     resultsTable->setUpdatesEnabled(true);
     resultsTable->show();
+    resultsUnitsLabel->setText(units);
+    resultsUnitsLabel->setVisible(!units.isEmpty());
 }
 
 void SLAWidget::colourVerdicts()
@@ -404,7 +412,9 @@ void SLAWidget::saveTableData()
     if (!WholeFile::write(fileName, StructureFile::write(partHeaderLabels(), parts, networkTypes),
                           &error)) {
         qCWarning(lcSla) << "structure file not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Write, error));
     }
 }
 
@@ -416,7 +426,9 @@ void SLAWidget::loadTableData()
     const StructureFile::FileRead read
         = StructureFile::readFile(fileName, networkTypes, Sla::MaxParts);
     if (!read.opened) {
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Read, read.error));
         return;
     }
     const StructureFile::Parsed &parsed = read.parsed;
@@ -445,8 +457,11 @@ void SLAWidget::loadTableData()
     partsTable->setUpdatesEnabled(true);
     partsTable->blockSignals(signalsWereBlocked);
 
-    if (parsed.incorrect)
-        dialogs::warning(this, QStringLiteral("R4ID"), tr("File is incorrect"));
+    if (parsed.incorrect) {
+        dialogs::warning(this, QStringLiteral("R4ID"),
+                         tr("File is incorrect") + u'\n'
+                             + StructureFile::faultDescription(fileName, parsed, Sla::MaxParts));
+    }
 }
 
 SlaReportData SLAWidget::reportData() const
@@ -474,6 +489,7 @@ SlaReportData SLAWidget::reportData() const
             result.cells << cellText(resultsTable, row, column);
         data.resultRows << result;
     }
+    data.resultUnits = resultsUnitsLabel->text();
     return data;
 }
 
@@ -489,7 +505,9 @@ void SLAWidget::saveReport()
     QString error;
     if (!WholeFile::write(fileName, SlaReport::fileBytes(reportData()), &error)) {
         qCWarning(lcSla) << "report not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Write, error));
     }
 }
 
@@ -499,14 +517,14 @@ void SLAWidget::savePdfReport()
         dialogs::information(this, QStringLiteral("R4ID"), tr("Press check before"));
         return;
     }
-    QString fileName = askFileName(true, tr("PDF document (*.pdf)"));
+    const QString fileName = askFileName(true, tr("PDF document (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
     QString error;
     if (!SlaPdfReport::writeFile(fileName, reportData(), &error)) {
         qCWarning(lcSla) << "PDF report not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't open file"));
+        dialogs::critical(this, QStringLiteral("R4ID"),
+                          FileProblem::message(tr("Can't open file"), fileName,
+                                               FileProblem::Access::Write, error));
     }
 }

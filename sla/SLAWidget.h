@@ -32,8 +32,9 @@ public:
 
     Sla::Selections readSelections() const;
     Sla::PartRow readPartRow(int row) const;
-    // Fills the results table from a result text and shows it.
-    void showResults(const QString &text);
+    // Fills the results table from a result text and shows it, with the sentence naming its
+    // units under it.
+    void showResults(const QString &text, const QString &units = QString());
     // What a report written now would show.
     SlaReportData reportData() const;
 
@@ -84,6 +85,7 @@ private:
     QComboBox *measTimeBox = nullptr;
     QPushButton *checkButton = nullptr;
     QTableWidget *resultsTable = nullptr;
+    QLabel *resultsUnitsLabel = nullptr;
     QWidget *buttonRow = nullptr;
     QPushButton *openButton = nullptr;
     QPushButton *saveButton = nullptr;

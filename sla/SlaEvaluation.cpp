@@ -47,6 +47,16 @@ QString currentVals() { return localized(QT_TRANSLATE_NOOP("SLA", "Current Vals"
 QString result() { return localized(QT_TRANSLATE_NOOP("SLA", "Result")); }
 QString total() { return localized(QT_TRANSLATE_NOOP("SLA", "Total:")); }
 
+// A figure read as a short decimal from the tester and a limit computed from the shares rarely
+// meet exactly in binary: values within a billionth of each other are the same reading.
+int compare(double value, double limit)
+{
+    const double scale = std::max(std::abs(value), std::abs(limit));
+    if (std::abs(value - limit) <= scale * 1e-9)
+        return 0;
+    return value < limit ? -1 : 1;
+}
+
 struct Bounds
 {
     double s1;
@@ -65,16 +75,37 @@ QString operationalVerdict(double v, const Bounds &b)
 {
     // Later tests replace earlier ones: a figure equal to S2 ends as "Not passed".
     QString verdict;
-    if (v <= b.s1)
+    if (compare(v, b.s1) <= 0)
         verdict = passed();
-    if (b.s1 < v && v < b.s2)
+    if (compare(v, b.s1) > 0 && compare(v, b.s2) < 0)
         verdict = conditional();
-    if (v >= b.s2)
+    if (compare(v, b.s2) >= 0)
         verdict = notPassed();
     return verdict;
 }
 
 } // namespace
+
+Sla::Figures judgedFigures(int norm, double measurementSeconds, const Sla::Figures &percentages)
+{
+    // Divided first: a percentage that is a short decimal stays the nearest ratio to it.
+    const auto judged = [&](double percent) {
+        return norm == Sla::Permanent ? percent / 100 : percent / 100 * measurementSeconds;
+    };
+    return {judged(percentages.es), judged(percentages.ses), judged(percentages.bbe)};
+}
+
+QString unitsNote(int norm, double measurementSeconds)
+{
+    if (norm == Sla::Permanent) {
+        return localized(QT_TRANSLATE_NOOP("SLA", "Values and norms are ratios: the tester's %ES, "
+                                                  "%SES and %BBE divided by 100."));
+    }
+    return QCoreApplication::translate("SLA", "Values, S1 and S2 are seconds with errors in the "
+                                              "measurement time of %1 s: the tester's %ES and "
+                                              "%SES divided by 100 and multiplied by %1.")
+        .arg(measurementSeconds);
+}
 
 std::optional<Sla::PartAllocation> allocate(int norm, const Sla::PartRow &row)
 {
@@ -101,7 +132,7 @@ std::optional<Sla::PartAllocation> allocate(int norm, const Sla::PartRow &row)
 }
 
 Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &rows,
-                 const Sla::Figures &f)
+                 const Sla::Figures &percentages)
 {
     Outcome outcome;
     const double k = Sla::checkTypeFactor(selections.checkType);
@@ -124,6 +155,9 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
         rrs = rrs || allocation->rrs;
     }
 
+    outcome.judged = judgedFigures(selections.norm, t, percentages);
+    outcome.units = unitsNote(selections.norm, t);
+    const Sla::Figures &f = outcome.judged;
     Limits &l = outcome.limits;
     if (selections.norm == Sla::Permanent) {
         l.esrNorm = EsrFactor * b;
@@ -133,10 +167,13 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
             l.sesrNorm *= StsAllowance;
         if (rrs)
             l.sesrNorm *= RrsAllowance;
-        const QString esVerdict = f.es > l.esrNorm ? notPassed() : passed();
-        const QString sesVerdict = f.ses > l.sesrNorm ? notPassed() : passed();
-        const QString bbeVerdict = f.bbe > l.bberNorm ? notPassed() : passed();
-        const bool all = f.es <= l.esrNorm && f.ses <= l.sesrNorm && f.bbe <= l.bberNorm;
+        const bool esPassed = compare(f.es, l.esrNorm) <= 0;
+        const bool sesPassed = compare(f.ses, l.sesrNorm) <= 0;
+        const bool bbePassed = compare(f.bbe, l.bberNorm) <= 0;
+        const QString esVerdict = esPassed ? passed() : notPassed();
+        const QString sesVerdict = sesPassed ? passed() : notPassed();
+        const QString bbeVerdict = bbePassed ? passed() : notPassed();
+        const bool all = esPassed && sesPassed && bbePassed;
         const QString overall = all ? testPassed() : testNotPassed();
         const QString norm = localized(QT_TRANSLATE_NOOP("SLA", "Norm"));
         outcome.text = line({QString(), currentVals(), norm, result()});
@@ -155,9 +192,9 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
     l.s1Ses = sesBounds.s1;
     l.s2Ses = sesBounds.s2;
     QString overall;
-    if (f.es <= esBounds.s1 && f.ses <= sesBounds.s1)
+    if (compare(f.es, esBounds.s1) <= 0 && compare(f.ses, sesBounds.s1) <= 0)
         overall = testPassed();
-    else if (f.es > esBounds.s2 || f.ses > sesBounds.s2)
+    else if (compare(f.es, esBounds.s2) > 0 || compare(f.ses, sesBounds.s2) > 0)
         overall = testNotPassed();
     else
         overall = testConditional();

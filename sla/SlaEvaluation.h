@@ -31,7 +31,17 @@ struct Outcome
     QString text;       // empty when there is no result
     int failedRow = -1; // the first part whose length is beyond its share table
     Limits limits;
+    // The tester's percentages in the unit they are judged in: ratios under the permanent norm,
+    // counts of seconds in the measurement time under the operational one.
+    Sla::Figures judged;
+    QString units; // one sentence naming those units, shown under the result
 };
+
+// The tester reports %ES, %SES and %BBE as percentages of the measurement time; the norms are
+// ratios (permanent) or counts of seconds (operational, over measurementSeconds).
+Sla::Figures judgedFigures(int norm, double measurementSeconds, const Sla::Figures &percentages);
+// The sentence under a result that names its units.
+QString unitsNote(int norm, double measurementSeconds);
 
 // Only the first selections.partCount rows are used.
 Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &rows,

@@ -157,7 +157,12 @@ bool write(QIODevice &device, const SlaReportData &data)
         resultCells.append(QStringList{row.label} + row.cells);
 
     // The results must fit: reserve their space before the structure takes what is left.
-    const int resultsHeight = line * 3 / 2 + rowHeight * int(resultCells.size());
+    const QRect unitsRect = data.resultUnits.isEmpty()
+                                ? QRect()
+                                : p.fontMetrics().boundingRect(QRect(left, 0, width, page.height()),
+                                                               Qt::TextWordWrap, data.resultUnits);
+    const int unitsHeight = data.resultUnits.isEmpty() ? 0 : line / 2 + unitsRect.height();
+    const int resultsHeight = line * 3 / 2 + rowHeight * int(resultCells.size()) + unitsHeight;
 
     heading(localized(QT_TRANSLATE_NOOP("SLAWidget", "Network struct")));
     const TablePainter partsTable(p, left, width, rowHeight, partCells);
@@ -179,6 +184,12 @@ bool write(QIODevice &device, const SlaReportData &data)
     y = resultsTable.row(y, resultCells.first(), true, false);
     for (qsizetype i = 1; i < resultCells.size(); ++i)
         y = resultsTable.row(y, resultCells.at(i), false, true);
+    if (!data.resultUnits.isEmpty()) {
+        y += line / 2;
+        p.setPen(Qt::black); // the last verdict's colour is still set
+        p.drawText(QRect(left, y, width, unitsRect.height()), Qt::AlignLeft | Qt::TextWordWrap,
+                   data.resultUnits);
+    }
 
     return p.end();
 }

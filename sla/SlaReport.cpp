@@ -66,6 +66,8 @@ QString text(const SlaReportData &data)
             out += cell + u';';
         out += u'\n';
     }
+    if (!data.resultUnits.isEmpty())
+        out += u';' + data.resultUnits + QStringLiteral(";\n");
     out += u';';
     return out;
 }

@@ -27,6 +27,7 @@ struct SlaReportData
     QList<StructureFile::Line> parts;
     QStringList resultHeaders;
     QList<ResultRow> resultRows;
+    QString resultUnits; // the sentence naming the units of the results; none when empty
 };
 
 // The semicolon-separated report, line by line; the last line is ";" without a line feed.

@@ -3,6 +3,10 @@
 #include "common/InputFile.h"
 #include "common/WholeFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
 namespace StructureFile {
 namespace {
 
@@ -55,6 +59,8 @@ Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxPa
     if (truncated) {
         if (lines.isEmpty()) { // not even the header line ended
             parsed.incorrect = true;
+            parsed.fault = Parsed::Fault::TooLarge;
+            parsed.faultLine = 1;
             return parsed;
         }
         lines.append(QString()); // stands for the unread rest: always invalid
@@ -79,6 +85,11 @@ Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxPa
         }
         if (!valid || parsed.parts.size() >= maxParts) {
             parsed.incorrect = true;
+            parsed.faultLine = int(i + 1);
+            parsed.faultText = text;
+            parsed.fault = truncated && i == lines.size() - 1 ? Parsed::Fault::TooLarge
+                           : valid                            ? Parsed::Fault::TooManyParts
+                                                              : Parsed::Fault::BadLine;
             return parsed;
         }
         Line line;
@@ -90,6 +101,34 @@ Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxPa
         parsed.parts.append(line);
     }
     return parsed;
+}
+
+QString faultDescription(const QString &path, const Parsed &parsed, int maxParts)
+{
+    const QString where = QCoreApplication::translate("SLAWidget", "%1, line %2: ")
+                              .arg(QDir::toNativeSeparators(path))
+                              .arg(parsed.faultLine);
+    switch (parsed.fault) {
+    case Parsed::Fault::None:
+        return {};
+    case Parsed::Fault::TooManyParts:
+        return where
+               + QCoreApplication::translate("SLAWidget", "more than %1 parts.").arg(maxParts);
+    case Parsed::Fault::TooLarge:
+        return where
+               + QCoreApplication::translate("SLAWidget", "the file is larger than %1 bytes.")
+                     .arg(MaxFileBytes);
+    case Parsed::Fault::BadLine:
+        break;
+    }
+    if (parsed.faultText.trimmed().isEmpty())
+        return where + QCoreApplication::translate("SLAWidget", "an empty line.");
+    // A long line is cut: the start shows which line it is.
+    constexpr int Shown = 80;
+    const QString text = parsed.faultText.size() > Shown
+                             ? parsed.faultText.left(Shown) + QStringLiteral("...")
+                             : parsed.faultText;
+    return where + u'"' + text + u'"';
 }
 
 FileRead readFile(const QString &path, const QStringList &networkTypes, int maxParts)

@@ -23,9 +23,17 @@ struct Line
 
 struct Parsed
 {
+    enum class Fault { None, BadLine, TooManyParts, TooLarge };
+
     QList<Line> parts;      // the valid lines before the first fault, at most maxParts
     bool incorrect = false; // an invalid line, or more parts than the table can hold
+    Fault fault = Fault::None;
+    int faultLine = 0;   // the first line not taken, counted from 1 (the header is line 1)
+    QString faultText;   // that line as written
 };
+
+// The line under "File is incorrect": the file, the first line not taken and why.
+QString faultDescription(const QString &path, const Parsed &parsed, int maxParts);
 
 // The five texts of a part as the table shows them, the network type from networkTypes.
 QStringList partCells(const Line &line, const QStringList &networkTypes);

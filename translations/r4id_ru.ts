@@ -294,6 +294,13 @@ The archive: %3</source>
     </message>
 </context>
 <context>
+    <name>Config</name>
+    <message>
+        <source>its draft in the folder for temporary files could not be written</source>
+        <translation>не удалось записать его черновик в папку временных файлов</translation>
+    </message>
+</context>
+<context>
     <name>ConfigTransfer</name>
     <message>
         <source>r4id</source>
@@ -334,6 +341,31 @@ sucsessfully send</source>
     <message>
         <source>The configuration file lacks these parameters: %1</source>
         <translation>В файле конфигурации нет этих параметров: %1</translation>
+        <source>it is larger than %1 bytes.</source>
+        <translation>он больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>it is not in the configuration file format.</source>
+        <translation>он не в формате файла конфигурации.</translation>
+    </message>
+    <message>
+        <source>it has no [%1] section.</source>
+        <translation>в нём нет раздела [%1].</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigVerify</name>
+    <message>
+        <source>Read back from the tester: it took every parameter.</source>
+        <translation>Прочитано из тестера: он принял все параметры.</translation>
+    </message>
+    <message>
+        <source>Read back from the tester: it did not take these parameters:</source>
+        <translation>Прочитано из тестера: он не принял эти параметры:</translation>
+    </message>
+    <message>
+        <source>(not shown)</source>
+        <translation>(не показывается)</translation>
     </message>
 </context>
 <context>
@@ -633,6 +665,56 @@ sucsessfully send</source>
     <message>
         <source>Value</source>
         <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Changed since the configuration was last loaded, opened or saved</source>
+        <translation>Изменено после последней загрузки, открытия или сохранения конфигурации</translation>
+    </message>
+</context>
+<context>
+    <name>ExtTable</name>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Нечего сохранять</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>there is a folder of that name</source>
+        <translation>папка с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папки %1 нет</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не является папкой</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>нет прав на чтение</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл только для чтения</translation>
+    </message>
+    <message>
+        <source>permission to write in the folder %1 is denied</source>
+        <translation>нет прав на запись в папку %1</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>система не сообщила причину</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1156,12 @@ PC key: %2</source>
     <message>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
+        <source>Save Configuration As...</source>
+        <translation>Сохранить конфигурацию как...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1645,14 @@ Do you whant to save changes?</source>
         <source>Norm</source>
         <translation>Норма</translation>
     </message>
+    <message>
+        <source>Values and norms are ratios: the tester&apos;s %ES, %SES and %BBE divided by 100.</source>
+        <translation>Значения и нормы — доли: %ES, %SES и %BBE тестера, делённые на 100.</translation>
+    </message>
+    <message>
+        <source>Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester&apos;s %ES and %SES divided by 100 and multiplied by %1.</source>
+        <translation>Значения, S1 и S2 — секунды с ошибками за время измерения %1 с: %ES и %SES тестера, делённые на 100 и умноженные на %1.</translation>
+    </message>
 </context>
 <context>
     <name>SLAWidget</name>
@@ -1768,6 +1864,22 @@ Permanent: the long-term objectives of the connection.</source>
         <translation>Оперативная: нормы проверки в процессе эксплуатации, зависящие от вида проверки и времени измерения.
 Долговременная: долговременные нормы соединения.</translation>
     </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, строка %2: </translation>
+    </message>
+    <message>
+        <source>more than %1 parts.</source>
+        <translation>больше %1 участков.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes.</source>
+        <translation>файл больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>an empty line.</source>
+        <translation>пустая строка.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenView</name>
@@ -1937,6 +2049,10 @@ Required version: </source>
         <source>Testing %1...</source>
         <translation>Проверка %1...</translation>
     </message>
+    <message>
+        <source>Check that the tester is switched on and its cable is plugged in, and that --port names the port it is on and --speed the tester&apos;s line speed.</source>
+        <translation>Проверьте, что тестер включён и кабель подключён, что --port указывает порт, к которому он подключён, а --speed — скорость линии тестера.</translation>
+    </message>
 </context>
 <context>
     <name>SlaPdfReport</name>
@@ -1980,20 +2096,12 @@ Required version: </source>
         <translation>Прервано.</translation>
     </message>
     <message>
-        <source>No port is configured: give one with --port NAME, or choose it in the window&apos;s Settings.</source>
-        <translation>Порт не задан: укажите его параметром --port ИМЯ или выберите в настройках окна.</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
     <message>
         <source>Write to &lt;file&gt; (replaced whole) instead of standard output.</source>
         <translation>Записать в &lt;file&gt; (файл заменяется целиком) вместо стандартного вывода.</translation>
-    </message>
-    <message>
-        <source>(not shown)</source>
-        <translation>(не показывается)</translation>
     </message>
     <message>
         <source>Loading the configuration</source>
@@ -2526,6 +2634,16 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Keep this run&apos;s downloads out of the archive.</source>
         <translation>Не записывать загрузки этого запуска в архив.</translation>
+        <source>No port is configured: give the tester&apos;s port with --port NAME.</source>
+        <translation>Порт не задан: укажите порт тестера параметром --port ИМЯ.</translation>
+    </message>
+    <message>
+        <source>--speed %1 is not supported; the speeds are %2.</source>
+        <translation>--speed %1 не поддерживается; возможные скорости: %2.</translation>
+    </message>
+    <message>
+        <source>Load the tester&apos;s configuration again after sending and name any parameter it did not take (exit status 1 then).</source>
+        <translation>После передачи снова загрузить конфигурацию тестера и назвать параметры, которые он не принял (тогда код завершения 1).</translation>
     </message>
 </context>
 <context>
@@ -2635,6 +2753,12 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>After a hang-up or a silent tester, the device view connects again every few seconds until you press Off.</source>
         <translation>После разрыва линии или молчания тестера окно устройства подключается снова каждые несколько секунд, пока вы не нажмёте «Выкл».</translation>
+        <source>Verify after sending</source>
+        <translation>Проверять после передачи</translation>
+    </message>
+    <message>
+        <source>After "Send configuration", load the tester&apos;s configuration again and name any parameter it did not take.</source>
+        <translation>После «Передать конфигурацию в прибор» снова загрузить конфигурацию тестера и назвать параметры, которые он не принял.</translation>
     </message>
 </context>
 </TS>

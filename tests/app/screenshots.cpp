@@ -8,10 +8,12 @@
 #include "app/mainformimpl.h"
 #include "config/ExtListView.h"
 #include "config/ExtListViewItem.h"
+#include "config/ParamStore.h"
 #include "config/TimeSlotFormImpl.h"
 #include "meas/MeasurementChart.h"
 #include "remote/DeviceView.h"
 #include "sim/TesterSimulator.h"
+#include "sla/SLAWidget.h"
 #include "app/JobProgress.h"
 
 #include <QApplication>
@@ -87,6 +89,9 @@ int main(int argc, char *argv[])
     window.configTree->item_clicked(
         window.configTree->itemForKey(QStringLiteral("lineInterface_TestSpeed_Receive")));
     window.configTree->timeSlotsFormShow();
+    // One value changed since the load: marked in the tree.
+    window.paramStore->setValue(QStringLiteral("lineInterface_CRC4"), QStringLiteral("Off"));
+    window.configTree->refreshValues();
     QWidget *picker = window.configTree->timeSlotForm();
     save(&window, out.filePath(prefix + "-configuration-tree.png"));
     save(picker, out.filePath(prefix + "-time-slots.png"));
@@ -100,6 +105,13 @@ int main(int argc, char *argv[])
     save(&window, out.filePath(prefix + "-tool-bars.png"));
     for (QToolBar *bar : bars)
         bar->hide();
+
+    // An SLA check of two parts under the operational norm: verdicts and the line naming units.
+    window.tabWidget->setCurrentIndex(4);
+    window.slaWidget->setPartCount(2);
+    window.slaWidget->check();
+    waitForJob(window);
+    save(&window, out.filePath(prefix + "-sla-checked.png"));
 
     window.settingsForm->show();
     save(window.settingsForm, out.filePath(prefix + "-settings.png"));

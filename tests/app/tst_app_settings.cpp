@@ -130,6 +130,7 @@ void TestAppSettings::roundTripThroughAProgramRun()
         window.settingsForm->setLogFileName(QStringLiteral("/var/tmp/leds.log"));
         window.settingsForm->setLogEnabled(true);
         window.settingsForm->setReconnectEnabled(true);
+        window.settingsForm->setVerifyAfterSend(true);
         // Nothing is written while the program runs...
         QVERIFY(!AppSettings::open().contains(QStringLiteral("ComPort/ComPort")));
     } // ...but at exit.
@@ -149,6 +150,8 @@ void TestAppSettings::roundTripThroughAProgramRun()
         QVERIFY(window.settingsForm->reconnectEnabled());
         QVERIFY(window.deviceView->reconnects());
         QCOMPARE(window.screenShotLabel->scale(), 3);
+        QVERIFY(window.settingsForm->verifyAfterSend());
+        QVERIFY(window.settingsForm->verifyAfterSendCheckBox->isChecked());
     }
 }
 

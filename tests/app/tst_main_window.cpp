@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -73,6 +74,8 @@ private slots:
     void saveScreenCancelledDoesNothing();
     void connectedViewLogsAlarmsAndSavesTheScreen();
     void saveTableOntoFullDiskSaysSoAndKeepsOldFile();
+    void bareSaveNameTakesTheFiltersSuffix_data();
+    void bareSaveNameTakesTheFiltersSuffix();
 
 private:
     void verifyConnectedState(bool connected);
@@ -689,8 +692,10 @@ void TestMainWindow::connectedViewLogsAlarmsAndSavesTheScreen()
     dialogs->fileNames.enqueue(shot);
     dialogs->fileFilters.enqueue(QStringLiteral("*.png"));
     window->saveScreen();
-    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Screenshot saved.")});
-    QFile image(shot);
+    // A bare name takes the chosen format's suffix, and the confirmation names the file.
+    QCOMPARE(dialogs->texts(), QStringList{"Screenshot saved.\n" + QDir::toNativeSeparators(shot)
+                                           + ".png"});
+    QFile image(shot + ".png");
     QVERIFY(image.open(QIODevice::ReadOnly));
     QCOMPARE(image.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
 }
@@ -701,10 +706,16 @@ void TestMainWindow::saveTableOntoFullDiskSaysSoAndKeepsOldFile()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *table = window->findChild<ExtTable *>();
     QVERIFY(table);
+    // Save stays off until the table has a row, and again once it is emptied.
+    QVERIFY(!window->saveTableAction->isEnabled());
+    QVERIFY(!window->tableSavePushButton->isEnabled());
     table->addColumn(QStringLiteral("N"));
     table->addColumn(QStringLiteral("Jitter, UI"));
+    QVERIFY(!window->saveTableAction->isEnabled());
     for (int row = 1; row <= 300; ++row)
         table->addRow(QStringLiteral("%1;0.%1;").arg(row));
+    QVERIFY(window->saveTableAction->isEnabled());
+    QVERIFY(window->tableSavePushButton->isEnabled());
     const QString name = dir.filePath(QStringLiteral("table.csv"));
     QFile old(name);
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -717,11 +728,57 @@ void TestMainWindow::saveTableOntoFullDiskSaysSoAndKeepsOldFile()
         QVERIFY(fullDisk.isActive());
         window->saveTableAction->trigger();
     }
-    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs->headlines(), QStringList{QStringLiteral("Can't open file")});
+    QVERIFY(dialogs->details().at(0).startsWith(QDir::toNativeSeparators(name) + ": "));
     QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("R4ID"));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("N;Jitter, UI;\n1;0.5;\n"));
+}
+
+void TestMainWindow::bareSaveNameTakesTheFiltersSuffix_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("chosen"); // empty: the user kept the first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("CSV") << "csv format (*.csv)" << "" << "table" << "table.csv";
+    QTest::newRow("text") << "Text (*.txt)" << "" << "results" << "results.txt";
+    QTest::newRow("configuration") << "Configuration (*.cfg);;All (*)" << "" << "mine"
+                                   << "mine.cfg";
+    QTest::newRow("configuration, All chosen") << "Configuration (*.cfg);;All (*)" << "All (*)"
+                                               << "mine" << "mine";
+    QTest::newRow("chart, SVG chosen") << "PNG image (*.png);;SVG image (*.svg)"
+                                       << "SVG image (*.svg)" << "chart" << "chart.svg";
+    QTest::newRow("screen pattern") << "*.bmp;;*.png" << "*.png" << "shot" << "shot.png";
+    QTest::newRow("typed suffix kept") << "csv format (*.csv)" << "" << "table.txt"
+                                       << "table.txt";
+    QTest::newRow("other suffix kept") << "PDF document (*.pdf)" << "" << "report.v2"
+                                       << "report.v2";
+    QTest::newRow("dotted folder, bare name") << "csv format (*.csv)" << "" << "a.b/table"
+                                              << "a.b/table.csv";
+    QTest::newRow("trailing dot kept") << "csv format (*.csv)" << "" << "table." << "table.";
+}
+
+void TestMainWindow::bareSaveNameTakesTheFiltersSuffix()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    UserDialogs::FileRequest request;
+    request.filter = filter;
+    request.save = true;
+    if (!chosen.isEmpty())
+        dialogs->fileFilters.enqueue(chosen);
+    dialogs->fileNames.enqueue(typed);
+    QCOMPARE(dialogs::fileName(request), saved);
+    // Opening a file takes the name as typed.
+    request.save = false;
+    request.selectedFilter.clear();
+    dialogs->fileNames.enqueue(typed);
+    QCOMPARE(dialogs::fileName(request), typed);
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestMainWindow)

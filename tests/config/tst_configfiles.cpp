@@ -245,21 +245,24 @@ void TestConfigFiles::unreadableOrForeignFileChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // null: do not create
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing.cfg" << QByteArray() << "Can't open file";
-    QTest::newRow("directory") << "adir" << QByteArray() << "Can't open file";
+    QTest::addColumn<QString>("message"); // <path>: the file's path
+    const QString noSection = "File is incorrect\n<path>: it has no [q4config] section.";
+    QTest::newRow("missing") << "missing.cfg" << QByteArray()
+                             << "Can't open file\n<path>: there is no such file.";
+    QTest::newRow("directory") << "adir" << QByteArray()
+                               << "Can't open file\n<path>: it is a folder, not a file.";
     QTest::newRow("other group") << "other.cfg" << QByteArray("[general]\nlineInterface_Mode=Monit\n")
-                                 << "File is incorrect";
+                                 << noSection;
     QTest::newRow("no group") << "nogroup.cfg" << QByteArray("lineInterface_Mode=Monit\n")
-                              << "File is incorrect";
-    QTest::newRow("empty file") << "empty.cfg" << QByteArray("") << "File is incorrect";
+                              << noSection;
+    QTest::newRow("empty file") << "empty.cfg" << QByteArray("") << noSection;
     QTest::newRow("binary") << "binary.cfg" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                            << "File is incorrect";
+                            << noSection;
     // A configuration that would read, inside a file far too large to be one.
     QTest::newRow("huge") << "huge.cfg"
                           << QByteArray("[q4config]\nlineInterface_Mode=Monit\n"
                                         + QByteArray(2 * 1024 * 1024, ';'))
-                          << "File is incorrect";
+                          << "File is incorrect\n<path>: it is larger than 1048576 bytes.";
 }
 
 void TestConfigFiles::unreadableOrForeignFileChangesNothing()
@@ -282,7 +285,8 @@ void TestConfigFiles::unreadableOrForeignFileChangesNothing()
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("r4id"));
-    QCOMPARE(dialogs.shown[0].text, message);
+    QCOMPARE(dialogs.shown[0].text,
+             QString(message).replace("<path>", QDir::toNativeSeparators(path)));
 }
 
 void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
@@ -308,10 +312,14 @@ void TestConfigFiles::failedSaveReportsAndKeepsOldFile()
         QVERIFY(!shown(ConfigTransfer(store).writeFile(path)));
     QFile::setPermissions(subdir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    // The window's words, then the system's reason.
-    QCOMPARE(dialogs.texts().size(), refused ? 2 : 1);
-    for (const QString &text : dialogs.texts())
-        QVERIFY2(text.startsWith("Can't open file (") && text.endsWith(')'), qPrintable(text));
+    QCOMPARE(dialogs.headlines(), QStringList(refused ? 2 : 1, "Can't open file"));
+    QCOMPARE(dialogs.details().at(0), QDir::toNativeSeparators(path + "/x.cfg") + ": "
+                                          + QDir::toNativeSeparators(path) + " is not a folder.");
+    if (refused) {
+        QCOMPARE(dialogs.details().at(1), QDir::toNativeSeparators(path)
+                                              + ": permission to write in the folder "
+                                              + QDir::toNativeSeparators(subdir) + " is denied.");
+    }
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), good);
@@ -348,10 +356,12 @@ void TestConfigFiles::saveOnFullDiskReportsAndKeepsOldFile()
         saved = shown(ConfigTransfer(store).writeFile(path));
     }
     QVERIFY(!saved);
-    QCOMPARE(dialogs.texts().size(), 1);
+    QCOMPARE(dialogs.headlines(), QStringList{"Can't open file"});
+    QVERIFY2(!dialogs.details().at(0).endsWith(QStringLiteral("the system gave no reason.")),
+             qPrintable(dialogs.details().at(0)));
     // The draft in the temporary folder meets the limit first, and the message names it.
-    QVERIFY2(dialogs.texts()[0].startsWith("Can't open file (temporary folder "),
-             qPrintable(dialogs.texts()[0]));
+    QVERIFY2(dialogs.details().at(0).contains(QStringLiteral("temporary folder ")),
+             qPrintable(dialogs.details().at(0)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), good);
 }

@@ -5,9 +5,11 @@
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ConfigRecord.h"
+#include "config/ConfigTransfer.h"
 #include "config/ExtListView.h"
 #include "config/ExtListViewItem.h"
 #include "config/ParamStore.h"
+#include "sim/SimReplies.h"
 #include "sim/TesterSimulator.h"
 #include "support/ConfigRoundTrip.h"
 
@@ -35,6 +37,10 @@ private slots:
     void loadThenSendLeavesTheTestersRecord_data();
     void loadThenSendLeavesTheTestersRecord();
     void noPortNameAsksForOne();
+    void pageRemembersItsFile();
+    void changedValuesAreMarkedUntilSavedOrLoaded();
+    void verifyAfterSendingNamesWhatTheTesterDidNotTake_data();
+    void verifyAfterSendingNamesWhatTheTesterDidNotTake();
 
 private:
     void editCrc4();
@@ -90,19 +96,21 @@ void TestConfigMainWindow::saveClearsModifiedFailedSaveKeepsIt()
     dialogs->fileNames.dequeue();
     dialogs->fileNames.enqueue(blocker.fileName() + "/cannot.cfg");
     window->saveToFile();
-    QCOMPARE(dialogs->texts().size(), 1);
-    QVERIFY(dialogs->texts()[0].startsWith("Can't open file ("));
+    QCOMPARE(dialogs->headlines(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs->details().at(0), QDir::toNativeSeparators(blocker.fileName() + "/cannot.cfg")
+                                           + ": " + QDir::toNativeSeparators(blocker.fileName())
+                                           + " is not a folder.");
     QVERIFY(window->isModified());
 
     dialogs->fileNames.enqueue(dir.filePath("saved.cfg"));
     window->saveToFile();
     QVERIFY(!window->isModified());
-    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC - saved.cfg"));
     const UserDialogs::FileRequest &request = dialogs->fileRequests.last();
     QVERIFY(request.save);
     QCOMPARE(request.caption, QStringLiteral("Choose a filename to save under"));
     QCOMPARE(request.directory, QStringLiteral("."));
-    QCOMPARE(request.filter, QStringLiteral("All (*)"));
+    QCOMPARE(request.filter, QStringLiteral("Configuration (*.cfg);;All (*)"));
     QVERIFY(QFile::exists(dir.filePath("saved.cfg")));
 }
 
@@ -161,7 +169,9 @@ void TestConfigMainWindow::openReplacesValuesAndClearsModified()
     dialogs->answers.enqueue(UserDialogs::No);
     dialogs->fileNames.enqueue(path);
     window->loadFromFile();
-    QCOMPARE(dialogs->texts().last(), QStringLiteral("File is incorrect"));
+    QCOMPARE(dialogs->headlines().last(), QStringLiteral("File is incorrect"));
+    QCOMPARE(dialogs->details().last(),
+             QDir::toNativeSeparators(path) + QStringLiteral(": it has no [q4config] section."));
     QVERIFY(window->isModified());
     QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
 }
@@ -198,6 +208,48 @@ void TestConfigMainWindow::newFileRestoresDefaults()
     QCOMPARE(window->configTree->itemForKey("lineInterface_CRC4")->text(1), QStringLiteral("On"));
     QVERIFY(!window->isModified());
     QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+}
+
+void TestConfigMainWindow::pageRemembersItsFile()
+{
+    const QString first = dir.filePath("first.cfg");
+    QVERIFY(ConfigTransfer(*window->paramStore).writeFile(first).succeeded());
+    dialogs->fileNames.enqueue(first);
+    window->loadFromFile();
+    QCOMPARE(window->configurationFile(), first);
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC - first.cfg"));
+
+    // Save writes to the page's file without asking.
+    editCrc4();
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC * - first.cfg"));
+    const int asked = int(dialogs->fileRequests.size());
+    window->saveConfigurationAction->trigger();
+    QCOMPARE(dialogs->fileRequests.size(), asked);
+    QVERIFY(!window->isModified());
+    ParamStore reread;
+    QVERIFY(ConfigTransfer(reread).readFile(first).succeeded());
+    QCOMPARE(reread.value("lineInterface_CRC4"), QStringLiteral("Off"));
+
+    // Save As asks, and the new file becomes the page's.
+    dialogs->fileNames.enqueue(dir.filePath("second"));
+    window->saveConfigurationAsAction->trigger();
+    QCOMPARE(dialogs->fileRequests.size(), asked + 1);
+    QCOMPARE(window->configurationFile(), dir.filePath("second.cfg"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC - second.cfg"));
+
+    // The modified prompt's Yes saves to that file without asking again.
+    window->paramStore->setValue("contextMenu_Backlight", "3");
+    window->setModified(true);
+    dialogs->answers.enqueue(UserDialogs::Yes);
+    window->newFile();
+    QCOMPARE(dialogs->fileRequests.size(), asked + 1);
+    QVERIFY(ConfigTransfer(reread).readFile(dir.filePath("second.cfg")).succeeded());
+    QCOMPARE(reread.value("contextMenu_Backlight"), QStringLiteral("3"));
+    // New forgets the file: the next Save asks.
+    QVERIFY(window->configurationFile().isEmpty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("TarvikRC"));
+    window->saveToFile();
+    QCOMPARE(dialogs->fileRequests.size(), asked + 2);
 }
 
 void TestConfigMainWindow::loadAndSendWithTester()
@@ -272,6 +324,72 @@ void TestConfigMainWindow::loadThenSendLeavesTheTestersRecord()
         QCOMPARE(sentText(), expected.toHex());
     }
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+void TestConfigMainWindow::changedValuesAreMarkedUntilSavedOrLoaded()
+{
+    ExtListView *tree = window->configTree;
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+    editCrc4();
+    QVERIFY(tree->isMarkedChanged("lineInterface_CRC4"));
+    QVERIFY(!tree->isMarkedChanged("lineInterface_Mode"));
+    QVERIFY(!tree->itemForKey("lineInterface_CRC4")->toolTip(1).isEmpty());
+
+    // Setting it back to what was loaded takes the mark away.
+    QVERIFY(window->paramStore->setValue("lineInterface_CRC4", "On"));
+    tree->refreshValues();
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+
+    // Saved: nothing differs from the file any more.
+    editCrc4();
+    dialogs->fileNames.enqueue(dir.filePath("marks.cfg"));
+    window->saveToFile();
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+
+    // New: the defaults are what the marks compare with.
+    dialogs->answers.enqueue(UserDialogs::No);
+    window->newFile();
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+    // Opened: the file's values are.
+    dialogs->fileNames.enqueue(dir.filePath("marks.cfg"));
+    window->loadFromFile();
+    QCOMPARE(window->paramStore->value("lineInterface_CRC4"), QStringLiteral("Off"));
+    QVERIFY(!tree->isMarkedChanged("lineInterface_CRC4"));
+}
+
+void TestConfigMainWindow::verifyAfterSendingNamesWhatTheTesterDidNotTake_data()
+{
+    QTest::addColumn<bool>("testerKeepsItsOwn"); // "atm9" answers the record it had before
+    QTest::newRow("tester takes everything") << false;
+    QTest::newRow("tester keeps its own record") << true;
+}
+
+void TestConfigMainWindow::verifyAfterSendingNamesWhatTheTesterDidNotTake()
+{
+    QFETCH(bool, testerKeepsItsOwn);
+    SimScenario scenario;
+    const QByteArray before = ConfigRecord::encode(*window->paramStore);
+    if (testerKeepsItsOwn)
+        scenario.replyOverride.insert("atm9\n", SimReplies::configRecord(before));
+    TesterSimulator sim(scenario);
+    QVERIFY(sim.start());
+    window->settingsForm->setPortName(sim.portPath());
+    window->settingsForm->setVerifyAfterSend(true);
+
+    QVERIFY(window->paramStore->setValue("lineInterface_Mode", "Monit"));
+    window->sendToDevice();
+    QVERIFY(waitUntilIdle(*window->deviceSession));
+    QVERIFY(sim.commands().contains("atm9\n")); // read back after "atn"
+    if (!testerKeepsItsOwn) {
+        QVERIFY(dialogs->shown.isEmpty());
+        QVERIFY(dialogs->popupTexts().last().endsWith("it took every parameter."));
+        return;
+    }
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Warning);
+    QCOMPARE(dialogs->shown[0].text,
+             QStringLiteral("Read back from the tester: it did not take these parameters:\n"
+                            "Line interface / Mode"));
 }
 
 void TestConfigMainWindow::noPortNameAsksForOne()

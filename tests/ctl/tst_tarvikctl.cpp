@@ -16,6 +16,7 @@
 #include "meas/ResultsText.h"
 #include "remote/DeviceView.h"
 #include "remote/ScreenImage.h"
+#include "sim/SimResults.h"
 #include "sim/TesterSimulator.h"
 #include "sla/SLAWidget.h"
 #include "support/ConfigRoundTrip.h"
@@ -82,6 +83,7 @@ private slots:
 
     void outputEqualsWhatTheWindowWrites_data();
     void outputEqualsWhatTheWindowWrites();
+    void slaReportEqualsTheWindowsReport_data();
     void slaReportEqualsTheWindowsReport();
     void exitStatusesAndMessages_data();
     void exitStatusesAndMessages();
@@ -291,17 +293,46 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
     QCOMPARE(written, readAll(windowFile));
 }
 
+void TestTarvikCtl::slaReportEqualsTheWindowsReport_data()
+{
+    QTest::addColumn<QByteArray>("es"); // the tester's %ES and %SES
+    QTest::addColumn<QByteArray>("ses");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("verdicts");
+
+    // 2 hours, "Low quality", PBN 1000 km + PIN 500 km: S1(ES) 1.5 s, S2(ES) 11.9 s.
+    QTest::newRow("0.01 % is 0.72 s: passed") << QByteArray("0.010") << QByteArray("0.000") << 0
+                                              << QByteArray("ESR: 7.2e-01 1.5e+00 1.2e+01 Passed");
+    QTest::newRow("0.204 % is 14.7 s: not passed")
+        << QByteArray("0.204") << QByteArray("0.175") << 4
+        << QByteArray("ESR: 1.5e+01 1.5e+00 1.2e+01 Not passed");
+}
+
 void TestTarvikCtl::slaReportEqualsTheWindowsReport()
 {
-    startSim();
+    QFETCH(QByteArray, es);
+    QFETCH(QByteArray, ses);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, verdicts);
+    SimScenario scenario;
+    scenario.resultsText = SimResults::defaultText()
+                               .replace(": 0.204\r\n", ": " + es + "\r\n")
+                               .replace(": 0.175\r\n", ": " + ses + "\r\n");
+    startSim(scenario);
     writeFile(path(QStringLiteral("structure.csv")), Structure);
 
     const Run ctl = run({"sla", "--structure", "structure.csv", "--norm", "operational",
                          "--check-type", "low", "--time", "2hrs", "--report", "report.csv",
                          "--pdf", "report.pdf"});
-    QVERIFY2(ctl.exitCode == 0, ctl.err.constData());
-    QVERIFY(ctl.out.contains("Total:"));
-    QVERIFY(ctl.out.contains("Test passed"));
+    QVERIFY2(ctl.exitCode == exitCode, ctl.err.constData());
+    QByteArray esLine;
+    for (const QByteArray &line : ctl.out.split('\n')) {
+        if (line.startsWith("ESR:"))
+            esLine = line.simplified();
+    }
+    QCOMPARE(esLine, verdicts);
+    QVERIFY(ctl.out.contains(exitCode == 0 ? "Test passed\n" : "Test not passed\n"));
+    QVERIFY(ctl.out.contains("7200 s"));
     QVERIFY(readAll(path(QStringLiteral("report.pdf"))).startsWith("%PDF"));
 
     // The same check on the window's SLA page.
@@ -381,6 +412,20 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
     QTest::newRow("unknown norm")
         << "" << QStringList{"sla", "--structure", "structure.csv", "--norm", "strict"} << 2
         << "--norm";
+    QTest::newRow("unsupported speed") << "" << QStringList{"--speed", "12345", "identify"} << 2
+                                       << "--speed 12345 is not supported; the speeds are 1200,";
+    // The tool's texts name its own options, not the window's Settings.
+    QTest::newRow("silent tester: check --port and --speed")
+        << "silent" << QStringList{"identify"} << 1
+        << "--port names the port it is on and --speed the tester's line speed";
+    QTest::newRow("no port: give --port") << "no port" << QStringList{"identify"} << 2
+                                         << "give the tester's port with --port NAME";
+    QTest::newRow("structure file: the line not taken")
+        << "" << QStringList{"sla", "--structure", "garbage.cfg", "--norm", "permanent"} << 3
+        << "File is incorrect\ngarbage.cfg, line 2: \"\x01\x02 not a file\"";
+    QTest::newRow("structure file not there: the reason")
+        << "" << QStringList{"sla", "--structure", "none.csv", "--norm", "permanent"} << 3
+        << "none.csv: Can't open file (there is no such file)";
 }
 
 void TestTarvikCtl::exitStatusesAndMessages()
@@ -405,6 +450,7 @@ void TestTarvikCtl::exitStatusesAndMessages()
                                        && !arguments.contains(QStringLiteral("--port")));
     QVERIFY2(ctl.exitCode == exitCode, ctl.err.constData());
     QVERIFY2(ctl.err.contains(message.toUtf8()), ctl.err.constData());
+    QVERIFY2(!ctl.err.contains("Settings"), ctl.err.constData());
     if (exitCode == 1)
         QVERIFY2(ctl.err.startsWith("tarvikctl: "), ctl.err.constData());
 }
@@ -508,6 +554,14 @@ void TestTarvikCtl::ledsLogChangesAndOutliveASilentSpell()
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
+    // Every line on standard error is dated like the log, the lost link and its return too.
+    err += process.readAllStandardError();
+    const QRegularExpression dated(
+        QStringLiteral("^\\d\\d [A-Z][a-z][a-z] \\d\\d \\d\\d:\\d\\d:\\d\\d \\S"));
+    const QList<QByteArray> errLines = err.trimmed().split('\n');
+    QVERIFY(errLines.size() >= 3);
+    for (const QByteArray &errLine : errLines)
+        QVERIFY2(dated.match(QString::fromLocal8Bit(errLine)).hasMatch(), errLine.constData());
     const QByteArray printed = process.readAllStandardOutput();
     QVERIFY(readAll(path(QStringLiteral("alarms.log"))).startsWith(printed.left(40)));
 }
@@ -518,6 +572,8 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     ParamStore store;
     store.setValue(QStringLiteral("lineInterface_Mode"), QStringLiteral("Monit"));
     store.setValue(QStringLiteral("contextMenu_Backlight"), QStringLiteral("40"));
+    QVERIFY(store.setValue(QStringLiteral("lineInterface_TestSpeed_Receive"),
+                           QStringLiteral("10006 0")));
     QVERIFY(ConfigTransfer(store).writeFile(path(QStringLiteral("mine.cfg"))).succeeded());
 
     const Run ctl = run({"config", "send", "mine.cfg"});
@@ -530,9 +586,17 @@ void TestTarvikCtl::configSendCarriesTheFilesRecord()
     (void)QTest::qWaitFor([&] { return sim->configRecord() == expected; }, 10000);
     QCOMPARE(sim->configRecord(), expected);
 
+    // With --verify the record is read back and every parameter found taken.
+    const Run verified = run({"config", "send", "--verify", "mine.cfg"});
+    QVERIFY2(verified.exitCode == 0, verified.err.constData());
+    QVERIFY2(verified.err.contains("it took every parameter"), verified.err.constData());
+
     const Run shown = run({"config", "show", "mine.cfg"});
     QCOMPARE(shown.exitCode, 0);
     QVERIFY(shown.out.contains("Line interface / Mode: Monit\n"));
+    // Time slots as the tree shows them: the slot list, not the masks.
+    QVERIFY2(shown.out.contains(": 01, 02, 16\n"), shown.out.constData());
+    QVERIFY(!shown.out.contains("10006"));
     QCOMPARE(shown.out.count('\n'), 44);
 }
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -43,7 +44,7 @@ private slots:
     void clearForgetsHiddenColumns();
 
     void exportWritesEveryColumnAndRow();
-    void exportOfEmptyTableIsOneLineFeed();
+    void emptyTableIsNotSaved();
     void exportFailureAndCancel();
     void exportOntoFullDiskKeepsOldFile();
 };
@@ -141,11 +142,11 @@ void TestExtTable::exportWritesEveryColumnAndRow()
     ExtTable t;
     fillJitter(t);
     t.doCol(1); // hidden columns are exported like visible ones
-    const QString name = dir.filePath(QStringLiteral("table")); // used as given, no extension
+    const QString name = dir.filePath(QStringLiteral("table")); // a bare name takes ".csv"
     dialogs.fileNames.enqueue(name);
     t.saveToFile();
 
-    QCOMPARE(fileBytes(name), QByteArray("N;Jitter, UI;\n1;0.1;\n2;0.2;\n"));
+    QCOMPARE(fileBytes(name + ".csv"), QByteArray("N;Jitter, UI;\n1;0.1;\n2;0.2;\n"));
     QCOMPARE(dialogs.fileRequests.size(), 1);
     QCOMPARE(dialogs.fileRequests[0].filter, QStringLiteral("csv format (*.csv)"));
     QVERIFY(dialogs.fileRequests[0].save);
@@ -157,18 +158,21 @@ void TestExtTable::exportWritesEveryColumnAndRow()
     t.addRow(QStringLiteral(";"));
     dialogs.fileNames.enqueue(name);
     t.saveToFile();
-    QCOMPARE(fileBytes(name), QByteArray("A;\n;\n"));
+    QCOMPARE(fileBytes(name + ".csv"), QByteArray("A;\n;\n"));
 }
 
-void TestExtTable::exportOfEmptyTableIsOneLineFeed()
+void TestExtTable::emptyTableIsNotSaved()
 {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     ExtTable t;
+    t.addColumn(QStringLiteral("A")); // headings without rows are still nothing to save
     const QString name = dir.filePath(QStringLiteral("empty.csv"));
     dialogs.fileNames.enqueue(name);
     t.saveToFile();
-    QCOMPARE(fileBytes(name), QByteArray("\n"));
+    QVERIFY(!QFile::exists(name));
+    QVERIFY(dialogs.fileRequests.isEmpty());
+    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nothing to save")});
 }
 
 void TestExtTable::exportFailureAndCancel()
@@ -188,7 +192,10 @@ void TestExtTable::exportFailureAndCancel()
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("R4ID"));
-    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Can't open file"));
+    QCOMPARE(dialogs.headlines(), QStringList{QStringLiteral("Can't open file")});
+    // The second line names the file and why.
+    QVERIFY2(dialogs.details().at(0).endsWith(QStringLiteral("missing/folder does not exist.")),
+             qPrintable(dialogs.details().at(0)));
 }
 
 void TestExtTable::exportOntoFullDiskKeepsOldFile()
@@ -211,7 +218,8 @@ void TestExtTable::exportOntoFullDiskKeepsOldFile()
         QVERIFY(fullDisk.isActive());
         t.saveToFile();
     }
-    QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs.headlines(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs.details().at(0), QDir::toNativeSeparators(name) + ": File too large.");
     QCOMPARE(dialogs.shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown[0].caption, QStringLiteral("R4ID"));
     QCOMPARE(fileBytes(name), good);

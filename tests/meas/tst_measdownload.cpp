@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -639,13 +640,14 @@ void TestMeasDownload::textExport()
     const QString name = dir.filePath(QStringLiteral("results"));
     dialogs->fileNames.enqueue(name);
     window->measSaveToFile();
-    QFile f(name);
+    QFile f(name + ".txt"); // the filter's suffix for a bare name
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("ES: 0\nSES: 12"));
 
     dialogs->fileNames.enqueue(dir.filePath(QStringLiteral("none/results.txt")));
     window->measSaveToFile();
-    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs->headlines(), QStringList{QStringLiteral("Can't open file")});
+    QVERIFY(dialogs->details().at(0).endsWith(QStringLiteral("none does not exist.")));
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("R4ID"));
 }
 

@@ -1,12 +1,16 @@
 // Whole-file saving (tables, texts, structure files, reports, pictures): on a disk that fills up
 // part way the save fails, says so, and leaves the earlier file as it was.
 #include "support/FileSizeLimit.h"
+#include "common/FileProblem.h"
 #include "common/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -35,6 +39,8 @@ private slots:
     void saveOnFullDiskKeepsOldFile();
     void saveThatFitsReplacesFile_data();
     void saveThatFitsReplacesFile();
+    void failureNamesFileAndReason_data();
+    void failureNamesFileAndReason();
 };
 
 void TestWholeFile::saveOnFullDiskKeepsOldFile_data()
@@ -95,6 +101,58 @@ void TestWholeFile::saveThatFitsReplacesFile()
         QVERIFY(WholeFile::write(path, bytes));
     }
     QCOMPARE(fileBytes(path), bytes);
+}
+
+void TestWholeFile::failureNamesFileAndReason_data()
+{
+    QTest::addColumn<QString>("name"); // in a folder holding the file "plain" and the folder "sub"
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("write: no such folder") << "none/out.csv" << true << false
+                                           << "the folder <dir>/none does not exist.";
+    QTest::newRow("write: a folder of that name") << "sub" << true << false
+                                                  << "there is a folder of that name.";
+    QTest::newRow("write: a file where the folder should be")
+        << "plain/out.csv" << true << false << "<dir>/plain is not a folder.";
+    QTest::newRow("write: disk full gives the system's reason")
+        << "out.csv" << true << true << "File too large.";
+    QTest::newRow("read: no such file") << "missing.cfg" << false << false
+                                        << "there is no such file.";
+    QTest::newRow("read: a folder") << "sub" << false << false << "it is a folder, not a file.";
+    QTest::newRow("read: no such folder") << "none/in.cfg" << false << false
+                                          << "the folder <dir>/none does not exist.";
+}
+
+void TestWholeFile::failureNamesFileAndReason()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, write);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(WholeFile::write(dir.filePath(QStringLiteral("plain")), "x"));
+    const QString path = dir.filePath(name);
+    QString error;
+    if (write) {
+        std::optional<FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(16);
+        QVERIFY(!WholeFile::write(path, pattern(1000), &error));
+    } else {
+        QFile file(path);
+        QVERIFY(!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir());
+        error = file.errorString();
+    }
+    const QString text = FileProblem::message(QStringLiteral("Can't open file"), path,
+                                              write ? FileProblem::Access::Write
+                                                    : FileProblem::Access::Read,
+                                              error);
+    const QString native = QDir::toNativeSeparators(dir.path());
+    QCOMPARE(text, QStringLiteral("Can't open file\n") + QDir::toNativeSeparators(path)
+                       + QStringLiteral(": ") + QString(reason).replace("<dir>", native));
 }
 
 QTEST_GUILESS_MAIN(TestWholeFile)

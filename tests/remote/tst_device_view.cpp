@@ -391,7 +391,9 @@ void TestDeviceView::unopenableLogEndsTheConnection()
     });
     f.connectButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown.size(), 1, Generous);
-    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Can't open log file"));
+    QCOMPARE(dialogs.shown[0].text,
+             QStringLiteral("Can't open log file\n/nonexistent-dir/alarms.log: the folder "
+                            "/nonexistent-dir does not exist."));
     QVERIFY(!f.view->isConnected());
     QVERIFY(!f.connectButton->isChecked());
     QCOMPARE(f.leds->displayedState(), quint16(0));

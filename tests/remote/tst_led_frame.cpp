@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 #include <optional>
@@ -199,7 +200,10 @@ void TestLedFrame::unwritableLogEndsTheConnectionOnce()
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs->shown[0].caption, QStringLiteral("r4id"));
-    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Can't open log file"));
+    QCOMPARE(dialogs->headlines(), QStringList{QStringLiteral("Can't open log file")});
+    // The second line names the file and why.
+    QVERIFY2(dialogs->details().at(0).startsWith(QDir::toNativeSeparators(log.fileName) + ": "),
+             qPrintable(dialogs->shown[0].text));
     QCOMPARE(connectionEnds, 1);
     QVERIFY(!frame->refreshing());
     QCOMPARE(frame->displayedState(), quint16(0));

@@ -10,6 +10,7 @@
 #include "sla/SLAWidget.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <QTest>
@@ -146,10 +147,14 @@ void TestSlaDownload::checkUnderBothNormsFillsResults_data()
     QTest::addColumn<int>("norm");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("esValue");
     QTest::addColumn<QString>("overall");
-    // The simulator's figures are far above the limits of one short part.
-    QTest::newRow("operational") << int(Sla::Operational) << 3 << 4 << "Test passed conditionally";
-    QTest::newRow("permanent") << int(Sla::Permanent) << 4 << 3 << "Test not passed";
+    QTest::addColumn<QString>("unit");
+    // The simulator's %ES 0.204 and %SES 0.175 are above the objectives of two short parts.
+    QTest::newRow("operational: seconds of 900")
+        << int(Sla::Operational) << 3 << 4 << "1.8e+00" << "Test not passed" << "900 s";
+    QTest::newRow("permanent: ratios")
+        << int(Sla::Permanent) << 4 << 3 << "2.0e-03" << "Test not passed" << "ratios";
 }
 
 void TestSlaDownload::checkUnderBothNormsFillsResults()
@@ -157,7 +162,9 @@ void TestSlaDownload::checkUnderBothNormsFillsResults()
     QFETCH(int, norm);
     QFETCH(int, rows);
     QFETCH(int, columns);
+    QFETCH(QString, esValue);
     QFETCH(QString, overall);
+    QFETCH(QString, unit);
 
     TesterSimulator sim;
     QVERIFY(sim.start());
@@ -180,8 +187,12 @@ void TestSlaDownload::checkUnderBothNormsFillsResults()
     QVERIFY(!results->isHidden());
     QCOMPARE(results->rowCount(), rows);
     QCOMPARE(results->columnCount(), columns);
-    QCOMPARE(results->item(0, 0)->text(), QStringLiteral("2.0e-01")); // %ES 0.204
+    QCOMPARE(results->item(0, 0)->text(), esValue);
     QCOMPARE(results->item(rows - 1, columns - 1)->text(), overall);
+    const auto *units = widget.findChild<QLabel *>("resultsUnitsLabel");
+    QVERIFY(units && !units->isHidden());
+    QVERIFY2(units->text().contains(unit), qPrintable(units->text()));
+    QCOMPARE(widget.reportData().resultUnits, units->text());
     QCOMPARE(serial, quint16(12345));
 }
 

@@ -10,6 +10,7 @@ using Sla::PartRow;
 
 Q_DECLARE_METATYPE(std::span<const ShareTables::Step>)
 Q_DECLARE_METATYPE(Sla::PartRow)
+Q_DECLARE_METATYPE(Sla::Figures)
 
 namespace {
 
@@ -43,7 +44,9 @@ private slots:
     void permanentExampleGivesLimitsAndPasses();
     void permanentAllowancesForStsAndLongRrs_data();
     void permanentAllowancesForStsAndLongRrs();
-    void permanentFigureEqualToLimitPasses();
+    void verdictsInTheUnitsTheyAreJudgedIn_data();
+    void verdictsInTheUnitsTheyAreJudgedIn();
+    void unitsNoteNamesTheUnitAndTime();
     void permanentBbeLimitTakenInRuleOrder_data();
     void permanentBbeLimitTakenInRuleOrder();
     void operational_data();
@@ -179,18 +182,81 @@ void TestSlaEvaluation::permanentAllowancesForStsAndLongRrs()
     QVERIFY(std::abs(outcome.limits.sesrNorm - sesrNorm) < 1e-15);
 }
 
-void TestSlaEvaluation::permanentFigureEqualToLimitPasses()
+void TestSlaEvaluation::verdictsInTheUnitsTheyAreJudgedIn_data()
 {
-    const double b = 0.016;
-    // A figure at its limit passes; one just above fails and fails the whole test.
-    auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, 1), {part(Sla::Pbn, 1000)},
-                                           {0.04 * b, 0.001 * b, 1e-4 * b * 3});
-    QCOMPARE(lines(outcome.text).at(4), QStringLiteral("Total:;;;Test passed"));
-    outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, 1), {part(Sla::Pbn, 1000)},
-                                      {0, std::nextafter(0.001 * b, 1.0), 0});
-    QCOMPARE(lines(outcome.text).at(1), QStringLiteral("ESR:;0.0e+00;6.4e-04;Passed"));
-    QCOMPARE(lines(outcome.text).at(2), QStringLiteral("SESR:;1.6e-05;1.6e-05;Not passed"));
-    QCOMPARE(lines(outcome.text).at(4), QStringLiteral("Total:;;;Test not passed"));
+    QTest::addColumn<int>("norm");
+    QTest::addColumn<int>("measTime");
+    QTest::addColumn<QList<PartRow>>("rows");
+    QTest::addColumn<Sla::Figures>("percentages"); // as the tester reports them
+    QTest::addColumn<QStringList>("expected");     // the result lines after the headings
+
+    using namespace Sla;
+    // Operational, 15 min (900 s), "Bringing into servise": PIN 50 km + PIN 100 km, A = 0.053,
+    // x(ES) = 0.477, S2(ES) = 1.86 s; x(SES) = 0.02385, S2(SES) = 0.333 s.
+    const QList<PartRow> pin50And100{part(Pin, 50), part(Pin, 100)};
+    QTest::newRow("oper %ES 1.0 is 9 s, above S2")
+        << int(Operational) << 0 << pin50And100 << Figures{1.0, 0, 0}
+        << QStringList{"ESR:;9.0e+00;0.0e+00;1.9e+00;Not passed",
+                       "SESR:;0.0e+00;0.0e+00;3.3e-01;Passed", "Total:;;;;Test not passed"};
+    QTest::newRow("oper %ES 0.2 is 1.8 s, between S1 and S2")
+        << int(Operational) << 0 << pin50And100 << Figures{0.2, 0, 0}
+        << QStringList{"ESR:;1.8e+00;0.0e+00;1.9e+00;Passed conditionally",
+                       "SESR:;0.0e+00;0.0e+00;3.3e-01;Passed",
+                       "Total:;;;;Test passed conditionally"};
+    QTest::newRow("oper %SES 0.1 is 0.9 s, above S2")
+        << int(Operational) << 0 << pin50And100 << Figures{0, 0.1, 0}
+        << QStringList{"ESR:;0.0e+00;0.0e+00;1.9e+00;Passed",
+                       "SESR:;9.0e-01;0.0e+00;3.3e-01;Not passed", "Total:;;;;Test not passed"};
+    QTest::newRow("oper 24 h: %ES and %SES below S1, BBE not judged")
+        << int(Operational) << 3 << QList<PartRow>{part(Pbn, 12500)} << Figures{0.1, 0.001, 50}
+        << QStringList{"ESR:;8.6e+01;1.2e+02;1.7e+02;Passed", "SESR:;8.6e-01;1.9e+00;1.3e+01;Passed",
+                       "Total:;;;;Test passed"};
+
+    // Permanent, PIN 50 km: B = 0.062, norms 2.48e-3 (ES), 6.2e-5 (SES), 1.86e-5 (BBE).
+    const QList<PartRow> pin50{part(Pin, 50)};
+    QTest::newRow("perm %ES 0.1 is 1.0e-03, below its norm")
+        << int(Permanent) << 0 << pin50 << Figures{0.1, 0, 0}
+        << QStringList{"ESR:;1.0e-03;2.5e-03;Passed", "SESR:;0.0e+00;6.2e-05;Passed",
+                       "BBER:;0.0e+00;1.9e-05;Passed", "Total:;;;Test passed"};
+    QTest::newRow("perm figures equal to their norms pass")
+        << int(Permanent) << 0 << pin50 << Figures{0.248, 0.0062, 0.00186}
+        << QStringList{"ESR:;2.5e-03;2.5e-03;Passed", "SESR:;6.2e-05;6.2e-05;Passed",
+                       "BBER:;1.9e-05;1.9e-05;Passed", "Total:;;;Test passed"};
+    QTest::newRow("perm one step above a norm fails the test")
+        << int(Permanent) << 0 << pin50 << Figures{0.248, 0.0063, 0.00186}
+        << QStringList{"ESR:;2.5e-03;2.5e-03;Passed", "SESR:;6.3e-05;6.2e-05;Not passed",
+                       "BBER:;1.9e-05;1.9e-05;Passed", "Total:;;;Test not passed"};
+    QTest::newRow("perm %BBE 1.0 is 1.0e-02, far above")
+        << int(Permanent) << 0 << pin50 << Figures{0, 0, 1.0}
+        << QStringList{"ESR:;0.0e+00;2.5e-03;Passed", "SESR:;0.0e+00;6.2e-05;Passed",
+                       "BBER:;1.0e-02;1.9e-05;Not passed", "Total:;;;Test not passed"};
+}
+
+void TestSlaEvaluation::verdictsInTheUnitsTheyAreJudgedIn()
+{
+    QFETCH(int, norm);
+    QFETCH(int, measTime);
+    QFETCH(QList<PartRow>, rows);
+    QFETCH(Sla::Figures, percentages);
+    QFETCH(QStringList, expected);
+    const auto outcome = SlaEvaluation::evaluate(selections(norm, int(rows.size()), 0, measTime),
+                                                 rows, percentages);
+    QStringList text = lines(outcome.text);
+    if (text.last().isEmpty())
+        text.removeLast();
+    QCOMPARE(text.mid(1), expected);
+    QVERIFY(!outcome.units.isEmpty());
+}
+
+void TestSlaEvaluation::unitsNoteNamesTheUnitAndTime()
+{
+    using namespace Sla;
+    const auto permanent = SlaEvaluation::evaluate(selections(Permanent, 1), {part(Pin, 50)}, {});
+    QVERIFY(permanent.units.contains(QStringLiteral("ratios")));
+    const auto operational
+        = SlaEvaluation::evaluate(selections(Operational, 1, 0, 1), {part(Pin, 50)}, {});
+    QVERIFY(operational.units.contains(QStringLiteral("seconds")));
+    QVERIFY(operational.units.contains(QStringLiteral("3600 s")));
 }
 
 void TestSlaEvaluation::permanentBbeLimitTakenInRuleOrder_data()
@@ -218,7 +284,7 @@ void TestSlaEvaluation::permanentBbeLimitTakenInRuleOrder()
         b += SlaEvaluation::allocate(Sla::Permanent, row)->permanentShare;
     const double limit = 1e-4 * b * 3;
     const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, int(rows.size())),
-                                                 rows, {0, 0, bbeAtLimit ? limit : 0});
+                                                 rows, {0, 0, bbeAtLimit ? limit * 100 : 0});
     QCOMPARE(outcome.limits.bberNorm, limit);
     if (!bberLine.isEmpty())
         QCOMPARE(lines(outcome.text).at(3), bberLine);
@@ -231,8 +297,9 @@ void TestSlaEvaluation::operational_data()
     QTest::addColumn<int>("checkType");
     QTest::addColumn<int>("measTime");
     QTest::addColumn<QList<PartRow>>("rows");
-    QTest::addColumn<double>("es");
-    QTest::addColumn<double>("ses");
+    QTest::addColumn<double>("es");  // the tester's %ES
+    QTest::addColumn<double>("ses"); // the tester's %SES
+    QTest::addColumn<double>("esSeconds");
     QTest::addColumn<double>("s1Es");
     QTest::addColumn<double>("s2Es");
     QTest::addColumn<double>("s2Ses");
@@ -242,30 +309,31 @@ void TestSlaEvaluation::operational_data()
 
     using namespace Sla;
     const QList<PartRow> a005{part(Pbn, 2500)}; // A = 0.05
-    // T = 900 s, k = 0.5: x(ES) = 0.45, x(SES) = 0.0225
+    // T = 900 s, k = 0.5: x(ES) = 0.45, x(SES) = 0.0225; 1 % of 900 s is 9 s.
     const double s2Es = 0.45 + 2 * std::sqrt(0.45);
-    QTest::newRow("zero figures pass") << 0 << 0 << a005 << 0.0 << 0.0 << 0.0 << s2Es << 0.3225
-                                       << "Passed" << "Passed" << "Test passed";
-    QTest::newRow("ES between S1 and S2") << 0 << 0 << a005 << 1.0 << 0.0 << 0.0 << s2Es << 0.3225
-                                          << "Passed conditionally" << "Passed"
-                                          << "Test passed conditionally";
+    QTest::newRow("zero figures pass") << 0 << 0 << a005 << 0.0 << 0.0 << 0.0 << 0.0 << s2Es
+                                       << 0.3225 << "Passed" << "Passed" << "Test passed";
+    QTest::newRow("ES between S1 and S2")
+        << 0 << 0 << a005 << 0.1 << 0.0 << 0.9 << 0.0 << s2Es << 0.3225 << "Passed conditionally"
+        << "Passed" << "Test passed conditionally";
     QTest::newRow("small totals: any figure conditional")
-        << 2 << 0 << a005 << 0.0 << 0.01 << 0.0 << s2Es << 0.3225 << "Passed"
+        << 2 << 0 << a005 << 0.0 << 0.001 << 0.0 << 0.0 << s2Es << 0.3225 << "Passed"
         << "Passed conditionally" << "Test passed conditionally";
-    QTest::newRow("SES above S2 fails") << 0 << 0 << a005 << 0.0 << 0.4 << 0.0 << s2Es << 0.3225
-                                        << "Passed" << "Not passed" << "Test not passed";
+    QTest::newRow("SES above S2 fails") << 0 << 0 << a005 << 0.0 << 0.05 << 0.0 << 0.0 << s2Es
+                                        << 0.3225 << "Passed" << "Not passed" << "Test not passed";
     QTest::newRow("ES equal to S2: row fails, total conditional")
-        << 0 << 0 << a005 << s2Es << 0.0 << 0.0 << s2Es << 0.3225 << "Not passed" << "Passed"
-        << "Test passed conditionally";
+        << 0 << 0 << a005 << s2Es / 9 << 0.0 << s2Es << 0.0 << s2Es << 0.3225 << "Not passed"
+        << "Passed" << "Test passed conditionally";
     // "After repair", k = 0.75: x(ES) = 0.675, x(SES) = 0.03375
     QTest::newRow("after repair k 0.75")
-        << 1 << 0 << a005 << 0.0 << 0.0 << 0.0 << 0.675 + 2 * std::sqrt(0.675)
+        << 1 << 0 << a005 << 0.0 << 0.0 << 0.0 << 0.0 << 0.675 + 2 * std::sqrt(0.675)
         << 0.03375 + 2 * std::sqrt(0.03375) << "Passed" << "Passed" << "Test passed";
-    // 24 h over PBN 12500 km: x(ES) = 146.88, S1 well above 0
+    // 24 h over PBN 12500 km: x(ES) = 146.88, S1 well above 0; 1 % of 86400 s is 864 s.
     const double x = 86400 * 0.17 * 0.02 * 0.5;
     const double xs = 86400 * 0.17 * 0.001 * 0.5;
-    QTest::newRow("24 h long part, S1 above 0")
-        << 0 << 3 << QList<PartRow>{part(Pbn, 12500)} << 100.0 << 1.0 << x - 2 * std::sqrt(x)
+    const double s1 = x - 2 * std::sqrt(x);
+    QTest::newRow("24 h long part, ES equal to S1 passes")
+        << 0 << 3 << QList<PartRow>{part(Pbn, 12500)} << s1 / 864 << 0.001 << s1 << s1
         << x + 2 * std::sqrt(x) << xs + 2 * std::sqrt(xs) << "Passed" << "Passed"
         << "Test passed";
 }
@@ -277,6 +345,7 @@ void TestSlaEvaluation::operational()
     QFETCH(QList<PartRow>, rows);
     QFETCH(double, es);
     QFETCH(double, ses);
+    QFETCH(double, esSeconds);
     QFETCH(double, s1Es);
     QFETCH(double, s2Es);
     QFETCH(double, s2Ses);
@@ -296,7 +365,7 @@ void TestSlaEvaluation::operational()
         return label + u';' + QString::number(v, 'e', 1) + u';' + QString::number(s1, 'e', 1)
                + u';' + QString::number(s2, 'e', 1) + u';' + w;
     };
-    QCOMPARE(text.at(1), row("ESR:", es, s1Es, s2Es, esVerdict));
+    QCOMPARE(text.at(1), row("ESR:", esSeconds, s1Es, s2Es, esVerdict));
     QCOMPARE(text.at(2).section(u';', 4), sesVerdict);
     QCOMPARE(text.at(3), QStringLiteral("Total:;;;;") + overall);
 }

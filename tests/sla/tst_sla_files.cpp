@@ -213,9 +213,33 @@ void TestSlaFiles::structureParse()
 void TestSlaFiles::reportLines_data()
 {
     QTest::addColumn<bool>("operational");
+    QTest::addColumn<QString>("units");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("operational") << true
+    QTest::newRow("operational, units under the results")
+        << true << "Values, S1 and S2 are seconds."
+        << "Service Level Agreement;\n"
+           "Date:;\n"
+           ";05.03.2024 07:08:09;\n"
+           "Device:;\n"
+           ";Tarvik-E1 2 Mbit/s communications tester, s/n: 12345;\n"
+           "Norm:;\n"
+           ";Operativ;\n"
+           ";Check type:;After repair;\n"
+           ";Measurmets time:;2hrs;\n"
+           "\n"
+           "Network struct:\n"
+           ";Network type;Internationl part;RRS;STS;Length, km ( <= );\n"
+           ";PIN;;X;;500;\n"
+           ";PBN;;;;7500;\n"
+           "\n"
+           "Testing results:\n"
+           ";Current Vals;S1;S2;Result;\n"
+           ";ESR:;1.0e+00;0.0e+00;1.8e+00;Passed conditionally;\n"
+           ";Total:;;;;Test passed conditionally;\n"
+           ";Values, S1 and S2 are seconds.;\n"
+           ";";
+    QTest::newRow("operational") << true << QString()
                                  << "Service Level Agreement;\n"
                                     "Date:;\n"
                                     ";05.03.2024 07:08:09;\n"
@@ -236,7 +260,7 @@ void TestSlaFiles::reportLines_data()
                                     ";ESR:;1.0e+00;0.0e+00;1.8e+00;Passed conditionally;\n"
                                     ";Total:;;;;Test passed conditionally;\n"
                                     ";";
-    QTest::newRow("permanent") << false
+    QTest::newRow("permanent") << false << QString()
                                << "Service Level Agreement;\n"
                                   "Date:;\n"
                                   ";05.03.2024 07:08:09;\n"
@@ -260,8 +284,10 @@ void TestSlaFiles::reportLines_data()
 void TestSlaFiles::reportLines()
 {
     QFETCH(bool, operational);
+    QFETCH(QString, units);
     QFETCH(QString, expected);
     SlaReportData data;
+    data.resultUnits = units;
     data.when = QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9));
     data.serialNumber = 12345;
     data.operational = operational;

@@ -6,6 +6,7 @@
 #include "sla/SlaEvaluation.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -307,24 +308,27 @@ void TestSlaWidget::openingStructureFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<bool>("incorrect");
+    QTest::addColumn<QString>("fault"); // after "<file>, line "; empty: the file is correct
     const QByteArray header = "Network type;Internationl part;RRS;STS;Length, km ( <= );\n";
-    QTest::newRow("header only") << header << QStringList() << false;
+    QTest::newRow("header only") << header << QStringList() << QString();
     QTest::newRow("length 400") << header + "PIN;;;X;400;\n" << QStringList{"PIN;;;X;400;"}
-                                << false;
+                                << QString();
     QTest::newRow("lower-case pin after a good line")
-        << header + "PBN;;;;50;\npin;;;;50;\n" << QStringList{"PBN;;;;50;"} << true;
-    QTest::newRow("lower-case x") << header + "PIN;x;;;50;\n" << QStringList() << true;
-    QTest::newRow("length 0") << header + "PIN;;;;0;\n" << QStringList() << true;
+        << header + "PBN;;;;50;\npin;;;;50;\n" << QStringList{"PBN;;;;50;"}
+        << "3: \"pin;;;;50;\"";
+    QTest::newRow("lower-case x") << header + "PIN;x;;;50;\n" << QStringList()
+                                  << "2: \"PIN;x;;;50;\"";
+    QTest::newRow("length 0") << header + "PIN;;;;0;\n" << QStringList() << "2: \"PIN;;;;0;\"";
     QTest::newRow("trailing empty line") << header + "PIN;;;;50;\nPBN;;;;100;\n\n"
-                                         << QStringList{"PIN;;;;50;", "PBN;;;;100;"} << true;
+                                         << QStringList{"PIN;;;;50;", "PBN;;;;100;"}
+                                         << "4: an empty line.";
 }
 
 void TestSlaWidget::openingStructureFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, rows);
-    QFETCH(bool, incorrect);
+    QFETCH(QString, fault);
     page->setPartCount(4);
     writeFile(path("in.csv"), content);
     dialogs->fileNames << path("in.csv");
@@ -333,11 +337,14 @@ void TestSlaWidget::openingStructureFiles()
     QCOMPARE(box("partCountBox")->currentIndex(), rows.size());
     for (int r = 0; r < rows.size(); ++r)
         QCOMPARE(rowText(r), rows.at(r));
-    if (incorrect) {
+    if (!fault.isEmpty()) {
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown.at(0).kind, UserDialogs::Kind::Warning);
         QCOMPARE(dialogs->shown.at(0).caption, QStringLiteral("R4ID"));
-        QCOMPARE(dialogs->shown.at(0).text, QStringLiteral("File is incorrect"));
+        // The file and the first line it could not take.
+        QCOMPARE(dialogs->shown.at(0).text, "File is incorrect\n"
+                                                + QDir::toNativeSeparators(path("in.csv"))
+                                                + ", line " + fault);
     } else {
         QVERIFY(dialogs->shown.isEmpty());
     }
@@ -351,14 +358,20 @@ void TestSlaWidget::openingUnreadableFileKeepsTable()
     page->setPartCount(2);
     dialogs->fileNames << path("missing.csv");
     page->loadTableData();
-    QCOMPARE(dialogs->texts(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs->texts(), QStringList{"Can't open file\n"
+                                           + QDir::toNativeSeparators(path("missing.csv"))
+                                           + ": there is no such file."});
     QCOMPARE(dialogs->shown.at(0).kind, UserDialogs::Kind::Critical);
     QCOMPARE(parts()->rowCount(), 2);
 
     dialogs->clear();
     dialogs->fileNames << path("no/such/dir/out.csv");
     page->saveTableData();
-    QCOMPARE(dialogs->texts(), QStringList{"Can't open file"});
+    QCOMPARE(dialogs->texts(), QStringList{"Can't open file\n"
+                                           + QDir::toNativeSeparators(path("no/such/dir/out.csv"))
+                                           + ": the folder "
+                                           + QDir::toNativeSeparators(path("no/such/dir"))
+                                           + " does not exist."});
 }
 
 void TestSlaWidget::reportNeedsCheckFirst()
@@ -444,7 +457,8 @@ void TestSlaWidget::savesOntoFullDiskKeepOldFile()
         else
             page->savePdfReport();
     }
-    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Can't open file")});
+    QCOMPARE(dialogs->headlines(), QStringList{QStringLiteral("Can't open file")});
+    QVERIFY(dialogs->details().at(0).startsWith(QDir::toNativeSeparators(name) + ": "));
     QCOMPARE(dialogs->shown[0].kind, UserDialogs::Kind::Critical);
     QCOMPARE(readAll(name), old);
 }

@@ -37,6 +37,22 @@ QStringList ScriptedDialogs::texts() const
     return result;
 }
 
+QStringList ScriptedDialogs::headlines() const
+{
+    QStringList result;
+    for (const Shown &s : shown)
+        result << s.text.section(u'\n', 0, 0);
+    return result;
+}
+
+QStringList ScriptedDialogs::details() const
+{
+    QStringList result;
+    for (const Shown &s : shown)
+        result << s.text.section(u'\n', 1);
+    return result;
+}
+
 QStringList ScriptedDialogs::popupTexts() const
 {
     QStringList result;

@@ -42,6 +42,8 @@ public:
     QList<Popup> popups;
 
     QStringList texts() const;        // texts of every box shown, in order
+    QStringList headlines() const;    // the first line of each of them
+    QStringList details() const;      // what follows that first line, for each of them
     QStringList popupTexts() const;
     void clear();
 

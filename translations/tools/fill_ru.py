@@ -17,6 +17,7 @@ TS = os.path.join(HERE, "..", "r4id_ru.ts")
 COMMON = {
     "r4id": "r4id",
     "Ctrl+Q": "Ctrl+Q", "Ctrl+N": "Ctrl+N", "Ctrl+O": "Ctrl+O", "Ctrl+S": "Ctrl+S",
+    "Ctrl+Shift+S": "Ctrl+Shift+S",
     "Ctrl+L": "Ctrl+L", "Ctrl+K": "Ctrl+K", "Esc": "Esc",
     "TarvikRC": "TarvikRC", "TarvikRC *": "TarvikRC *",
     "Return": "Return",
@@ -34,6 +35,28 @@ COMMON = {
 }
 
 TABLE = {
+    "FileProblem": {
+        "it is a folder, not a file": "это папка, а не файл",
+        "there is a folder of that name": "папка с таким именем уже есть",
+        "the folder %1 does not exist": "папки %1 нет",
+        "%1 is not a folder": "%1 не является папкой",
+        "there is no such file": "такого файла нет",
+        "permission to read it is denied": "нет прав на чтение",
+        "the file is read-only": "файл только для чтения",
+        "permission to write in the folder %1 is denied": "нет прав на запись в папку %1",
+        "the system gave no reason": "система не сообщила причину",
+    },
+    "ConfigVerify": {
+        "Read back from the tester: it took every parameter.":
+            "Прочитано из тестера: он принял все параметры.",
+        "Read back from the tester: it did not take these parameters:":
+            "Прочитано из тестера: он не принял эти параметры:",
+        "(not shown)": "(не показывается)",
+    },
+    "Config": {
+        "its draft in the folder for temporary files could not be written":
+            "не удалось записать его черновик в папку временных файлов",
+    },
     "WholeFile": {
         "the file on disk is shorter than what was written":
             "файл на диске короче записанного",
@@ -42,6 +65,9 @@ TABLE = {
         "the page could not be drawn": "не удалось нарисовать страницу",
     },
     "ConfigTransfer": {
+        "it is larger than %1 bytes.": "он больше %1 байт.",
+        "it is not in the configuration file format.": "он не в формате файла конфигурации.",
+        "it has no [%1] section.": "в нём нет раздела [%1].",
         "Configuration was \nsucsessfully load": "Конфигурация \nуспешно загружена",
         "Error while sending configuration.": "Ошибка при передаче конфигурации.",
         "Configuration was \nsucsessfully send": "Конфигурация \nуспешно передана",
@@ -64,6 +90,8 @@ TABLE = {
     },
     # Names of the tester's parameters, as its own menus group them.
     "ExtListView": {
+        "Changed since the configuration was last loaded, opened or saved":
+            "Изменено после последней загрузки, открытия или сохранения конфигурации",
         "Parameter": "Параметр",
         "Value": "Значение",
         "(*)": "(*)",
@@ -212,6 +240,12 @@ TABLE = {
         "The device does not accept data.": "Устройство не принимает данные.",
     },
     "SLA": {
+        "Values and norms are ratios: the tester's %ES, %SES and %BBE divided by 100.":
+            "Значения и нормы — доли: %ES, %SES и %BBE тестера, делённые на 100.",
+        "Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester's "
+        "%ES and %SES divided by 100 and multiplied by %1.":
+            "Значения, S1 и S2 — секунды с ошибками за время измерения %1 с: %ES и %SES тестера, "
+            "делённые на 100 и умноженные на %1.",
         "Not response for AT": "Нет ответа на команду AT",
         "Error: too long part length": "Ошибка: слишком большая длина участка",
         "Passed": "Норма",
@@ -228,6 +262,10 @@ TABLE = {
     # "PIN" and "PBN" are written into structure files and matched when they are read back: they
     # stay as they are in every language.
     "SLAWidget": {
+        "%1, line %2: ": "%1, строка %2: ",
+        "more than %1 parts.": "больше %1 участков.",
+        "the file is larger than %1 bytes.": "файл больше %1 байт.",
+        "an empty line.": "пустая строка.",
         "Loading the G.821 figures": "Загрузка показателей G.821",
         "PIN: a part in an intra-zone primary network.\nPBN: a part in the primary backbone network.\nEach type has its own share tables.": "PIN: участок внутризоновой первичной сети.\nPBN: участок магистральной первичной сети.\nДля каждого типа свои таблицы долей.",
         "The part belongs to the international section of the connection.\nUnder the operational norm it takes the international share table (up to 30000 km);\nthe permanent norm ignores the mark.": "Участок относится к международной части соединения.\nПри оперативной норме для него берётся международная таблица долей (до 30000 км);\nдолговременная норма эту отметку не учитывает.",
@@ -297,6 +335,7 @@ TABLE = {
     },
     # The keypad's accelerators are key names that QKeySequence reads: they stay in English.
     "MainForm": {
+        "Save Configuration As...": "Сохранить конфигурацию как...",
         "F1": "F1", "F2": "F2", "F3": "F3", "F4": "F4", "1": "1", "2": "2",
         "Home": "Home", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right",
         "Menu": "Menu",
@@ -411,6 +450,10 @@ TABLE = {
         "Loading data": "Загрузка данных",
     },
     "SettingsFormImpl": {
+        "Check that the tester is switched on and its cable is plugged in, and that --port names "
+        "the port it is on and --speed the tester's line speed.":
+            "Проверьте, что тестер включён и кабель подключён, что --port указывает порт, к "
+            "которому он подключён, а --speed — скорость линии тестера.",
         "The device on %1 did not identify itself as the tester.":
             "Устройство на %1 не опознано как тестер.",
         "The tester does not answer on %1.": "Тестер не отвечает на %1.",
@@ -467,6 +510,12 @@ TABLE = {
     },
     # The command-line tool: option names, command words and file names stay as they are typed.
     "TarvikCtl": {
+        "Load the tester's configuration again after sending and name any parameter it did not take (exit status 1 then).":
+            "После передачи снова загрузить конфигурацию тестера и назвать параметры, которые он не принял (тогда код завершения 1).",
+        "No port is configured: give the tester's port with --port NAME.":
+            "Порт не задан: укажите порт тестера параметром --port ИМЯ.",
+        "--speed %1 is not supported; the speeds are %2.":
+            "--speed %1 не поддерживается; возможные скорости: %2.",
         "Show this help.": "Показать эту справку.",
         "Usage: tarvikctl [global options] %1": "Использование: tarvikctl [общие параметры] %1",
         "Try \"tarvikctl %1 --help\".": "Справка: \"tarvikctl %1 --help\".",
@@ -474,12 +523,9 @@ TABLE = {
         "too many arguments.": "слишком много аргументов.",
         "The port is busy with another exchange.": "Порт занят другим обменом.",
         "Interrupted.": "Прервано.",
-        "No port is configured: give one with --port NAME, or choose it in the window's Settings.":
-            "Порт не задан: укажите его параметром --port ИМЯ или выберите в настройках окна.",
         "standard output": "стандартный вывод",
         "Write to <file> (replaced whole) instead of standard output.":
             "Записать в <file> (файл заменяется целиком) вместо стандартного вывода.",
-        "(not shown)": "(не показывается)",
         "Loading the configuration": "Загрузка конфигурации",
         "Warning: %1": "Предупреждение: %1",
         "Read the tester's configuration and write it as the window's \"Save Configuration\" does.":
@@ -603,6 +649,9 @@ TABLE = {
         "&Reconnect when the link comes back": "&Переподключаться при восстановлении связи",
         "After a hang-up or a silent tester, the device view connects again every few seconds until you press Off.":
             "После разрыва линии или молчания тестера окно устройства подключается снова каждые несколько секунд, пока вы не нажмёте «Выкл».",
+        "Verify after sending": "Проверять после передачи",
+        "After \"Send configuration\", load the tester's configuration again and name any parameter it did not take.":
+            "После «Передать конфигурацию в прибор» снова загрузить конфигурацию тестера и назвать параметры, которые он не принял.",
         "Find tester": "Найти тестер",
         "Test": "Проверить",
         "Serial number": "Серийный номер",
