@@ -769,6 +769,9 @@ sucsessfully send</source>
     <message>
         <source>names the job; required</source>
         <translation>называет работу; обязательно</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>not a regular file</source>
