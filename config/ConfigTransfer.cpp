@@ -12,11 +12,12 @@
 #include "link/LineFailure.h"
 #include "link/ReplyReader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-
-#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 const QString ConfigTransfer::Group = QStringLiteral("q4config");
 
@@ -159,8 +160,12 @@ Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Resul
 {
     const QFileInfo info(fileName);
     if (!info.isFile() || !info.isReadable()) {
+        // A pipe or a device named by mistake is never opened: it could hold the program.
+        const QString why = info.exists() && !info.isDir() && !info.isFile()
+                                ? QCoreApplication::translate("InputFile", "not a regular file")
+                                : QString();
         return Outcome::failed(tr("r4id"), FileProblem::message(tr("Can't open file"), fileName,
-                                                                FileProblem::Access::Read));
+                                                                FileProblem::Access::Read, why));
     }
     const auto incorrect = [&](const QString &why) {
         return Outcome::failed(tr("r4id"), tr("File is incorrect") + u'\n'

@@ -294,13 +294,6 @@ The archive: %3</source>
     </message>
 </context>
 <context>
-    <name>Config</name>
-    <message>
-        <source>its draft in the folder for temporary files could not be written</source>
-        <translation>не удалось записать его черновик в папку временных файлов</translation>
-    </message>
-</context>
-<context>
     <name>ConfigTransfer</name>
     <message>
         <source>r4id</source>
@@ -327,7 +320,7 @@ sucsessfully send</source>
 успешно передана</translation>
     </message>
     <message>
-        <source>Can&apos;t open file</source>
+        <source>Can't open file</source>
         <translation>Не удалось открыть файл</translation>
     </message>
     <message>
@@ -339,8 +332,6 @@ sucsessfully send</source>
         <translation>В файле конфигурации есть значения, которые тестер не может принять:</translation>
     </message>
     <message>
-        <source>The configuration file lacks these parameters: %1</source>
-        <translation>В файле конфигурации нет этих параметров: %1</translation>
         <source>it is larger than %1 bytes.</source>
         <translation>он больше %1 байт.</translation>
     </message>
@@ -351,6 +342,10 @@ sucsessfully send</source>
     <message>
         <source>it has no [%1] section.</source>
         <translation>в нём нет раздела [%1].</translation>
+    </message>
+    <message>
+        <source>The configuration file lacks these parameters: %1</source>
+        <translation>В файле конфигурации нет этих параметров: %1</translation>
     </message>
 </context>
 <context>
@@ -415,14 +410,16 @@ sucsessfully send</source>
         <translation>Журнал аварий: выкл.</translation>
     </message>
     <message>
-        <source>Link lost; connecting again to %1</source>
-        <translation>Связь потеряна; повторное подключение к %1</translation>
         <source>No job: File &gt; Job... names one</source>
         <translation>Нет работы: её задаёт «Файл &gt; Работа...»</translation>
     </message>
     <message>
         <source>Job: %1</source>
         <translation>Работа: %1</translation>
+    </message>
+    <message>
+        <source>Link lost; connecting again to %1</source>
+        <translation>Связь потеряна; повторное подключение к %1</translation>
     </message>
 </context>
 <context>
@@ -737,6 +734,13 @@ sucsessfully send</source>
     </message>
 </context>
 <context>
+    <name>InputFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
     <name>JobForm</name>
     <message>
         <source>Job</source>
@@ -769,13 +773,6 @@ sucsessfully send</source>
     <message>
         <source>names the job; required</source>
         <translation>называет работу; обязательно</translation>
-    </message>
-</context>
-<context>
-    <name>InputFile</name>
-    <message>
-        <source>not a regular file</source>
-        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>
@@ -850,7 +847,7 @@ PC key: %2</source>
         <translation>r4id</translation>
     </message>
     <message>
-        <source>Can&apos;t open log file</source>
+        <source>Can't open log file</source>
         <translation>Не удалось открыть файл журнала</translation>
     </message>
     <message>
@@ -1157,14 +1154,16 @@ PC key: %2</source>
         <translation>Создать отчёт &amp;PDF</translation>
     </message>
     <message>
-        <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
-        <source>Save Configuration As...</source>
-        <translation>Сохранить конфигурацию как...</translation>
-    </message>
-    <message>
         <source>Ctrl+Shift+S</source>
         <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Save Configuration &amp;As...</source>
+        <translation>Сохранить конфигурацию &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1199,7 @@ Do you whant to save changes?</source>
         <translation>Снимок экрана сохранён.</translation>
     </message>
     <message>
-        <source>Can&apos;t save screenshot.</source>
+        <source>Can't save screenshot.</source>
         <translation>Не удалось сохранить снимок экрана.</translation>
     </message>
     <message>
@@ -1268,8 +1267,6 @@ Do you whant to save changes?</source>
         <translation>&amp;Отключить</translation>
     </message>
     <message>
-        <source>&amp;Connect</source>
-        <translation>&amp;Подключить</translation>
         <source>Import results into the archive</source>
         <translation>Импорт результатов в архив</translation>
     </message>
@@ -1332,6 +1329,10 @@ Do you whant to save changes?</source>
     <message>
         <source>Entry %1 of %2</source>
         <translation>Запись %1 от %2</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Подключить</translation>
     </message>
 </context>
 <context>
@@ -1524,7 +1525,7 @@ Do you whant to save changes?</source>
         <translation>Сохранить график</translation>
     </message>
     <message>
-        <source>Can&apos;t save chart</source>
+        <source>Can't save chart</source>
         <translation>Не удалось сохранить график</translation>
     </message>
     <message>
@@ -1575,11 +1576,11 @@ Do you whant to save changes?</source>
         <translation>r4id</translation>
     </message>
     <message>
-        <source>&apos;</source>
+        <source>'</source>
         <translation>«</translation>
     </message>
     <message>
-        <source>&apos; is not a valid heximal number.</source>
+        <source>' is not a valid heximal number.</source>
         <translation>» не является шестнадцатеричным числом.</translation>
     </message>
 </context>
@@ -1649,11 +1650,11 @@ Do you whant to save changes?</source>
         <translation>Норма</translation>
     </message>
     <message>
-        <source>Values and norms are ratios: the tester&apos;s %ES, %SES and %BBE divided by 100.</source>
+        <source>Values and norms are ratios: the tester's %ES, %SES and %BBE divided by 100.</source>
         <translation>Значения и нормы — доли: %ES, %SES и %BBE тестера, делённые на 100.</translation>
     </message>
     <message>
-        <source>Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester&apos;s %ES and %SES divided by 100 and multiplied by %1.</source>
+        <source>Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester's %ES and %SES divided by 100 and multiplied by %1.</source>
         <translation>Значения, S1 и S2 — секунды с ошибками за время измерения %1 с: %ES и %SES тестера, делённые на 100 и умноженные на %1.</translation>
     </message>
 </context>
@@ -1808,7 +1809,7 @@ Do you whant to save changes?</source>
         <translation>Формат CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Can&apos;t open file</source>
+        <source>Can't open file</source>
         <translation>Не удалось открыть файл</translation>
     </message>
     <message>
@@ -1945,7 +1946,7 @@ Permanent: the long-term objectives of the connection.</source>
         <translation>Все (*)</translation>
     </message>
     <message>
-        <source>Can&apos;t open port: </source>
+        <source>Can't open port: </source>
         <translation>Не удалось открыть порт: </translation>
     </message>
     <message>
@@ -1977,7 +1978,7 @@ Required version: </source>
         <translation>Тестер не отвечает на %1.</translation>
     </message>
     <message>
-        <source>Check that the tester is switched on and its cable is plugged in, and that Settings name the port it is on and the tester&apos;s line speed.</source>
+        <source>Check that the tester is switched on and its cable is plugged in, and that Settings name the port it is on and the tester's line speed.</source>
         <translation>Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт тестера и его скорость линии.</translation>
     </message>
     <message>
@@ -2053,7 +2054,7 @@ Required version: </source>
         <translation>Проверка %1...</translation>
     </message>
     <message>
-        <source>Check that the tester is switched on and its cable is plugged in, and that --port names the port it is on and --speed the tester&apos;s line speed.</source>
+        <source>Check that the tester is switched on and its cable is plugged in, and that --port names the port it is on and --speed the tester's line speed.</source>
         <translation>Проверьте, что тестер включён и кабель подключён, что --port указывает порт, к которому он подключён, а --speed — скорость линии тестера.</translation>
     </message>
 </context>
@@ -2115,11 +2116,11 @@ Required version: </source>
         <translation>Предупреждение: %1</translation>
     </message>
     <message>
-        <source>Read the tester&apos;s configuration and write it as the window&apos;s "Save Configuration" does.</source>
+        <source>Read the tester's configuration and write it as the window's "Save Configuration" does.</source>
         <translation>Прочитать конфигурацию тестера и записать её так же, как «Save Configuration» в окне.</translation>
     </message>
     <message>
-        <source>Read a configuration file as the window&apos;s "Open Configuration" does and send it to the tester.</source>
+        <source>Read a configuration file as the window's "Open Configuration" does and send it to the tester.</source>
         <translation>Прочитать файл конфигурации так же, как «Open Configuration» в окне, и передать его тестеру.</translation>
     </message>
     <message>
@@ -2131,7 +2132,7 @@ Required version: </source>
         <translation>Вывести 44 параметра строками «группа / параметр: значение» из файла конфигурации или, без файла, из тестера.</translation>
     </message>
     <message>
-        <source>Show the tester&apos;s serial number and firmware version.</source>
+        <source>Show the tester's serial number and firmware version.</source>
         <translation>Показать серийный номер и версию прошивки тестера.</translation>
     </message>
     <message>
@@ -2155,7 +2156,7 @@ Firmware: %2
        tarvikctl [global options] config send FILE
        tarvikctl [global options] config show [FILE]
 
-The tester&apos;s configuration: read it, send a file to it, or list it.
+The tester's configuration: read it, send a file to it, or list it.
 "tarvikctl config get --help" and the others tell more.
 </source>
         <translation>Использование: tarvikctl [общие параметры] config get [-o ФАЙЛ]
@@ -2175,7 +2176,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>config: неизвестное действие «%1»; укажите get, send или show.</translation>
     </message>
     <message>
-        <source>Download the measurement results text and write it as the window&apos;s "Save" does.</source>
+        <source>Download the measurement results text and write it as the window's "Save" does.</source>
         <translation>Загрузить текст результатов измерений и записать его так же, как «Save» в окне.</translation>
     </message>
     <message>
@@ -2183,7 +2184,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>Загрузка результатов измерений</translation>
     </message>
     <message>
-        <source>Download the 24-hour event statistics and write the table as the window&apos;s CSV export does.</source>
+        <source>Download the 24-hour event statistics and write the table as the window's CSV export does.</source>
         <translation>Загрузить суточную статистику событий и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
@@ -2191,7 +2192,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>Загрузка статистики событий</translation>
     </message>
     <message>
-        <source>Download the jitter measurements and write the table as the window&apos;s CSV export does.</source>
+        <source>Download the jitter measurements and write the table as the window's CSV export does.</source>
         <translation>Загрузить измерения джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
@@ -2199,7 +2200,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>Загрузка измерений джиттера</translation>
     </message>
     <message>
-        <source>Download the maximum tolerable jitter and write the table as the window&apos;s CSV export does.</source>
+        <source>Download the maximum tolerable jitter and write the table as the window's CSV export does.</source>
         <translation>Загрузить максимально допустимый джиттер и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
@@ -2207,7 +2208,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>Загрузка характеристики MTJ</translation>
     </message>
     <message>
-        <source>Download the jitter transfer function and write the table as the window&apos;s CSV export does.</source>
+        <source>Download the jitter transfer function and write the table as the window's CSV export does.</source>
         <translation>Загрузить передаточную функцию джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
@@ -2267,11 +2268,11 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>"tarvikctl КОМАНДА --help" описывает команду. Код завершения: 0 успех, 1 сбой тестера или линии, 2 ошибка вызова, 3 ошибка файла, 4 SLA не пройдена, 130 прервано.</translation>
     </message>
     <message>
-        <source>The tester&apos;s port (default: the window&apos;s).</source>
+        <source>The tester's port (default: the window's).</source>
         <translation>Порт тестера (по умолчанию — из окна).</translation>
     </message>
     <message>
-        <source>The line speed in baud (default: the window&apos;s).</source>
+        <source>The line speed in baud (default: the window's).</source>
         <translation>Скорость линии в бодах (по умолчанию — из окна).</translation>
     </message>
     <message>
@@ -2311,7 +2312,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>осталось %1</translation>
     </message>
     <message>
-        <source>Press the tester&apos;s keys, in order. Keys: %1.</source>
+        <source>Press the tester's keys, in order. Keys: %1.</source>
         <translation>Нажать клавиши тестера по порядку. Клавиши: %1.</translation>
     </message>
     <message>
@@ -2323,7 +2324,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>Нажатие клавиш</translation>
     </message>
     <message>
-        <source>Follow the alarm LEDs until interrupted, printing each change into or out of alarm as the window&apos;s alarm log does. A tester that stops answering is connected again.</source>
+        <source>Follow the alarm LEDs until interrupted, printing each change into or out of alarm as the window's alarm log does. A tester that stops answering is connected again.</source>
         <translation>Следить за аварийными индикаторами до прерывания и выводить каждый вход в аварию и выход из неё так же, как журнал аварий окна. К переставшему отвечать тестеру программа подключается снова.</translation>
     </message>
     <message>
@@ -2343,7 +2344,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>Повторное подключение через %1 с.</translation>
     </message>
     <message>
-        <source>Save one mirrored screen of the tester as a picture; the file&apos;s suffix names the format (PNG without one).</source>
+        <source>Save one mirrored screen of the tester as a picture; the file's suffix names the format (PNG without one).</source>
         <translation>Сохранить снимок экрана тестера; расширение файла задаёт формат (без расширения — PNG).</translation>
     </message>
     <message>
@@ -2363,11 +2364,11 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>Получение экрана</translation>
     </message>
     <message>
-        <source>The tester&apos;s screen frames could not be decoded.</source>
+        <source>The tester's screen frames could not be decoded.</source>
         <translation>Кадры экрана тестера не удалось расшифровать.</translation>
     </message>
     <message>
-        <source>Download the tester&apos;s G.821 figures and judge them against the network structure as the window&apos;s SLA page does. Exit status 4 when the test is not passed.</source>
+        <source>Download the tester's G.821 figures and judge them against the network structure as the window's SLA page does. Exit status 4 when the test is not passed.</source>
         <translation>Загрузить показатели G.821 тестера и оценить их по структуре сети так же, как страница SLA в окне. Код завершения 4, если проверка не пройдена.</translation>
     </message>
     <message>
@@ -2463,7 +2464,7 @@ The tester&apos;s configuration: read it, send a file to it, or list it.
         <translation>archive list: для --%1 нужна дата вида ГГГГ-ММ-ДД.</translation>
     </message>
     <message>
-        <source>Describe an archived download, then write what was shown of it (the table&apos;s CSV, the page, the report).</source>
+        <source>Describe an archived download, then write what was shown of it (the table's CSV, the page, the report).</source>
         <translation>Описать загрузку из архива и вывести то, что было показано (CSV таблицы, страницу, отчёт).</translation>
     </message>
     <message>
@@ -2505,7 +2506,7 @@ Tester: %9
 </translation>
     </message>
     <message>
-        <source>Write what archived downloads showed, as the window&apos;s saves write it: one entry to a file (or standard output), several into a folder.</source>
+        <source>Write what archived downloads showed, as the window's saves write it: one entry to a file (or standard output), several into a folder.</source>
         <translation>Записать то, что показывали загрузки из архива, так же, как это сохраняет окно: одну запись — в файл (или на стандартный вывод), несколько — в папку.</translation>
     </message>
     <message>
@@ -2565,15 +2566,15 @@ The archive of every download. "tarvikctl archive list --help" and the others te
         <translation>Сделать текущей работу по каналу &lt;id&gt;; загрузки записываются в архив под ней.</translation>
     </message>
     <message>
-        <source>The job&apos;s customer.</source>
+        <source>The job's customer.</source>
         <translation>Заказчик работы.</translation>
     </message>
     <message>
-        <source>The job&apos;s A end.</source>
+        <source>The job's A end.</source>
         <translation>Пункт А работы.</translation>
     </message>
     <message>
-        <source>The job&apos;s B end.</source>
+        <source>The job's B end.</source>
         <translation>Пункт Б работы.</translation>
     </message>
     <message>
@@ -2625,7 +2626,7 @@ Notes: %6
     <message>
         <source>Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] [--job ID ...] COMMAND ...
 
-The Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window&apos;s settings.
+The Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window's settings.
 
 </source>
         <translation>Использование: tarvikctl [--port ИМЯ] [--speed БОД] [--quiet|--verbose] [--job ID ...] КОМАНДА ...
@@ -2635,9 +2636,7 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
 </translation>
     </message>
     <message>
-        <source>Keep this run&apos;s downloads out of the archive.</source>
-        <translation>Не записывать загрузки этого запуска в архив.</translation>
-        <source>No port is configured: give the tester&apos;s port with --port NAME.</source>
+        <source>No port is configured: give the tester's port with --port NAME.</source>
         <translation>Порт не задан: укажите порт тестера параметром --port ИМЯ.</translation>
     </message>
     <message>
@@ -2645,8 +2644,12 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
         <translation>--speed %1 не поддерживается; возможные скорости: %2.</translation>
     </message>
     <message>
-        <source>Load the tester&apos;s configuration again after sending and name any parameter it did not take (exit status 1 then).</source>
+        <source>Load the tester's configuration again after sending and name any parameter it did not take (exit status 1 then).</source>
         <translation>После передачи снова загрузить конфигурацию тестера и назвать параметры, которые он не принял (тогда код завершения 1).</translation>
+    </message>
+    <message>
+        <source>Keep this run's downloads out of the archive.</source>
+        <translation>Не записывать загрузки этого запуска в архив.</translation>
     </message>
 </context>
 <context>
@@ -2754,14 +2757,16 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
         <translation>&amp;Переподключаться при восстановлении связи</translation>
     </message>
     <message>
-        <source>After a hang-up or a silent tester, the device view connects again every few seconds until you press Off.</source>
-        <translation>После разрыва линии или молчания тестера окно устройства подключается снова каждые несколько секунд, пока вы не нажмёте «Выкл».</translation>
         <source>Verify after sending</source>
         <translation>Проверять после передачи</translation>
     </message>
     <message>
-        <source>After "Send configuration", load the tester&apos;s configuration again and name any parameter it did not take.</source>
+        <source>After "Send configuration", load the tester's configuration again and name any parameter it did not take.</source>
         <translation>После «Передать конфигурацию в прибор» снова загрузить конфигурацию тестера и назвать параметры, которые он не принял.</translation>
+    </message>
+    <message>
+        <source>After a hang-up or a silent tester, the device view connects again every few seconds until you press Off.</source>
+        <translation>После разрыва линии или молчания тестера окно устройства подключается снова каждые несколько секунд, пока вы не нажмёте «Выкл».</translation>
     </message>
 </context>
 </TS>

@@ -385,8 +385,8 @@ void TestConfigFiles::unusableTemporaryFolderIsNamed()
     else
         qputenv("TMPDIR", previous);
     QVERIFY(!outcome.succeeded());
-    QVERIFY2(outcome.text.startsWith("Can't open file (temporary folder " + missing + ": "),
-             qPrintable(outcome.text));
+    QVERIFY2(outcome.text.startsWith("Can't open file\n"), qPrintable(outcome.text));
+    QVERIFY2(outcome.text.contains("temporary folder " + missing + ": "), qPrintable(outcome.text));
     QVERIFY(!QFile::exists(dir.filePath("target.cfg")));
 }
 

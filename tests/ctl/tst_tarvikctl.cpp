@@ -396,13 +396,13 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
         << "" << QStringList{"sla", "--structure", "fifo", "--norm", "permanent"} << 3
         << "fifo: Can't open file (not a regular file)";
     QTest::newRow("configuration file that is a FIFO")
-        << "" << QStringList{"config", "send", "fifo"} << 3 << "fifo: Can't open file";
+        << "" << QStringList{"config", "send", "fifo"} << 3 << "fifo: not a regular file.";
     QTest::newRow("screenshot that cannot be written")
         << "" << QStringList{"screen", "-o", "no/such/folder/s.png"} << 3
         << "Can't save screenshot. (";
     QTest::newRow("configuration that cannot be written")
         << "" << QStringList{"config", "get", "-o", "no/such/folder/c.cfg"} << 3
-        << "Can't open file (";
+        << "c.cfg: the folder ";
     QTest::newRow("output that cannot be written")
         << "" << QStringList{"events", "-o", "no/such/folder/out.csv"} << 3 << "Can't open file";
     QTest::newRow("unknown command") << "" << QStringList{"fetch"} << 2 << "unknown command";
@@ -622,6 +622,16 @@ void TestTarvikCtl::configGetThenSendLeavesTheTestersRecord()
     QVERIFY2(got.exitCode == 0, got.err.constData());
     sim->clearTranscript();
     const Run sent = run({"config", "send", "tester.cfg"});
+    ParamStore store;
+    ConfigFileCheck::Result check;
+    QVERIFY(ConfigTransfer(store).readFile(path(QStringLiteral("tester.cfg")), &check).succeeded());
+    if (!check.refused.isEmpty()) {
+        // Decided: a value outside its parameter's list or range refuses the whole file, and
+        // nothing reaches the tester.
+        QVERIFY2(sent.exitCode == 3, sent.err.constData());
+        QVERIFY(!sim->commands().contains("atn\n"));
+        return;
+    }
     QVERIFY2(sent.exitCode == 0, sent.err.constData());
     // The simulator takes the record from the line on its own thread.
     const auto sentText = [this] {
@@ -791,7 +801,8 @@ void TestTarvikCtl::downloadsAreArchivedWithTheJob()
 
     const Run ctl = run(QStringList{"--job", "E1-0042", "--customer", "Northern Grid"}
                         + arguments);
-    QVERIFY2(ctl.exitCode == 0, ctl.err.constData());
+    // An SLA check that is not passed (exit status 4) is still a download to keep.
+    QVERIFY2(ctl.exitCode == 0 || (kind == "sla" && ctl.exitCode == 4), ctl.err.constData());
     QVERIFY2(!ctl.err.contains("Not archived"), ctl.err.constData());
 
     // The child's data folder is its settings folder (startCtl).

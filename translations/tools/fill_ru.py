@@ -335,7 +335,7 @@ TABLE = {
     },
     # The keypad's accelerators are key names that QKeySequence reads: they stay in English.
     "MainForm": {
-        "Save Configuration As...": "Сохранить конфигурацию как...",
+        "Save Configuration &As...": "Сохранить конфигурацию &как...",
         "F1": "F1", "F2": "F2", "F3": "F3", "F4": "F4", "1": "1", "2": "2",
         "Home": "Home", "Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right",
         "Menu": "Menu",
