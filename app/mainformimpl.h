@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Version.h"
 #include "link/DeviceSession.h"
 #include "ui_mainform.h"
 
@@ -55,7 +56,7 @@ public:
     // Where the help pages are: "doc" beside the program or in its installed data folder.
     QString documentationFolder() const;
 
-    static QString versionText() { return QStringLiteral("0.1.3"); }
+    static QString versionText() { return QString::fromLatin1(TarvikVersion); }
 
     ParamStore *paramStore = nullptr; // owned
     DeviceSession *deviceSession = nullptr;
