@@ -1,5 +1,7 @@
 #include "config/ParamCatalogue.h"
 
+#include "config/ParamKeys.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -13,7 +15,7 @@ const CatalogueEntry catalogue[] = {
     {"lineInterface_Mode", QT_TRANSLATE_NOOP("ExtListView", "Mode"),
      QT_TRANSLATE_NOOP("ExtListView", "Line interface"), nullptr,
      KindList, true, "Term|Tranz|Monit|Mon-tr", nullptr, 0},
-    {"lineInterface_StructCycle", QT_TRANSLATE_NOOP("ExtListView", "Struct cycle"),
+    {StructCycleKey.latin1(), QT_TRANSLATE_NOOP("ExtListView", "Struct cycle"),
      QT_TRANSLATE_NOOP("ExtListView", "Line interface"), nullptr,
      KindList, true, "PCM30|PCM31|unstr", nullptr, 0},
     {"lineInterface_CRC4", QT_TRANSLATE_NOOP("ExtListView", "CRC-4"),
@@ -28,11 +30,11 @@ const CatalogueEntry catalogue[] = {
     {"lineInterface_LongHaul", QT_TRANSLATE_NOOP("ExtListView", "Long haul"),
      QT_TRANSLATE_NOOP("ExtListView", "Line interface"), nullptr,
      KindList, true, "Off|On", nullptr, 0},
-    {"lineInterface_TestSpeed_Receive", QT_TRANSLATE_NOOP("ExtListView", "Receive"),
+    {ReceiveSlotsKey.latin1(), QT_TRANSLATE_NOOP("ExtListView", "Receive"),
      QT_TRANSLATE_NOOP("ExtListView", "Line interface"),
      QT_TRANSLATE_NOOP("ExtListView", "Test speed"),
      KindTimeSlots, false, "", "0 0", 0},
-    {"lineInterface_TestSpeed_Transmit", QT_TRANSLATE_NOOP("ExtListView", "Transmit"),
+    {TransmitSlotsKey.latin1(), QT_TRANSLATE_NOOP("ExtListView", "Transmit"),
      QT_TRANSLATE_NOOP("ExtListView", "Line interface"),
      QT_TRANSLATE_NOOP("ExtListView", "Test speed"),
      KindTimeSlots, false, "", "0 0", 0},
@@ -42,7 +44,7 @@ const CatalogueEntry catalogue[] = {
     {"testPattern_Type", QT_TRANSLATE_NOOP("ExtListView", "Type"),
      QT_TRANSLATE_NOOP("ExtListView", "Test Pattern"), nullptr,
      KindList, true, "2e6|2e9|2e11|2e15|2e23|All 0|All 1|55|user", nullptr, 8},
-    {"testPattern_User", QT_TRANSLATE_NOOP("ExtListView", "User bytes"),
+    {UserPatternKey.latin1(), QT_TRANSLATE_NOOP("ExtListView", "User bytes"),
      QT_TRANSLATE_NOOP("ExtListView", "Test Pattern"), nullptr,
      KindText, false, "xxxxxx", "000000", 0},
     {"testPattern_Invert_Rx", QT_TRANSLATE_NOOP("ExtListView", "Invert Rx"),
@@ -51,7 +53,7 @@ const CatalogueEntry catalogue[] = {
     {"testPattern_Invert_Tx", QT_TRANSLATE_NOOP("ExtListView", "Invert Tx"),
      QT_TRANSLATE_NOOP("ExtListView", "Test Pattern"), nullptr,
      KindList, true, "Off|On", nullptr, 0},
-    {"voiceFunction_Ts_Send", QT_TRANSLATE_NOOP("ExtListView", "T/S send"),
+    {VoiceSendSlotKey.latin1(), QT_TRANSLATE_NOOP("ExtListView", "T/S send"),
      QT_TRANSLATE_NOOP("ExtListView", "Voice function"), nullptr,
      KindList, true, AllSlots, nullptr, 0},
     {"voiceFunction_Source", QT_TRANSLATE_NOOP("ExtListView", "Source"),
@@ -60,7 +62,7 @@ const CatalogueEntry catalogue[] = {
     {"voiceFunction_Sensit", QT_TRANSLATE_NOOP("ExtListView", "Sensit"),
      QT_TRANSLATE_NOOP("ExtListView", "Voice function"), nullptr,
      KindNumber, false, "0,5", "0", 0},
-    {"voiceFunction_Ts_Recv", QT_TRANSLATE_NOOP("ExtListView", "T/S recv"),
+    {VoiceReceiveSlotKey.latin1(), QT_TRANSLATE_NOOP("ExtListView", "T/S recv"),
      QT_TRANSLATE_NOOP("ExtListView", "Voice function"), nullptr,
      KindList, true, AllSlots, nullptr, 0},
     {"voiceFunction_Phone", QT_TRANSLATE_NOOP("ExtListView", "Phone"),
@@ -84,7 +86,7 @@ const CatalogueEntry catalogue[] = {
     {"insertErrors_Time", QT_TRANSLATE_NOOP("ExtListView", "Time"),
      QT_TRANSLATE_NOOP("ExtListView", "Insert Errors"), nullptr,
      KindList, true, "Cont|0.1|0.5|1|2|5", nullptr, 0},
-    {"c_basicSettings_MeasTime", QT_TRANSLATE_NOOP("ExtListView", "Meas. time"),
+    {MeasTimeKey.latin1(), QT_TRANSLATE_NOOP("ExtListView", "Meas. time"),
      QT_TRANSLATE_NOOP("ExtListView", "Configuration"),
      QT_TRANSLATE_NOOP("ExtListView", "Basic settings"),
      KindText, false, "99x99", "01:30", 0},
@@ -150,7 +152,7 @@ const CatalogueEntry catalogue[] = {
     {"c_lineInterface_Ch_Val", nullptr,
      nullptr, nullptr,
      KindGroup, false, "9999", "0000", 0},
-    {"empty", nullptr,
+    {EmptyKey.latin1(), nullptr,
      nullptr, nullptr,
      KindGroup, false, "", "", 0},
 };
