@@ -6,7 +6,8 @@
 class ParamStore;
 
 // The tester's 75-byte configuration record ("atm9" reads it, "atn" writes it), carried on the
-// line as 150 hexadecimal characters. Multi-byte fields are little-endian.
+// line as 150 hexadecimal characters. Multi-byte fields are little-endian. Where each parameter
+// stands, and how it is written, is the catalogue's record column (config/ParamCatalogue.cpp).
 namespace ConfigRecord {
 
 inline constexpr int Size = 75;
