@@ -4,7 +4,7 @@
 #include "common/WholeFile.h"
 #include "meas/ChartInteraction.h"
 #include "meas/EventStatistics.h"
-#include "meas/JitterLimits.h"
+#include "limits/JitterLimits.h"
 
 #include <QAreaSeries>
 #include <QBuffer>
