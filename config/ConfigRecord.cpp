@@ -79,6 +79,7 @@ QByteArray encode(const ParamStore &store)
     QByteArray record(Size, '\0');
     for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
         const int offset = entry.record.offset;
+        const int size = fieldSize(entry.record.field);
         const QString key = QLatin1StringView(entry.key);
         switch (entry.record.field) {
         case RecordField::None:
@@ -88,10 +89,10 @@ QByteArray encode(const ParamStore &store)
             record[offset] = char(quint8(store.index(key)));
             break;
         case RecordField::SlotMask:
-            writeLe(record, offset, 4, store.selectedMask(key));
+            writeLe(record, offset, size, store.selectedMask(key));
             break;
         case RecordField::PatternWord:
-            writeLe(record, offset, 4, store.hexValue(key));
+            writeLe(record, offset, size, store.hexValue(key));
             break;
         case RecordField::VoiceSlotWord:
         case RecordField::VoiceSlotByte:
@@ -103,7 +104,7 @@ QByteArray encode(const ParamStore &store)
             record[offset] = char(quint8(readHex(store.value(key))));
             break;
         case RecordField::Minutes:
-            writeLe(record, offset, 2, measTimeMinutes(store.value(key)));
+            writeLe(record, offset, size, measTimeMinutes(store.value(key)));
             break;
         case RecordField::Backlight:
             record[offset] = char(backlightByte(quint8(readDecimal(store.value(key)))));
@@ -133,6 +134,7 @@ void decode(const QByteArray &record, ParamStore &store)
     const int structCycle = store.index(StructCycleKey);
     for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
         const int offset = entry.record.offset;
+        const int size = fieldSize(entry.record.field);
         const QString key = QLatin1StringView(entry.key);
         switch (entry.record.field) {
         case RecordField::None:
@@ -141,15 +143,15 @@ void decode(const QByteArray &record, ParamStore &store)
         case RecordField::SlotMask:
             // One word only: the excluded mask follows from the frame structure when the rules
             // run.
-            store.setValue(key, QString::number(readLe(record, offset, 4), 16));
+            store.setValue(key, QString::number(readLe(record, offset, size), 16));
             break;
         case RecordField::PatternWord:
             store.setValue(key, QStringLiteral("%1")
-                                    .arg(readLe(record, offset, 4), 6, 16, QLatin1Char('0'))
+                                    .arg(readLe(record, offset, size), 6, 16, QLatin1Char('0'))
                                     .toUpper());
             break;
         case RecordField::VoiceSlotWord:
-            store.setVoiceSlot(key, decimal(readLe(record, offset, 4)), structCycle);
+            store.setVoiceSlot(key, decimal(readLe(record, offset, size)), structCycle);
             break;
         case RecordField::VoiceSlotByte:
             store.setVoiceSlot(key, decimal(byte(offset)), structCycle);
@@ -164,13 +166,37 @@ void decode(const QByteArray &record, ParamStore &store)
             store.setValue(key, decimal(byte(offset)));
             break;
         case RecordField::Minutes:
-            store.setValue(key, measTimeText(quint16(readLe(record, offset, 2))));
+            store.setValue(key, measTimeText(quint16(readLe(record, offset, size))));
             break;
         case RecordField::Backlight:
             store.setValue(key, decimal(backlightPercent(byte(offset))));
             break;
         }
     }
+}
+
+int fieldSize(RecordField field)
+{
+    switch (field) {
+    case RecordField::None:
+        return 0;
+    case RecordField::SlotMask:
+    case RecordField::PatternWord:
+    case RecordField::VoiceSlotWord:
+        return 4;
+    case RecordField::Minutes:
+        return 2;
+    case RecordField::Index:
+    case RecordField::VoiceSlotByte:
+    case RecordField::HexByte:
+    case RecordField::DecimalByte:
+    case RecordField::Backlight:
+    case RecordField::Brightness:
+    case RecordField::ReadOnlyByte:
+    case RecordField::Contrast:
+        return 1;
+    }
+    return 0;
 }
 
 QByteArray toHex(const QByteArray &record)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+enum class RecordField;
 class ParamStore;
 
 // The tester's 75-byte configuration record ("atm9" reads it, "atn" writes it), carried on the
@@ -34,6 +35,9 @@ QByteArray encode(const ParamStore &store);
 void decode(const QByteArray &record, ParamStore &store);
 
 QByteArray toHex(const QByteArray &record); // lower case, two characters per byte
+
+// The bytes a field spans in the record, written or read (0: not in the record).
+int fieldSize(RecordField field);
 
 // The measurement time travels in minutes: "hh:mm" <-> h * 60 + m.
 QString measTimeText(quint16 minutes); // "99:59" for anything longer
