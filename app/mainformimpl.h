@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveEntry.h"
 #include "archive/JobDetails.h"
+#include "common/Version.h"
 #include "link/DeviceSession.h"
 #include "ui_mainform.h"
 
@@ -72,7 +73,7 @@ public:
     const JobDetails &currentJob() const { return job; }
     void setCurrentJob(const JobDetails &job);
 
-    static QString versionText() { return QStringLiteral("0.1.3"); }
+    static QString versionText() { return QString::fromLatin1(TarvikVersion); }
 
     ParamStore *paramStore = nullptr; // owned
     DeviceSession *deviceSession = nullptr;

@@ -2,6 +2,8 @@
 
 #include "common/HexDigit.h"
 
+#include "config/ParamCatalogue.h"
+#include "config/ParamKeys.h"
 #include "config/ParamStore.h"
 #include "config/TextNumbers.h"
 
@@ -11,48 +13,8 @@ namespace ConfigRecord {
 
 namespace {
 
-struct IndexField
-{
-    int offset;
-    const char *key;
-};
-
-// The parameters that travel as their position in the value list, one byte each.
-constexpr IndexField IndexFields[] = {
-    {0, "lineInterface_Mode"},          {1, "lineInterface_StructCycle"},
-    {2, "lineInterface_CRC4"},          {3, "lineInterface_LineCode"},
-    {4, "lineInterface_SendSync"},      {5, "lineInterface_LongHaul"},
-    {14, "testPattern_Send"},           {15, "testPattern_Type"},
-    {20, "testPattern_Invert_Rx"},      {21, "testPattern_Invert_Tx"},
-    {26, "voiceFunction_Source"},       {29, "voiceFunction_Phone"},
-    {31, "c_lineInterface_Coding"},     {32, "insertErrors_Type"},
-    {33, "insertErrors_Speed"},         {34, "insertErrors_Count"},
-    {35, "insertErrors_AlarmType"},     {36, "insertErrors_Time"},
-    {39, "c_basicSettings_AutoPowerOff"}, {40, "c_basicSettings_LCDAutoOff"},
-    {41, "c_basicSettings_Lang"},       {65, "c_lineInterface_Gen_ARA"},
-    {66, "c_lineInterface_Gen_AAIS"},   {67, "c_lineInterface_Gen_AEBE"},
-    {68, "c_lineInterface_AutoRec"},    {70, "contextMenu_Beep"},
-};
-
-constexpr int ReceiveSlots = 6;
-constexpr int TransmitSlots = 10;
-constexpr int UserPattern = 16;
-constexpr int VoiceSendSlot = 22;
-constexpr int VoiceSensitivity = 27;
-constexpr int VoiceReceiveSlot = 28;
-constexpr int VoiceVolume = 30;
-constexpr int MeasTime = 37;
-constexpr int ChannelValue = 64;
-constexpr int Backlight = 69;
-constexpr int LedsBrightness = 71;
-constexpr int Contrast = 72;
 // The tester ignores the contrast it is sent; it keeps its own.
 constexpr quint8 SentContrast = 40;
-
-QString key(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 quint8 byteAt(const QByteArray &record, int offset)
 {
@@ -115,20 +77,43 @@ QByteArray encode(const ParamStore &store)
     using TextNumbers::readHex;
 
     QByteArray record(Size, '\0');
-    for (const IndexField &field : IndexFields)
-        record[field.offset] = char(quint8(store.index(key(field.key))));
-    writeLe(record, ReceiveSlots, 4, store.selectedMask(key("lineInterface_TestSpeed_Receive")));
-    writeLe(record, TransmitSlots, 4, store.selectedMask(key("lineInterface_TestSpeed_Transmit")));
-    writeLe(record, UserPattern, 4, store.hexValue(key("testPattern_User")));
-    record[VoiceSendSlot] = char(quint8(readDecimal(store.value(key("voiceFunction_Ts_Send")))));
-    record[VoiceSensitivity] = char(quint8(readHex(store.value(key("voiceFunction_Sensit")))));
-    record[VoiceReceiveSlot] = char(quint8(readDecimal(store.value(key("voiceFunction_Ts_Recv")))));
-    record[VoiceVolume] = char(quint8(readDecimal(store.value(key("voiceFunction_Volume")))));
-    writeLe(record, MeasTime, 2, measTimeMinutes(store.value(key("c_basicSettings_MeasTime"))));
-    record[Backlight]
-        = char(backlightByte(quint8(readDecimal(store.value(key("contextMenu_Backlight"))))));
-    record[LedsBrightness] = char(quint8(readHex(store.value(key("contextMenu_LedsBr")))));
-    record[Contrast] = char(SentContrast);
+    for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
+        const int offset = entry.record.offset;
+        const int size = fieldSize(entry.record.field);
+        const QString key = QLatin1StringView(entry.key);
+        switch (entry.record.field) {
+        case RecordField::None:
+        case RecordField::ReadOnlyByte:
+            break;
+        case RecordField::Index:
+            record[offset] = char(quint8(store.index(key)));
+            break;
+        case RecordField::SlotMask:
+            writeLe(record, offset, size, store.selectedMask(key));
+            break;
+        case RecordField::PatternWord:
+            writeLe(record, offset, size, store.hexValue(key));
+            break;
+        case RecordField::VoiceSlotWord:
+        case RecordField::VoiceSlotByte:
+        case RecordField::DecimalByte:
+            record[offset] = char(quint8(readDecimal(store.value(key))));
+            break;
+        case RecordField::HexByte:
+        case RecordField::Brightness:
+            record[offset] = char(quint8(readHex(store.value(key))));
+            break;
+        case RecordField::Minutes:
+            writeLe(record, offset, size, measTimeMinutes(store.value(key)));
+            break;
+        case RecordField::Backlight:
+            record[offset] = char(backlightByte(quint8(readDecimal(store.value(key)))));
+            break;
+        case RecordField::Contrast:
+            record[offset] = char(SentContrast);
+            break;
+        }
+    }
     return record;
 }
 
@@ -137,33 +122,81 @@ void decode(const QByteArray &record, ParamStore &store)
     const auto byte = [&record](int offset) { return byteAt(record, offset); };
     const auto decimal = [](quint32 n) { return QString::number(n); };
 
-    for (const IndexField &field : IndexFields)
-        store.setIndex(key(field.key), byte(field.offset));
+    for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
+        if (entry.record.field == RecordField::Index)
+            store.setIndex(QLatin1StringView(entry.key), byte(entry.record.offset));
+    }
     // The voice slots are checked against the lists of the frame structure just received, not
     // the one in force before: otherwise slot 16 sent under PCM31 would not load back. An
     // unstructured line offers no list: the tester's slots are kept as they come, so that
     // sending the configuration back leaves them as they were.
     store.applyFrameStructure();
-    const int structCycle = store.index(key("lineInterface_StructCycle"));
-    // One word only: the excluded mask follows from the frame structure when the rules run.
-    store.setValue(key("lineInterface_TestSpeed_Receive"),
-                   QString::number(readLe(record, ReceiveSlots, 4), 16));
-    store.setValue(key("lineInterface_TestSpeed_Transmit"),
-                   QString::number(readLe(record, TransmitSlots, 4), 16));
-    store.setValue(key("testPattern_User"),
-                   QStringLiteral("%1").arg(readLe(record, UserPattern, 4), 6, 16, QLatin1Char('0'))
-                       .toUpper());
-    store.setVoiceSlot(key("voiceFunction_Ts_Send"), decimal(readLe(record, VoiceSendSlot, 4)),
-                       structCycle);
-    store.setValue(key("voiceFunction_Sensit"), QString::number(byte(VoiceSensitivity), 16));
-    store.setVoiceSlot(key("voiceFunction_Ts_Recv"), decimal(byte(VoiceReceiveSlot)), structCycle);
-    store.setValue(key("voiceFunction_Volume"), decimal(byte(VoiceVolume)));
-    store.setValue(key("c_basicSettings_MeasTime"),
-                   measTimeText(quint16(readLe(record, MeasTime, 2))));
-    store.setValue(key("c_lineInterface_Ch_Val"), decimal(byte(ChannelValue)));
-    store.setValue(key("contextMenu_Backlight"), decimal(backlightPercent(byte(Backlight))));
-    store.setValue(key("contextMenu_LedsBr"), decimal(byte(LedsBrightness)));
-    store.setValue(key("contextMenu_Contrast"), decimal(byte(Contrast)));
+    const int structCycle = store.index(StructCycleKey);
+    for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
+        const int offset = entry.record.offset;
+        const int size = fieldSize(entry.record.field);
+        const QString key = QLatin1StringView(entry.key);
+        switch (entry.record.field) {
+        case RecordField::None:
+        case RecordField::Index:
+            break;
+        case RecordField::SlotMask:
+            // One word only: the excluded mask follows from the frame structure when the rules
+            // run.
+            store.setValue(key, QString::number(readLe(record, offset, size), 16));
+            break;
+        case RecordField::PatternWord:
+            store.setValue(key, QStringLiteral("%1")
+                                    .arg(readLe(record, offset, size), 6, 16, QLatin1Char('0'))
+                                    .toUpper());
+            break;
+        case RecordField::VoiceSlotWord:
+            store.setVoiceSlot(key, decimal(readLe(record, offset, size)), structCycle);
+            break;
+        case RecordField::VoiceSlotByte:
+            store.setVoiceSlot(key, decimal(byte(offset)), structCycle);
+            break;
+        case RecordField::HexByte:
+            store.setValue(key, QString::number(byte(offset), 16));
+            break;
+        case RecordField::DecimalByte:
+        case RecordField::Brightness:
+        case RecordField::ReadOnlyByte:
+        case RecordField::Contrast:
+            store.setValue(key, decimal(byte(offset)));
+            break;
+        case RecordField::Minutes:
+            store.setValue(key, measTimeText(quint16(readLe(record, offset, size))));
+            break;
+        case RecordField::Backlight:
+            store.setValue(key, decimal(backlightPercent(byte(offset))));
+            break;
+        }
+    }
+}
+
+int fieldSize(RecordField field)
+{
+    switch (field) {
+    case RecordField::None:
+        return 0;
+    case RecordField::SlotMask:
+    case RecordField::PatternWord:
+    case RecordField::VoiceSlotWord:
+        return 4;
+    case RecordField::Minutes:
+        return 2;
+    case RecordField::Index:
+    case RecordField::VoiceSlotByte:
+    case RecordField::HexByte:
+    case RecordField::DecimalByte:
+    case RecordField::Backlight:
+    case RecordField::Brightness:
+    case RecordField::ReadOnlyByte:
+    case RecordField::Contrast:
+        return 1;
+    }
+    return 0;
 }
 
 QByteArray toHex(const QByteArray &record)

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+enum class RecordField;
 class ParamStore;
 
 // The tester's 75-byte configuration record ("atm9" reads it, "atn" writes it), carried on the
-// line as 150 hexadecimal characters. Multi-byte fields are little-endian.
+// line as 150 hexadecimal characters. Multi-byte fields are little-endian. Where each parameter
+// stands, and how it is written, is the catalogue's record column (config/ParamCatalogue.cpp).
 namespace ConfigRecord {
 
 inline constexpr int Size = 75;
@@ -33,6 +35,9 @@ QByteArray encode(const ParamStore &store);
 void decode(const QByteArray &record, ParamStore &store);
 
 QByteArray toHex(const QByteArray &record); // lower case, two characters per byte
+
+// The bytes a field spans in the record, written or read (0: not in the record).
+int fieldSize(RecordField field);
 
 // The measurement time travels in minutes: "hh:mm" <-> h * 60 + m.
 QString measTimeText(quint16 minutes); // "99:59" for anything longer

@@ -5,6 +5,7 @@
 #include "common/Logging.h"
 #include "config/Config.h"
 #include "config/ConfigRecord.h"
+#include "config/ParamKeys.h"
 #include "config/ParamStore.h"
 #include "link/Commands.h"
 #include "link/ExchangeBounds.h"
@@ -109,7 +110,7 @@ void ConfigTransfer::applyDeviceRecord(const QByteArray &record)
 QByteArray ConfigTransfer::deviceRecord() const
 {
     const quint16 minutes
-        = ConfigRecord::measTimeMinutes(store.value(QStringLiteral("c_basicSettings_MeasTime")));
+        = ConfigRecord::measTimeMinutes(store.value(MeasTimeKey));
     const QDateTime time = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC)
                                .addSecs(qint64(minutes) * 60);
     qCDebug(lcConfig).noquote() << "time   " + time.toLocalTime().toString("yyyy MMMM dd hh:mm");
@@ -186,8 +187,7 @@ Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Resul
         return std::any_of(found.refused.cbegin(), found.refused.cend(),
                            [&key](const auto &r) { return r.key == key; });
     };
-    const QStringList voiceSlots = {QStringLiteral("voiceFunction_Ts_Send"),
-                                    QStringLiteral("voiceFunction_Ts_Recv")};
+    const QStringList voiceSlots = {VoiceSendSlotKey, VoiceReceiveSlotKey};
     for (const QString &key : store.keys()) {
         if (!voiceSlots.contains(key) && !isRefused(key))
             store.setValue(key, config.readEntry(key, QString()));
@@ -195,7 +195,7 @@ Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Resul
     // The voice slots once the file's frame structure is in: a slot the lists in force refuse
     // is still taken when that structure offers it, or has no time slots to check it against,
     // so that a configuration saved from the tester goes back to it as it was.
-    const int structCycle = store.index(QStringLiteral("lineInterface_StructCycle"));
+    const int structCycle = store.index(StructCycleKey);
     for (const QString &key : voiceSlots) {
         if (!isRefused(key))
             store.setVoiceSlot(key, config.readEntry(key, QString()), structCycle);

@@ -5,6 +5,7 @@
 
 #include "config/ExtListViewItem.h"
 #include "config/ParamCatalogue.h"
+#include "config/ParamKeys.h"
 #include "config/ParamStore.h"
 #include "config/TextNumbers.h"
 #include "config/TimeSlotFormImpl.h"
@@ -21,10 +22,6 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QTreeWidgetItemIterator>
-
-namespace {
-const QString UserPatternKey = QStringLiteral("testPattern_User");
-}
 
 ExtListView::ExtListView(ParamStore *store, QWidget *parent)
     : QTreeWidget(parent),

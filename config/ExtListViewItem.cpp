@@ -1,15 +1,17 @@
 #include "config/ExtListViewItem.h"
 
+#include "config/ParamKeys.h"
+
 #include <QCoreApplication>
 
 ExtListViewItem::ExtListViewItem(QTreeWidget *view, const char *caption)
-    : QTreeWidgetItem(view), key(QStringLiteral("empty")), sourceCaption(caption)
+    : QTreeWidgetItem(view), key(EmptyKey), sourceCaption(caption)
 {
     retranslate();
 }
 
 ExtListViewItem::ExtListViewItem(QTreeWidgetItem *parent, const char *caption)
-    : QTreeWidgetItem(parent), key(QStringLiteral("empty")), sourceCaption(caption)
+    : QTreeWidgetItem(parent), key(EmptyKey), sourceCaption(caption)
 {
     retranslate();
 }

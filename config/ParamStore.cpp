@@ -1,15 +1,13 @@
 #include "config/ParamStore.h"
 
 #include "config/ParamCatalogue.h"
+#include "config/ParamKeys.h"
 #include "config/TextNumbers.h"
 
 #include <algorithm>
 
 
 namespace {
-
-const QString StructCycleKey = QStringLiteral("lineInterface_StructCycle");
-const QString UserPatternKey = QStringLiteral("testPattern_User");
 
 struct FrameStructure
 {
@@ -156,15 +154,15 @@ Outcome ParamStore::applyRules()
 void ParamStore::applyFrameStructure()
 {
     const FrameStructure frame = frameStructure(index(StructCycleKey));
-    for (const char *key : {"lineInterface_TestSpeed_Transmit", "lineInterface_TestSpeed_Receive"}) {
-        const QString name = QLatin1StringView(key);
+    for (const QLatin1StringView key : {TransmitSlotsKey, ReceiveSlotsKey}) {
+        const QString name = key;
         // Selected slots that the new structure excludes stay selected: the tester decides.
         const QString selected = value(name).section(u' ', 0, 0);
         setValue(name, selected + u' ' + QLatin1StringView(frame.excludedMask));
     }
     // An entry that is no longer offered stays the value until the user picks another.
-    setValueList(QStringLiteral("voiceFunction_Ts_Send"), frame.voiceSlots);
-    setValueList(QStringLiteral("voiceFunction_Ts_Recv"), frame.voiceSlots);
+    setValueList(VoiceSendSlotKey, frame.voiceSlots);
+    setValueList(VoiceReceiveSlotKey, frame.voiceSlots);
 }
 
 void ParamStore::reset()

@@ -10,6 +10,7 @@
 #include "common/AppSettings.h"
 #include "link/SerialPort.h"
 #include "common/Translation.h"
+#include "common/Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("tarvikctl"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(TarvikVersion));
     installTranslation(*app);
 
     QCommandLineParser parser;

@@ -1,6 +1,6 @@
 #include "meas/Characteristic.h"
 
-#include "meas/JitterLimits.h"
+#include "limits/JitterLimits.h"
 
 #include <QCoreApplication>
 

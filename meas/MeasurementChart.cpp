@@ -5,7 +5,7 @@
 #include "meas/ChartInteraction.h"
 #include "meas/ChartTicks.h"
 #include "meas/EventStatistics.h"
-#include "meas/JitterLimits.h"
+#include "limits/JitterLimits.h"
 
 #include <QAreaSeries>
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "sim/SimCharacteristics.h"
 
-#include "meas/JitterLimits.h"
+#include "limits/JitterLimits.h"
 
 #include <QRandomGenerator>
 

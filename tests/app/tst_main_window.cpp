@@ -7,6 +7,7 @@
 #include "support/SessionWait.h"
 #include "app/AboutForm.h"
 #include "common/AppSettings.h"
+#include "common/Version.h"
 #include "app/StatusField.h"
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
@@ -225,7 +226,7 @@ void TestMainWindow::menuActionsOpenTheDialogs()
 
     window->aboutAction->trigger();
     QVERIFY(window->aboutForm->isVisible());
-    QCOMPARE(window->aboutForm->version->text(), QStringLiteral("0.1.3"));
+    QCOMPARE(window->aboutForm->version->text(), QString::fromLatin1(TarvikVersion));
     window->aboutForm->hide();
 
     window->helpAction->trigger();

@@ -1,4 +1,5 @@
 #include "config/ConfigRecord.h"
+#include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
 
 #include <QtTest>
@@ -24,6 +25,7 @@ class TestConfigRecord : public QObject
     Q_OBJECT
 
 private slots:
+    void layoutFieldsFitAndDoNotOverlap();
     void encodeDefaults();
     void sendConversions_data();
     void sendConversions();
@@ -37,6 +39,24 @@ private slots:
     void parseReply_data();
     void parseReply();
 };
+
+// The layout is a column of the catalogue: a row added with a wrong offset must not overwrite
+// another parameter's bytes or run past the record.
+void TestConfigRecord::layoutFieldsFitAndDoNotOverlap()
+{
+    QList<QByteArray> owner(ConfigRecord::Size);
+    for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
+        const int size = ConfigRecord::fieldSize(entry.record.field);
+        if (size == 0)
+            continue;
+        QVERIFY2(entry.record.offset >= 0 && entry.record.offset + size <= ConfigRecord::Size,
+                 entry.key);
+        for (int k = entry.record.offset; k < entry.record.offset + size; ++k) {
+            QVERIFY2(owner[k].isEmpty(), QByteArray(entry.key) + " overlaps " + owner[k]);
+            owner[k] = entry.key;
+        }
+    }
+}
 
 void TestConfigRecord::encodeDefaults()
 {

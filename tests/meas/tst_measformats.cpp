@@ -3,7 +3,7 @@
 #include "meas/Characteristic.h"
 #include "meas/CsvWriter.h"
 #include "meas/EventStatistics.h"
-#include "meas/JitterLimits.h"
+#include "limits/JitterLimits.h"
 #include "meas/ResultsText.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "PtyClient.h"
 
-#include "meas/JitterLimits.h"
+#include "limits/JitterLimits.h"
 #include "sim/SimCharacteristics.h"
 #include "sim/SimConfigRecord.h"
 #include "sim/SimEventStatistics.h"

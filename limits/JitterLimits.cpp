@@ -1,4 +1,4 @@
-#include "meas/JitterLimits.h"
+#include "limits/JitterLimits.h"
 
 #include <cmath>
 
