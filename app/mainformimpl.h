@@ -13,6 +13,7 @@
 class AboutForm;
 class Archive;
 class ArchiveForm;
+struct CommissioningReport;
 class ConnectionStatus;
 class JobForm;
 class JobProgress;
@@ -91,6 +92,7 @@ public:
     JobForm *jobForm = nullptr;
     QAction *importResultsAction = nullptr; // File > Import results...
     QAction *archiveAction = nullptr;       // File > Archive...
+    QAction *reportAction = nullptr;        // File > Report...
     ArchiveForm *archiveForm = nullptr;
     QAction *jobAction = nullptr; // File > Job...
 
@@ -123,6 +125,10 @@ public slots:
     void archiveFormShow();
     // Shows an archived download again in the page, table and chart that showed it.
     void openArchiveEntry(const ArchiveEntry &entry);
+    // The commissioning report (PDF) of the current job, or of chosen archive entries
+    // (MainformReport.cpp).
+    void reportForJob();
+    void reportForEntries(const QList<qint64> &ids);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -141,6 +147,7 @@ private:
     // File > Job... and the job in the status bar (MainformJob.cpp).
     void createJobMembers();
     void createArchiveMembers(); // MainformArchive.cpp
+    void writeReport(const CommissioningReport &report);
     void retranslateJobTexts();
     void showJob();
     void makeConnections();
