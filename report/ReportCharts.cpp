@@ -14,7 +14,7 @@ const QColor axisColour(0x50, 0x50, 0x50);
 const QColor gridColour(0xdd, 0xdd, 0xdd);
 const QColor curveColour(0x30, 0x3f, 0x9f);
 const QColor failColour(0xc6, 0x28, 0x28);
-const QColor alarmColour(0xff, 0xcd, 0xd2);
+const QColor alarmColour(0xef, 0x9a, 0x9a);
 const QColor maskColours[] = { QColor(0xef, 0x6c, 0x00), QColor(0x2e, 0x7d, 0x32) };
 
 // A plot area inside the given one, with room for the axis labels left and below.
@@ -201,7 +201,8 @@ void ReportCharts::drawEvents(QPainter &p, const QRectF &area, quint32 startTime
 
     for (int k = 0; k < minutes.size(); ++k) {
         if (minutes[k].inAlarm())
-            p.fillRect(QRectF(f.px(k), f.plot.top(), std::max(1.0, f.px(k + 1) - f.px(k)),
+            // At least a few dots wide, so a single minute in alarm shows on paper.
+            p.fillRect(QRectF(f.px(k), f.plot.top(), std::max(6.0, f.px(k + 1) - f.px(k)),
                               f.plot.height()),
                        alarmColour);
     }

@@ -91,21 +91,27 @@ public:
         y += line;
     }
 
+    // A label and its value side by side; either wraps within its column when it is long.
     void field(const QString &label, const QString &value)
     {
         QFont bold = body;
         bold.setBold(true);
         const int labelWidth = width * 3 / 10;
-        const QRect valueRect(labelWidth, y, width - labelWidth, 100000);
-        const QRect used = p.boundingRect(valueRect, Qt::TextWordWrap | Qt::AlignLeft, value);
-        const int h = std::max(line, used.height() + (line - p.fontMetrics().height()));
+        const int gap = line / 2;
+        const int inset = (line - p.fontMetrics().height()) / 2;
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+        p.setFont(bold);
+        const QRect labelRect(0, 0, labelWidth - gap, 100000);
+        const int labelHeight = p.boundingRect(labelRect, flags, label + u':').height();
+        p.setFont(body);
+        const QRect valueRect(labelWidth, 0, width - labelWidth, 100000);
+        const int valueHeight = p.boundingRect(valueRect, flags, value).height();
+        const int h = std::max(line, std::max(labelHeight, valueHeight) + 2 * inset);
         need(h);
         p.setFont(bold);
-        p.drawText(QRect(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignVCenter, label + u':');
+        p.drawText(QRect(0, y + inset, labelWidth - gap, h), flags, label + u':');
         p.setFont(body);
-        p.drawText(
-            QRect(labelWidth, y + (line - p.fontMetrics().height()) / 2, width - labelWidth, h),
-            Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, value);
+        p.drawText(QRect(labelWidth, y + inset, width - labelWidth, h), flags, value);
         y += h;
     }
 
@@ -327,7 +333,7 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
         return false;
     const QString made = report.made.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
     const QString footer = tr("Commissioning report") + QStringLiteral(" · ")
-                           + orDash(report.job.circuitId) + QStringLiteral(" · ") + made;
+        + orDash(report.job.circuitId) + QStringLiteral(" · ") + made;
     PageWriter out(writer, p, footer);
     const QString notMeasured = tr("Not measured.");
 
