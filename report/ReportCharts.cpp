@@ -96,7 +96,7 @@ std::pair<double, double> frequencyRange(const QList<Characteristic::Pair> &pair
 {
     double lo = 1e12, hi = 0;
     for (const Characteristic::Pair &pair : pairs) {
-        if (Characteristic::judgeable(pair)) {
+        if (Characteristic::judgeable(pair) && std::isfinite(pair.frequency)) {
             lo = std::min(lo, pair.frequency);
             hi = std::max(hi, pair.frequency);
         }
@@ -127,13 +127,20 @@ void drawMask(QPainter &p, const Frame &f, const QColor &colour, double (*limit)
     p.drawPath(path);
 }
 
+// A point within the frequency axis with finite numbers (a reply may spell "nan" or "inf").
+bool drawable(const Frame &f, const Characteristic::Pair &pair)
+{
+    return Characteristic::judgeable(pair) && std::isfinite(pair.frequency)
+        && std::isfinite(pair.value) && pair.frequency >= f.x0 && pair.frequency <= f.x1;
+}
+
 void drawCurve(QPainter &p, const Frame &f, const QList<Characteristic::Pair> &pairs,
                const std::function<bool(const Characteristic::Pair &)> &violates)
 {
     QPainterPath path;
     bool started = false;
     for (const Characteristic::Pair &pair : pairs) {
-        if (!Characteristic::judgeable(pair) || pair.frequency < f.x0 || pair.frequency > f.x1)
+        if (!drawable(f, pair))
             continue;
         const QPointF point(f.px(pair.frequency), f.py(std::clamp(pair.value, f.y0, f.y1)));
         if (started)
@@ -146,7 +153,7 @@ void drawCurve(QPainter &p, const Frame &f, const QList<Characteristic::Pair> &p
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     for (const Characteristic::Pair &pair : pairs) {
-        if (!Characteristic::judgeable(pair) || pair.frequency < f.x0 || pair.frequency > f.x1)
+        if (!drawable(f, pair))
             continue;
         const bool bad = violates(pair);
         p.setPen(Qt::NoPen);
@@ -244,8 +251,8 @@ void ReportCharts::drawMtj(QPainter &p, const QRectF &area,
     std::tie(f.x0, f.x1) = frequencyRange(pairs);
     double hi = 10;
     for (const Characteristic::Pair &pair : pairs) {
-        if (Characteristic::judgeable(pair))
-            hi = std::max(hi, pair.value);
+        if (Characteristic::judgeable(pair) && std::isfinite(pair.value))
+            hi = std::min(std::max(hi, pair.value), 1e6);
     }
     f.y0 = 0.1;
     f.y1 = std::pow(10, std::ceil(std::log10(hi)));
@@ -270,7 +277,7 @@ void ReportCharts::drawJtf(QPainter &p, const QRectF &area,
     std::tie(f.x0, f.x1) = frequencyRange(pairs);
     double lo = -20, hi = 0;
     for (const Characteristic::Pair &pair : pairs) {
-        if (Characteristic::judgeable(pair)) {
+        if (Characteristic::judgeable(pair) && std::isfinite(pair.value)) {
             lo = std::min(lo, pair.value);
             hi = std::max(hi, pair.value);
         }

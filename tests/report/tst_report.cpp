@@ -7,6 +7,7 @@
 #include "archive/Archive.h"
 #include "common/AppSettings.h"
 #include "report/CommissioningReport.h"
+#include "report/ReportPdf.h"
 #include "sim/TesterSimulator.h"
 #include "sla/SLAWidget.h"
 #include "support/ScriptedDialogs.h"
@@ -66,6 +67,7 @@ private slots:
     void jobWithoutEntriesIsToldNotWritten();
     void slaTableIsReadFromTheStoredReport_data();
     void slaTableIsReadFromTheStoredReport();
+    void oddValuesStillMakeAReport();
 
 private:
     void startSimulator();
@@ -260,6 +262,37 @@ void TestReport::slaTableIsReadFromTheStoredReport()
     QCOMPARE(readRows.size(), rows);
     if (rows > 0)
         QCOMPARE(readRows.last(), lastRow);
+}
+
+void TestReport::oddValuesStillMakeAReport()
+{
+    // Values a damaged reply may hold: not numbers, infinities, far outside every axis; an
+    // event statistics without a recorded minute; a huge results page.
+    CommissioningReport report;
+    report.job.circuitId = QStringLiteral("E1-ODD");
+    const QStringList tokens { "atm4",  "nan",   "1", "inf", "2",    "100", "-inf",
+                               "1e300", "1e300", "0", "5",   "1000", "0.5" };
+    report.mtj = Characteristic::pairs(tokens);
+    report.jtf = report.mtj;
+    report.hasMtj = report.hasJtf = true;
+    report.hasEvents = true;
+    report.periodStart = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    report.periodMinutes = 0;
+    report.hasResults = true;
+    report.resultsPage = QStringLiteral("line\n").repeated(400) + QString(5000, u'x');
+    report.hasSla = true;
+    report.slaHeaders = { QString(), QStringLiteral("A") };
+    report.slaRows
+        = QList<QStringList>(200, QStringList { QStringLiteral("row"), QString(300, u'y') });
+
+    const QString path = dir->filePath(QStringLiteral("odd.pdf"));
+    QString error;
+    QVERIFY2(ReportPdf::writeFile(path, report, &error), qPrintable(error));
+    int pages = 0;
+    const QString text = pdfText(path, &pages);
+    QVERIFY2(pages > 5, qPrintable(QString::number(pages)));
+    QVERIFY(text.contains(QLatin1String("E1-ODD")));
+    QVERIFY(text.contains(QLatin1String("Signatures")));
 }
 
 int main(int argc, char *argv[])
