@@ -98,6 +98,9 @@ ArchiveForm::ArchiveForm(Archive &a, QWidget *parent) : QDialog(parent), archive
     exportButton = button("exportButton");
     compareButton = button("compareButton");
     connect(compareButton, &QPushButton::clicked, this, &ArchiveForm::compareSelected);
+    reportButton = button("reportButton");
+    connect(reportButton, &QPushButton::clicked, this,
+            [this] { emit reportRequested(selectedIds()); });
     closeButton = button("closeButton");
     connect(openButton, &QPushButton::clicked, this, &ArchiveForm::openSelected);
     connect(deleteButton, &QPushButton::clicked, this, &ArchiveForm::deleteSelected);
@@ -105,7 +108,8 @@ ArchiveForm::ArchiveForm(Archive &a, QWidget *parent) : QDialog(parent), archive
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(countLabel, 1);
-    for (QPushButton *b : {openButton, compareButton, exportButton, deleteButton, closeButton})
+    for (QPushButton *b :
+         {openButton, compareButton, reportButton, exportButton, deleteButton, closeButton})
         buttons->addWidget(b);
 
     auto *layout = new QVBoxLayout(this);
@@ -181,6 +185,7 @@ void ArchiveForm::updateButtons()
     const int selected = int(entriesTable->selectionModel()->selectedRows().size());
     openButton->setEnabled(selected == 1);
     compareButton->setEnabled(selected == 2);
+    reportButton->setEnabled(selected > 0);
     deleteButton->setEnabled(selected > 0);
     exportButton->setEnabled(selected > 0);
 }
@@ -288,6 +293,8 @@ void ArchiveForm::retranslate()
     openButton->setText(tr("&Open"));
     exportButton->setText(tr("&Export..."));
     compareButton->setText(tr("&Compare"));
+    reportButton->setText(tr("&Report..."));
+    reportButton->setToolTip(tr("The commissioning report (PDF) of the selected entries"));
     deleteButton->setText(tr("&Delete"));
     closeButton->setText(tr("Close"));
 }

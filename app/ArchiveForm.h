@@ -39,6 +39,8 @@ public slots:
 signals:
     void openRequested(const ArchiveEntry &entry);
     void compareRequested(const ArchiveEntry &shown, const ArchiveEntry &over);
+    // The commissioning report of the selected entries.
+    void reportRequested(const QList<qint64> &ids);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -61,6 +63,7 @@ private:
     QPushButton *deleteButton;
     QPushButton *exportButton;
     QPushButton *compareButton;
+    QPushButton *reportButton;
     QPushButton *closeButton;
     QLabel *labels[7];
 };

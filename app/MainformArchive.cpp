@@ -40,7 +40,12 @@ void MainformImpl::createArchiveMembers()
     archiveAction->setObjectName(QStringLiteral("archiveAction"));
     archiveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     fileMenu->insertAction(importResultsAction, archiveAction);
+    reportAction = new QAction(this);
+    reportAction->setObjectName(QStringLiteral("reportAction"));
+    fileMenu->insertAction(importResultsAction, reportAction);
+    connect(reportAction, &QAction::triggered, this, &MainformImpl::reportForJob);
     archiveForm = new ArchiveForm(*archive, this);
+    connect(archiveForm, &ArchiveForm::reportRequested, this, &MainformImpl::reportForEntries);
     archiveForm->hide();
     connect(archiveAction, &QAction::triggered, this, &MainformImpl::archiveFormShow);
     connect(archiveForm, &ArchiveForm::openRequested, this, &MainformImpl::openArchiveEntry);

@@ -65,6 +65,10 @@ void MainformImpl::retranslateJobTexts()
         archiveAction->setText(tr("&Archive..."));
         archiveAction->setStatusTip(tr("Find, open, export or delete archived downloads"));
     }
+    if (reportAction) {
+        reportAction->setText(tr("Report..."));
+        reportAction->setStatusTip(tr("The commissioning report of the current job as a PDF"));
+    }
     if (importResultsAction) {
         importResultsAction->setText(tr("&Import results..."));
         importResultsAction->setStatusTip(

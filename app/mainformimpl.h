@@ -14,6 +14,7 @@
 class AboutForm;
 class Archive;
 class ArchiveForm;
+struct CommissioningReport;
 class ConnectionStatus;
 class JobForm;
 class JobProgress;
@@ -96,6 +97,7 @@ public:
     JobForm *jobForm = nullptr;
     QAction *importResultsAction = nullptr; // File > Import results...
     QAction *archiveAction = nullptr;       // File > Archive...
+    QAction *reportAction = nullptr;        // File > Report...
     ArchiveForm *archiveForm = nullptr;
     QAction *jobAction = nullptr; // File > Job...
 
@@ -129,6 +131,10 @@ public slots:
     void archiveFormShow();
     // Shows an archived download again in the page, table and chart that showed it.
     void openArchiveEntry(const ArchiveEntry &entry);
+    // The commissioning report (PDF) of the current job, or of chosen archive entries
+    // (MainformReport.cpp).
+    void reportForJob();
+    void reportForEntries(const QList<qint64> &ids);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -153,6 +159,7 @@ private:
     // File > Job... and the job in the status bar (MainformJob.cpp).
     void createJobMembers();
     void createArchiveMembers(); // MainformArchive.cpp
+    void writeReport(const CommissioningReport &report);
     void retranslateJobTexts();
     void showJob();
     void makeConnections();

@@ -17,8 +17,9 @@ int jtf(CtlRunner &runner, const QStringList &arguments);
 int keys(CtlRunner &runner, const QStringList &arguments);
 int leds(CtlRunner &runner, const QStringList &arguments);
 int archive(CtlRunner &runner, const QStringList &arguments);
-// These two write pictures and PDF documents (QtGui).
+// These write pictures and PDF documents (QtGui).
 int screen(CtlRunner &runner, const QStringList &arguments);
 int sla(CtlRunner &runner, const QStringList &arguments);
+int report(CtlRunner &runner, const QStringList &arguments);
 
 } // namespace CtlCommands

@@ -52,6 +52,9 @@ const CommandEntry commands[] = {
     {"screen", "-o FILE.png", QT_TRANSLATE_NOOP("TarvikCtl", "one mirrored screen as a picture"),
      CtlCommands::screen},
     {"keys", "KEY...", QT_TRANSLATE_NOOP("TarvikCtl", "press tester keys"), CtlCommands::keys},
+    {"report", "[--job ID | --entry N...] -o FILE.pdf",
+     QT_TRANSLATE_NOOP("TarvikCtl", "the commissioning report from the archive (PDF)"),
+     CtlCommands::report},
     {"archive", "list|show|export|import ...",
      QT_TRANSLATE_NOOP("TarvikCtl", "the archive of every download"), CtlCommands::archive},
     {"job", "", QT_TRANSLATE_NOOP("TarvikCtl", "show the current job (set it with --job)"),
@@ -97,6 +100,8 @@ bool needsGui(int argc, char *argv[])
 {
     bool slaCommand = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "report") == 0)
+            return true;
         if (std::strcmp(argv[i], "sla") == 0)
             slaCommand = true;
         else if (slaCommand && std::strncmp(argv[i], "--pdf", 5) == 0)

@@ -10,9 +10,10 @@ struct VerdictColours
     QColor fill = Qt::transparent;
     QColor text = Qt::black;
 
-    static VerdictColours of(const QString &cell)
+    static VerdictColours of(const QString &cell) { return of(SlaEvaluation::verdictOf(cell)); }
+    static VerdictColours of(SlaEvaluation::Verdict verdict)
     {
-        switch (SlaEvaluation::verdictOf(cell)) {
+        switch (verdict) {
         case SlaEvaluation::Verdict::Passed:
             return {QColor(0xc8, 0xe6, 0xc9), QColor(0x1b, 0x5e, 0x20)};
         case SlaEvaluation::Verdict::Conditional:

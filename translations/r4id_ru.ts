@@ -277,6 +277,14 @@ The archive: %3</source>
         <source>Choose two event statistics, two MTJ or two JTF measurements downloaded from a tester to compare them on one chart.</source>
         <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF, загруженные из тестера.</translation>
     </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>&amp;Отчёт...</translation>
+    </message>
+    <message>
+        <source>The commissioning report (PDF) of the selected entries</source>
+        <translation>Отчёт о вводе в эксплуатацию (PDF) по выбранным записям</translation>
+    </message>
 </context>
 <context>
     <name>Config</name>
@@ -1333,6 +1341,38 @@ Do you whant to save changes?</source>
     <message>
         <source>&amp;Connect</source>
         <translation>&amp;Подключить</translation>
+        <source>Report...</source>
+        <translation>Отчёт...</translation>
+    </message>
+    <message>
+        <source>The commissioning report of the current job as a PDF</source>
+        <translation>Отчёт о вводе в эксплуатацию текущей работы в PDF</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Name the job first (File &gt; Job...): the report gathers its archived downloads.</source>
+        <translation>Сначала задайте работу (Файл &gt; Работа...): отчёт собирается из её загрузок в архиве.</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Сохранить отчёт</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1:
+%2</source>
+        <translation>Не удалось записать отчёт в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Отчёт записан в %1</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1629,275 @@ Do you whant to save changes?</source>
     <message>
         <source>Serial number: %1</source>
         <translation>Серийный номер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAssembly</name>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Line interface</source>
+        <translation>Линейный интерфейс</translation>
+    </message>
+    <message>
+        <source>Line code</source>
+        <translation>Линейный код</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Цикловая структура</translation>
+    </message>
+    <message>
+        <source>%1, CRC-4 %2</source>
+        <translation>%1, CRC-4 %2</translation>
+    </message>
+    <message>
+        <source>Test pattern</source>
+        <translation>Тестовая последовательность</translation>
+    </message>
+    <message>
+        <source>Time slots received</source>
+        <translation>Канальные интервалы приёма</translation>
+    </message>
+    <message>
+        <source>Time slots sent</source>
+        <translation>Канальные интервалы передачи</translation>
+    </message>
+    <message>
+        <source>Measurement time</source>
+        <translation>Время измерения</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Choose the archive entries to report on.</source>
+        <translation>Выберите записи архива для отчёта.</translation>
+    </message>
+    <message>
+        <source>The archive holds nothing of the job "%1".</source>
+        <translation>В архиве нет записей работы «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCharts</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Время (UTC)</translation>
+    </message>
+    <message>
+        <source>Errors per minute</source>
+        <translation>Ошибок в минуту</translation>
+    </message>
+    <message>
+        <source>errors per minute</source>
+        <translation>ошибок в минуту</translation>
+    </message>
+    <message>
+        <source>minutes in alarm</source>
+        <translation>минуты с аварией</translation>
+    </message>
+    <message>
+        <source>Frequency, Hz</source>
+        <translation>Частота, Гц</translation>
+    </message>
+    <message>
+        <source>Jitter, UI</source>
+        <translation>Джиттер, UI</translation>
+    </message>
+    <message>
+        <source>MTJ</source>
+        <translation>MTJ</translation>
+    </message>
+    <message>
+        <source>G.823 mask</source>
+        <translation>маска G.823</translation>
+    </message>
+    <message>
+        <source>Gain, dB</source>
+        <translation>Усиление, дБ</translation>
+    </message>
+    <message>
+        <source>JTF</source>
+        <translation>JTF</translation>
+    </message>
+    <message>
+        <source>G.736 with jitter reduction</source>
+        <translation>G.736 с подавлением джиттера</translation>
+    </message>
+    <message>
+        <source>G.736 without jitter reduction</source>
+        <translation>G.736 без подавления джиттера</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Стр. %1</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>no points to judge</source>
+        <translation>нет точек для оценки</translation>
+    </message>
+    <message>
+        <source>passed (%1 points)</source>
+        <translation>пройдено (точек: %1)</translation>
+    </message>
+    <message>
+        <source>not passed (%1 of %2 points outside)</source>
+        <translation>не пройдено (%1 из %2 точек вне маски)</translation>
+    </message>
+    <message>
+        <source>Commissioning report</source>
+        <translation>Отчёт о вводе в эксплуатацию</translation>
+    </message>
+    <message>
+        <source>Not measured.</source>
+        <translation>Не измерялось.</translation>
+    </message>
+    <message>
+        <source>Circuit %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>Circuit ID</source>
+        <translation>ID канала</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>Site A</source>
+        <translation>Пункт А</translation>
+    </message>
+    <message>
+        <source>Site B</source>
+        <translation>Пункт Б</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Исполнитель</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Тестер</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>No configuration archived.</source>
+        <translation>Конфигурации в архиве нет.</translation>
+    </message>
+    <message>
+        <source>Measurement period</source>
+        <translation>Период измерения</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Not known.</source>
+        <translation>Неизвестно.</translation>
+    </message>
+    <message>
+        <source>Results page</source>
+        <translation>Страница результатов</translation>
+    </message>
+    <message>
+        <source>Event statistics</source>
+        <translation>Статистика событий</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Alarm minutes</source>
+        <translation>Минуты с аварией</translation>
+    </message>
+    <message>
+        <source>Maximum tolerable jitter (MTJ)</source>
+        <translation>Максимально допустимый джиттер (MTJ)</translation>
+    </message>
+    <message>
+        <source>Against the G.823 mask</source>
+        <translation>По маске G.823</translation>
+    </message>
+    <message>
+        <source>Jitter transfer function (JTF)</source>
+        <translation>Передаточная функция джиттера (JTF)</translation>
+    </message>
+    <message>
+        <source>Against G.736 with jitter reduction</source>
+        <translation>По G.736 с подавлением джиттера</translation>
+    </message>
+    <message>
+        <source>Against G.736 without jitter reduction</source>
+        <translation>По G.736 без подавления джиттера</translation>
+    </message>
+    <message>
+        <source>Service level (G.821)</source>
+        <translation>Качество обслуживания (G.821)</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>Check type</source>
+        <translation>Тип проверки</translation>
+    </message>
+    <message>
+        <source>Measurement time</source>
+        <translation>Время измерения</translation>
+    </message>
+    <message>
+        <source>SLA verdict</source>
+        <translation>Заключение SLA</translation>
+    </message>
+    <message>
+        <source>Signatures</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>страницы не удалось нарисовать</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2959,46 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>Keep this run's downloads out of the archive.</source>
         <translation>Не записывать загрузки этого запуска в архив.</translation>
+    </message>
+    <message>
+        <source>the commissioning report from the archive (PDF)</source>
+        <translation>отчёт о вводе в эксплуатацию из архива (PDF)</translation>
+    </message>
+    <message>
+        <source>Make the commissioning report from the archive: the job, the tester, the configuration, the results, the charts, the SLA check and a block to sign. Without --job or --entry it reports on the current job.</source>
+        <translation>Составить отчёт о вводе в эксплуатацию из архива: работа, тестер, конфигурация, результаты, графики, проверка SLA и место для подписей. Без --job и --entry — отчёт по текущей работе.</translation>
+    </message>
+    <message>
+        <source>The circuit ID of the job to report on.</source>
+        <translation>ID канала работы для отчёта.</translation>
+    </message>
+    <message>
+        <source>An archive entry to report on (repeat for more).</source>
+        <translation>Запись архива для отчёта (можно повторять).</translation>
+    </message>
+    <message>
+        <source>Write the PDF to &lt;file&gt;.</source>
+        <translation>Записать PDF в &lt;file&gt;.</translation>
+    </message>
+    <message>
+        <source>report: give the PDF file with -o FILE.</source>
+        <translation>report: укажите файл PDF через -o FILE.</translation>
+    </message>
+    <message>
+        <source>report: give either --job or --entry.</source>
+        <translation>report: укажите либо --job, либо --entry.</translation>
+    </message>
+    <message>
+        <source>report: "%1" is no entry number.</source>
+        <translation>report: «%1» — не номер записи.</translation>
+    </message>
+    <message>
+        <source>report: no current job; give --job ID or --entry N.</source>
+        <translation>report: текущей работы нет; укажите --job ID или --entry N.</translation>
+    </message>
+    <message>
+        <source>Report written to %1.</source>
+        <translation>Отчёт записан в %1.</translation>
     </message>
 </context>
 <context>

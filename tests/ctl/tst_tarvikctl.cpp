@@ -106,6 +106,7 @@ private slots:
     void cutReplyFailsWithItsCauseAndWritesNothing();
     void noiseAndSplitOkGiveTheSameFile_data();
     void noiseAndSplitOkGiveTheSameFile();
+    void reportOfAJobFromTheArchive();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -989,6 +990,41 @@ void TestTarvikCtl::noiseAndSplitOkGiveTheSameFile()
             QStringLiteral("(time)"));
     };
     QCOMPARE(timeless(readAll(path(QStringLiteral("out")))), timeless(expected));
+}
+
+void TestTarvikCtl::reportOfAJobFromTheArchive()
+{
+    startSim();
+    Run r = run({"--job", "E1-0007", "--customer", "Western Rail", "mtj", "-o", "mtj.csv"});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    r = run({"events", "-o", "events.csv"});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+
+    // Without a tester: the report is made from the archive alone.
+    r = run({"report", "--job", "E1-0007", "-o", "report.pdf"}, false);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {path(QStringLiteral("report.pdf")), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QByteArray pdf = text.readAllStandardOutput().simplified();
+    for (const char *part : {"Commissioning report", "E1-0007", "Western Rail", "s/n: 12345",
+                             "Event statistics", "Against the G.823 mask: passed", "Signatures"})
+        QVERIFY2(pdf.contains(part), part);
+    QCOMPARE(pdf.count("Not measured."), 3); // results page, JTF, SLA
+
+    // The current job is the default; a job without entries, a bad entry and no file are told.
+    r = run({"report", "-o", "again.pdf"}, false);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(QFile::exists(path(QStringLiteral("again.pdf"))));
+    r = run({"report", "--job", "E1-9999", "-o", "none.pdf"}, false);
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.contains("E1-9999"), r.err.constData());
+    QVERIFY(!QFile::exists(path(QStringLiteral("none.pdf"))));
+    r = run({"report", "--entry", "x", "-o", "none.pdf"}, false);
+    QCOMPARE(r.exitCode, 2);
+    r = run({"report", "--job", "E1-0007"}, false);
+    QCOMPARE(r.exitCode, 2);
 }
 
 int main(int argc, char *argv[])
