@@ -66,7 +66,7 @@ void MainformImpl::retranslateJobTexts()
         archiveAction->setStatusTip(tr("Find, open, export or delete archived downloads"));
     }
     if (reportAction) {
-        reportAction->setText(tr("Report..."));
+        reportAction->setText(tr("&Report..."));
         reportAction->setStatusTip(tr("The commissioning report of the current job as a PDF"));
     }
     if (importResultsAction) {

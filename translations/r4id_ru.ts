@@ -1341,8 +1341,10 @@ Do you whant to save changes?</source>
     <message>
         <source>&amp;Connect</source>
         <translation>&amp;Подключить</translation>
-        <source>Report...</source>
-        <translation>Отчёт...</translation>
+    </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>&amp;Отчёт...</translation>
     </message>
     <message>
         <source>The commissioning report of the current job as a PDF</source>
