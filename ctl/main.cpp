@@ -18,6 +18,11 @@
 #include <cstring>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 struct CommandEntry
@@ -101,6 +106,11 @@ bool needsGui(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // Standard output carries the very bytes a file written with -o holds: no "\r" is added
+    // before each line end, so a redirected download is the same file on every system.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::unique_ptr<QCoreApplication> app;
     if (needsGui(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
