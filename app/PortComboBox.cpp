@@ -1,6 +1,7 @@
 #include "app/PortComboBox.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 PortComboBox::PortComboBox(QWidget *parent) : QComboBox(parent)
@@ -16,11 +17,22 @@ void PortComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+QString PortComboBox::windowsDeviceName(const QString &portName)
+{
+    static const QRegularExpression comPort(QStringLiteral("^COM([1-9][0-9]{0,2})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = comPort.match(portName);
+    if (!match.hasMatch())
+        return portName;
+    const int number = match.captured(1).toInt();
+    return number >= 10 && number <= 256 ? QStringLiteral("\\\\.\\") + portName : portName;
+}
+
 namespace {
 QString fieldName(const QSerialPortInfo &info)
 {
 #ifdef Q_OS_WIN
-    return info.portName();
+    return PortComboBox::windowsDeviceName(info.portName());
 #else
     return info.systemLocation();
 #endif

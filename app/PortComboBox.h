@@ -17,4 +17,9 @@ public:
 
     // The serial ports the system knows now, as the field names them.
     static QStringList systemPorts();
+
+    // The name Windows opens a port by: COM1 to COM9 as they are, COM10 to COM256 in the
+    // "\\.\COM10" form (without it the system looks for a file of that name). Other names,
+    // and names already in that form, are returned unchanged.
+    static QString windowsDeviceName(const QString &portName);
 };

@@ -39,7 +39,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/common/DataFolders.cpp
 # Programs, help pages, translation.
 # The simulator needs POSIX pseudo-terminals: Linux only.
 set(tarvik_programs tarvikrc)
-if(NOT WIN32)
+if(TARGET tarvik-sim)
     list(APPEND tarvik_programs tarvik-sim)
 endif()
 if(TARGET tarvikctl)

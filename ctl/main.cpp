@@ -22,6 +22,11 @@
 #include <cstring>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 struct CommandEntry
@@ -118,6 +123,11 @@ int main(int argc, char *argv[])
     // A file that reaches the user's file-size limit fails its write and is reported, as in the
     // window, instead of the signal ending the tool without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef Q_OS_WIN
+    // Standard output carries the very bytes a file written with -o holds: no "\r" is added
+    // before each line end, so a redirected download is the same file on every system.
+    _setmode(_fileno(stdout), _O_BINARY);
 #endif
     std::unique_ptr<QCoreApplication> app;
     if (needsGui(argc, argv)) {

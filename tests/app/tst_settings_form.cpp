@@ -2,6 +2,7 @@
 #include "PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "common/AppSettings.h"
+#include "app/PortComboBox.h"
 #include "app/SettingsFormImpl.h"
 
 #include <QLineEdit>
@@ -25,6 +26,8 @@ private slots:
     void cancelledFileSelectChangesNothing();
     void speedOffersSystemDefaultAndStandardRates();
     void portListRescanKeepsTypedText();
+    void windowsDeviceNames_data();
+    void windowsDeviceNames();
 
 private:
     QLineEdit *portEdit(SettingsFormImpl &form)
@@ -210,6 +213,30 @@ void TestSettingsForm::portListRescanKeepsTypedText()
     // Typing is free: a name the system does not list is taken as it is.
     QTest::mouseClick(form.okPushButton, Qt::LeftButton);
     QCOMPARE(form.portName(), QStringLiteral("/dev/pts/42"));
+}
+
+void TestSettingsForm::windowsDeviceNames_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("COM1") << "COM1" << "COM1";
+    QTest::newRow("COM9") << "COM9" << "COM9";
+    QTest::newRow("COM10") << "COM10" << "\\\\.\\COM10";
+    QTest::newRow("com12") << "com12" << "\\\\.\\com12";
+    QTest::newRow("COM256") << "COM256" << "\\\\.\\COM256";
+    QTest::newRow("COM257") << "COM257" << "COM257";
+    QTest::newRow("COM0") << "COM0" << "COM0";
+    QTest::newRow("COM010") << "COM010" << "COM010";
+    QTest::newRow("already long") << "\\\\.\\COM10" << "\\\\.\\COM10";
+    QTest::newRow("not a COM port") << "CNCA0" << "CNCA0";
+    QTest::newRow("path") << "/dev/ttyUSB0" << "/dev/ttyUSB0";
+}
+
+void TestSettingsForm::windowsDeviceNames()
+{
+    QFETCH(QString, listed);
+    QFETCH(QString, opened);
+    QCOMPARE(PortComboBox::windowsDeviceName(listed), opened);
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestSettingsForm)
