@@ -100,7 +100,9 @@ QString programHelp(const QCommandLineParser &parser)
     return text;
 }
 
-// The PDF report needs fonts, and so a QGuiApplication; it runs offscreen, with no display.
+// The PDF report needs fonts, and so a QGuiApplication. On Linux it runs offscreen, with no
+// display; on Windows the native platform needs none and brings the system's fonts, which the
+// offscreen platform there does not find.
 bool needsGui(int argc, char *argv[])
 {
     bool slaCommand = false;
@@ -131,7 +133,9 @@ int main(int argc, char *argv[])
 #endif
     std::unique_ptr<QCoreApplication> app;
     if (needsGui(argc, argv)) {
+#ifndef Q_OS_WIN
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
