@@ -9,11 +9,11 @@
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
 #include "config/ConfigTransfer.h"
-#include "config/ExtListView.h"
+#include "config/ui/ExtListView.h"
 #include "config/ParamStore.h"
-#include "meas/ExtTable.h"
-#include "meas/Meas.h"
-#include "meas/MeasurementChart.h"
+#include "meas/ui/ExtTable.h"
+#include "meas/ui/Meas.h"
+#include "meas/ui/MeasurementChart.h"
 #include "meas/ResultsText.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "common/UserDialogs.h"
 #include "config/ConfigTransfer.h"
 #include "config/ConfigVerify.h"
-#include "config/ExtListView.h"
+#include "config/ui/ExtListView.h"
 #include "config/ParamStore.h"
 #include "link/DeviceSession.h"
 

@@ -2,8 +2,8 @@
 #include "app/ConnectionStatus.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
-#include "remote/DeviceView.h"
-#include "remote/ScreenView.h"
+#include "remote/ui/DeviceView.h"
+#include "remote/ui/ScreenView.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -9,10 +9,10 @@
 #include "common/WholeFile.h"
 #include "link/Commands.h"
 #include "link/DeviceSession.h"
-#include "meas/ExtTable.h"
-#include "meas/Meas.h"
+#include "meas/ui/ExtTable.h"
+#include "meas/ui/Meas.h"
 #include "meas/MeasJobs.h"
-#include "meas/MeasurementChart.h"
+#include "meas/ui/MeasurementChart.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 // The main window's SLA actions: they forward to the SLA page.
 #include "app/mainformimpl.h"
 
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 
 namespace {
 constexpr int SlaPage = 4;

@@ -2,7 +2,7 @@
 // Target: under 50 ms.
 #include "common/UserDialogs.h"
 #include "meas/EventStatistics.h"
-#include "meas/ExtTable.h"
+#include "meas/ui/ExtTable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 #include "common/QtUserDialogs.h"
 #include "link/DeviceProtocol.h"
 #include "meas/EventStatistics.h"
-#include "meas/ExtTable.h"
+#include "meas/ui/ExtTable.h"
 #include "sim/TesterSimulator.h"
 
 #include <QApplication>

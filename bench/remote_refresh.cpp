@@ -10,10 +10,10 @@
 #include "link/DeviceProtocol.h"
 #include "link/DeviceSession.h"
 #include "remote/PortThread.h"
-#include "remote/DeviceView.h"
+#include "remote/ui/DeviceView.h"
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
-#include "remote/ScreenView.h"
+#include "remote/ui/ScreenView.h"
 #include "sim/SimScreen.h"
 #include "sim/TesterSimulator.h"
 

@@ -13,9 +13,9 @@
 #include "common/UserDialogs.h"
 #include "link/DeviceProtocol.h"
 #include "link/SerialPort.h"
-#include "remote/DeviceView.h"
+#include "remote/ui/DeviceView.h"
 #include "sim/TesterSimulator.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Prints, for a few line rates, the time a paced reply takes against the time the line needs
 // (10 bits a byte); the ratio should stay within 1 +- 0.1. Then the unpaced time of the longest
 // reply, the 83540-character event statistics.
-#include "PtyClient.h"
+#include "sim/PtyClient.h"
 
 #include "sim/SimReplies.h"
 #include "sim/TesterSimulator.h"

@@ -2,7 +2,7 @@
 // structure file opened. Both include painting the visible table. Target: under 500 ms each.
 #include "common/UserDialogs.h"
 #include "link/DeviceSession.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "app/mainformimpl.h"
 #include "link/DeviceSession.h"
 #include "link/SerialPort.h"
-#include "remote/DeviceView.h"
+#include "remote/ui/DeviceView.h"
 #include "sim/TesterSimulator.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "common/Translation.h"
-#include "meas/MeasurementChart.h"
-#include "remote/DeviceView.h"
+#include "meas/ui/MeasurementChart.h"
+#include "remote/ui/DeviceView.h"
 #include "sim/TesterSimulator.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,12 +1,12 @@
 // The settings store: first start, partial stores, the round trip through a program run.
-#include "PrivateSettings.h"
+#include "app/PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "common/AppSettings.h"
 #include "app/SettingsFormImpl.h"
 #include "app/WindowPlacement.h"
 #include "app/mainformimpl.h"
-#include "remote/DeviceView.h"
-#include "remote/ScreenView.h"
+#include "remote/ui/DeviceView.h"
+#include "remote/ui/ScreenView.h"
 
 #include <QLineEdit>
 #include <QScreen>

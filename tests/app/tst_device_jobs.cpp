@@ -1,7 +1,7 @@
 // Exchanges with the tester as jobs of the window's device session: the progress window and its
 // Cancel at the opening and in the middle of a reply, one job at a time, and what a stopped job
 // leaves behind (nothing applied, ETX sent, the port free again).
-#include "PrivateSettings.h"
+#include "app/PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
 #include "app/JobProgress.h"
@@ -9,9 +9,9 @@
 #include "app/mainformimpl.h"
 #include "config/ParamStore.h"
 #include "link/SerialPort.h"
-#include "meas/ExtTable.h"
+#include "meas/ui/ExtTable.h"
 #include "sim/TesterSimulator.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The help window over the "doc" folder, where the help pages and translations are found, and the
 // Russian texts from r4id_ru.qm.
-#include "MenuMnemonics.h"
-#include "PrivateSettings.h"
+#include "app/MenuMnemonics.h"
+#include "app/PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "common/AppSettings.h"
 #include "common/DataFolders.h"

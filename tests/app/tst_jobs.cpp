@@ -1,6 +1,6 @@
 // The current job: File > Job... sets it, the status bar shows it, the settings store keeps it
 // across restarts, and clearing the fields ends it.
-#include "PrivateSettings.h"
+#include "app/PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "app/JobForm.h"
 #include "app/StatusField.h"

@@ -1,7 +1,7 @@
 // The main window: its pages, menus and accelerators, the connected and disconnected states,
 // the modified-configuration prompt and "Save screen".
-#include "MenuMnemonics.h"
-#include "PrivateSettings.h"
+#include "app/MenuMnemonics.h"
+#include "app/PrivateSettings.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
@@ -12,14 +12,14 @@
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
-#include "config/ExtListView.h"
-#include "meas/ExtTable.h"
-#include "meas/MeasurementChart.h"
-#include "remote/DeviceView.h"
-#include "remote/Led.h"
-#include "remote/LedFrame.h"
-#include "remote/ScreenView.h"
-#include "sla/SLAWidget.h"
+#include "config/ui/ExtListView.h"
+#include "meas/ui/ExtTable.h"
+#include "meas/ui/MeasurementChart.h"
+#include "remote/ui/DeviceView.h"
+#include "remote/ui/Led.h"
+#include "remote/ui/LedFrame.h"
+#include "remote/ui/ScreenView.h"
+#include "sla/ui/SLAWidget.h"
 #include "sim/TesterSimulator.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The settings dialog: what Ok, Cancel and "..." keep, the empty-file warning, the port list.
-#include "PrivateSettings.h"
+#include "app/PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "common/AppSettings.h"
 #include "app/PortComboBox.h"

@@ -1,6 +1,6 @@
 // The settings dialog's "Find tester" and "Test", through the dialog, the device session and
 // simulated testers on pseudo-terminals.
-#include "PrivateSettings.h"
+#include "app/PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
 #include "common/AppSettings.h"

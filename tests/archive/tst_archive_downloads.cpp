@@ -11,12 +11,12 @@
 #include "archive/ArchiveDownloads.h"
 #include "archive/CsvImport.h"
 #include "common/AppSettings.h"
-#include "meas/ExtTable.h"
-#include "meas/MeasurementChart.h"
+#include "meas/ui/ExtTable.h"
+#include "meas/ui/MeasurementChart.h"
 #include "meas/EventStatistics.h"
 #include "meas/ResultsText.h"
 #include "sim/TesterSimulator.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 
 #include <QApplication>
 #include <QChart>

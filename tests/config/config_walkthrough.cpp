@@ -8,10 +8,10 @@
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ConfigRecord.h"
-#include "config/ExtListView.h"
-#include "config/ExtListViewItem.h"
+#include "config/ui/ExtListView.h"
+#include "config/ui/ExtListViewItem.h"
 #include "config/ParamStore.h"
-#include "config/TimeSlotFormImpl.h"
+#include "config/ui/TimeSlotFormImpl.h"
 #include "sim/TesterSimulator.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "support/ScriptedDialogs.h"
-#include "config/ExtListView.h"
-#include "config/ExtListViewItem.h"
+#include "config/ui/ExtListView.h"
+#include "config/ui/ExtListViewItem.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
-#include "config/TimeSlotFormImpl.h"
+#include "config/ui/TimeSlotFormImpl.h"
 
 #include <QComboBox>
 #include <QHeaderView>

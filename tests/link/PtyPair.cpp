@@ -1,4 +1,4 @@
-#include "PtyPair.h"
+#include "link/PtyPair.h"
 
 #include <QDeadlineTimer>
 

@@ -1,4 +1,4 @@
-#include "ScriptedTester.h"
+#include "link/ScriptedTester.h"
 
 #include "link/Commands.h"
 

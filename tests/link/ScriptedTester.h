@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PtyPair.h"
+#include "link/PtyPair.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
 // Opening a tester: identification, firmware check and the messages the user sees.
-#include "PtyPair.h"
-#include "ScriptedTester.h"
+#include "link/PtyPair.h"
+#include "link/ScriptedTester.h"
 #include "link/DeviceProtocol.h"
 #include "link/ReplyReader.h"
 #include "sim/TesterSimulator.h"

@@ -1,5 +1,5 @@
 // The reading styles against a tester played on a pseudo-terminal.
-#include "PtyPair.h"
+#include "link/PtyPair.h"
 #include "link/Commands.h"
 #include "link/ReplyReader.h"
 

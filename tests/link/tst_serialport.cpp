@@ -1,5 +1,5 @@
 // The port's contract, on a raw pseudo-terminal the test plays the tester on.
-#include "PtyPair.h"
+#include "link/PtyPair.h"
 #include "link/SerialPort.h"
 
 #include <QElapsedTimer>

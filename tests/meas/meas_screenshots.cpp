@@ -5,7 +5,7 @@
 #include "app/ShowMessage.h"
 #include "app/mainformimpl.h"
 #include "common/QtUserDialogs.h"
-#include "meas/MeasurementChart.h"
+#include "meas/ui/MeasurementChart.h"
 #include "sim/TesterSimulator.h"
 #include "support/SessionWait.h"
 

@@ -1,7 +1,7 @@
 // The result table: filling from ";"-terminated lines, the column menu and the CSV export.
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
-#include "meas/ExtTable.h"
+#include "meas/ui/ExtTable.h"
 
 #include <QAction>
 #include <QFile>

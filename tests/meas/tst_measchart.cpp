@@ -3,9 +3,9 @@
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
 #include "meas/EventRecord.h"
-#include "meas/ChartInteraction.h"
-#include "meas/ChartTicks.h"
-#include "meas/MeasurementChart.h"
+#include "meas/ui/ChartInteraction.h"
+#include "meas/ui/ChartTicks.h"
+#include "meas/ui/MeasurementChart.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "link/DeviceSession.h"
-#include "remote/DeviceView.h"
-#include "remote/Keypad.h"
-#include "remote/LedFrame.h"
-#include "remote/ScreenView.h"
+#include "remote/ui/DeviceView.h"
+#include "remote/ui/Keypad.h"
+#include "remote/ui/LedFrame.h"
+#include "remote/ui/ScreenView.h"
 #include "sim/TesterSimulator.h"
 
 #include <QButtonGroup>

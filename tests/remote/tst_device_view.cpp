@@ -1,9 +1,9 @@
 // The remote view against the simulated tester on a pseudo-terminal: the polling cycle on the
 // wire, keys, LEDs, the mirrored screen, and every way a connection ends.
-#include "RemoteFixture.h"
+#include "remote/RemoteFixture.h"
 
 #include "support/ScriptedDialogs.h"
-#include "remote/Led.h"
+#include "remote/ui/Led.h"
 #include "remote/ScreenImage.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The alarm LED strip: lamps from the LED word, the alarm log and its failure.
-#include "remote/Led.h"
-#include "remote/LedFrame.h"
+#include "remote/ui/Led.h"
+#include "remote/ui/LedFrame.h"
 #include "remote/LedWord.h"
 
 #include "support/FileSizeLimit.h"

@@ -9,7 +9,7 @@
 #include "report/CommissioningReport.h"
 #include "report/ReportPdf.h"
 #include "sim/TesterSimulator.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
 

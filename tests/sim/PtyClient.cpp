@@ -1,4 +1,4 @@
-#include "PtyClient.h"
+#include "sim/PtyClient.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PtyClient.h"
+#include "sim/PtyClient.h"
 
 #include "limits/JitterLimits.h"
 #include "sim/SimCharacteristics.h"

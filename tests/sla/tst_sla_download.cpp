@@ -6,8 +6,8 @@
 #include "sla/G821Download.h"
 #include "link/DeviceProtocol.h"
 #include "sim/TesterSimulator.h"
-#include "sla/SLA.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLA.h"
+#include "sla/ui/SLAWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 #include "link/DeviceSession.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 #include "sla/SlaEvaluation.h"
 
 #include <QComboBox>

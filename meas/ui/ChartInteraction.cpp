@@ -1,4 +1,4 @@
-#include "meas/ChartInteraction.h"
+#include "meas/ui/ChartInteraction.h"
 
 #include <QChart>
 #include <QChartView>

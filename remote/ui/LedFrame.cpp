@@ -1,10 +1,10 @@
-#include "remote/LedFrame.h"
+#include "remote/ui/LedFrame.h"
 
 #include "common/FileProblem.h"
 
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
-#include "remote/Led.h"
+#include "remote/ui/Led.h"
 #include "remote/LedWord.h"
 
 #include <QDateTime>

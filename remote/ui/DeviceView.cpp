@@ -1,4 +1,4 @@
-#include "remote/DeviceView.h"
+#include "remote/ui/DeviceView.h"
 
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
@@ -7,10 +7,10 @@
 #include "link/SerialPort.h"
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
-#include "remote/LedFrame.h"
+#include "remote/ui/LedFrame.h"
 #include "remote/PollingJob.h"
 #include "remote/ScreenImage.h"
-#include "remote/ScreenView.h"
+#include "remote/ui/ScreenView.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "meas/ExtTable.h"
+#include "meas/ui/ExtTable.h"
 
 #include "common/FileProblem.h"
 

@@ -1,4 +1,4 @@
-#include "config/TimeSlotFormImpl.h"
+#include "config/ui/TimeSlotFormImpl.h"
 
 #include "config/TimeSlotValue.h"
 

@@ -1,4 +1,4 @@
-#include "remote/Keypad.h"
+#include "remote/ui/Keypad.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
-#include "meas/Meas.h"
+#include "meas/ui/Meas.h"
 
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
-#include "meas/ExtTable.h"
-#include "meas/MeasurementChart.h"
+#include "meas/ui/ExtTable.h"
+#include "meas/ui/MeasurementChart.h"
 #include "meas/ResultsText.h"
 
 #include <QCoreApplication>

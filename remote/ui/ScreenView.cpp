@@ -1,4 +1,4 @@
-#include "remote/ScreenView.h"
+#include "remote/ui/ScreenView.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 
 #include "common/FileProblem.h"
 #include "common/Logging.h"
@@ -7,8 +7,8 @@
 #include "common/WholeFile.h"
 #include "link/DeviceSession.h"
 #include "sla/G821Download.h"
-#include "sla/PartsTableDelegate.h"
-#include "sla/SLA.h"
+#include "sla/ui/PartsTableDelegate.h"
+#include "sla/ui/SLA.h"
 #include "sla/SlaPdfReport.h"
 #include "sla/SlaTexts.h"
 #include "sla/VerdictColours.h"

@@ -1,14 +1,14 @@
-#include "config/ExtListView.h"
+#include "config/ui/ExtListView.h"
 
 #include "common/UserDialogs.h"
 #include "common/Outcome.h"
 
-#include "config/ExtListViewItem.h"
+#include "config/ui/ExtListViewItem.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamKeys.h"
 #include "config/ParamStore.h"
 #include "config/TextNumbers.h"
-#include "config/TimeSlotFormImpl.h"
+#include "config/ui/TimeSlotFormImpl.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "sla/PartsTableDelegate.h"
+#include "sla/ui/PartsTableDelegate.h"
 
 #include <QApplication>
 #include <QComboBox>

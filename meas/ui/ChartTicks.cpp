@@ -1,4 +1,4 @@
-#include "meas/ChartTicks.h"
+#include "meas/ui/ChartTicks.h"
 
 #include <QValueAxis>
 

@@ -1,7 +1,7 @@
-#include "sla/SLA.h"
+#include "sla/ui/SLA.h"
 
 #include "common/UserDialogs.h"
-#include "sla/SLAWidget.h"
+#include "sla/ui/SLAWidget.h"
 #include "sla/SlaEvaluation.h"
 
 SLA::SLA(SLAWidget *widget) : widget(widget) {}

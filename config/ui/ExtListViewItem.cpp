@@ -1,4 +1,4 @@
-#include "config/ExtListViewItem.h"
+#include "config/ui/ExtListViewItem.h"
 
 #include "config/ParamKeys.h"
 

@@ -1,4 +1,4 @@
-#include "remote/Led.h"
+#include "remote/ui/Led.h"
 
 #include <QLabel>
 #include <QPainter>

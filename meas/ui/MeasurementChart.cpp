@@ -1,9 +1,9 @@
-#include "meas/MeasurementChart.h"
+#include "meas/ui/MeasurementChart.h"
 
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
-#include "meas/ChartInteraction.h"
-#include "meas/ChartTicks.h"
+#include "meas/ui/ChartInteraction.h"
+#include "meas/ui/ChartTicks.h"
 #include "meas/EventStatistics.h"
 #include "limits/JitterLimits.h"
 
