@@ -5,9 +5,22 @@
 # reaching up, or two folders reaching into each other) fails to build.
 # Where the system refuses symbolic links (Windows without developer mode) every library sees the
 # whole source tree instead: it still builds, only without that check.
+#
+# A quoted include is looked up first in the including file's own folder, which the links above
+# cannot stop, so every include must name its folder and none may climb with "../":
+# scripts/check-includes runs before any library compiles, and the build fails when it finds one.
+if(CMAKE_HOST_UNIX AND NOT TARGET tarvik_check_includes)
+    add_custom_target(tarvik_check_includes ALL
+        COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-includes
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+endif()
+
 function(tarvik_add_library name)
     cmake_parse_arguments(arg "" "" "SOURCES;LINKS" ${ARGN})
     add_library(${name} STATIC ${arg_SOURCES})
+    if(TARGET tarvik_check_includes)
+        add_dependencies(${name} tarvik_check_includes)
+    endif()
     set(stage ${CMAKE_BINARY_DIR}/layers/${name})
     file(REMOVE_RECURSE ${stage})
     set(staged TRUE)
