@@ -139,8 +139,7 @@ void MainformImpl::sendToDevice()
                                        + ConfigVerify::resultText(refused),
                                    ConfigPopupMs);
                 } else {
-                    jobReporter->show(Outcome::failed(tr("r4id"),
-                                                      ConfigVerify::resultText(refused),
+                    jobReporter->show(Outcome::failed(tr("r4id"), ConfigVerify::resultText(refused),
                                                       Outcome::Severity::Warning));
                 }
             });

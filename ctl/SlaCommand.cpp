@@ -186,10 +186,9 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
     std::fflush(stdout);
 
-    const SlaReportData data
-        = SlaCheck::reportData(input, networkTypes, result.table, evaluated.units,
-                               evaluated.verdict, runner.serialNumber(),
-                               QDateTime::currentDateTime());
+    const SlaReportData data = SlaCheck::reportData(
+        input, networkTypes, result.table, evaluated.units, evaluated.verdict,
+        runner.serialNumber(), QDateTime::currentDateTime());
     runner.archiveDownload(
         ArchiveDownloads::slaCheck(*reply, input.selections, data, input.figures));
     if (options.isSet(QStringLiteral("report"))) {

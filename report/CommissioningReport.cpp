@@ -59,8 +59,9 @@ void addSla(CommissioningReport &report, const ArchiveEntry &entry)
     report.slaVerdictCode
         = SlaEvaluation::verdictNamed(inputs.value(QStringLiteral("verdict")).toString());
     if (report.slaVerdictCode != SlaEvaluation::Verdict::None) {
-        report.slaVerdict = report.slaRows.isEmpty() ? QString() : report.slaRows.last().value(
-                                report.slaRows.last().size() - 1);
+        report.slaVerdict = report.slaRows.isEmpty()
+                                ? QString()
+                                : report.slaRows.last().value(report.slaRows.last().size() - 1);
         if (report.slaVerdict.isEmpty())
             report.slaVerdict = SlaEvaluation::overallWords(report.slaVerdictCode);
         return;

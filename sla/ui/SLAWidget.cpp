@@ -487,8 +487,7 @@ SlaCheck::Input SLAWidget::checkInput() const
 SlaReportData SLAWidget::reportData() const
 {
     return SlaCheck::reportData(checkInput(), networkTypes, shownTable, shownUnits, shownVerdict,
-                                serialNumber ? serialNumber() : 0,
-                                QDateTime::currentDateTime());
+                                serialNumber ? serialNumber() : 0, QDateTime::currentDateTime());
 }
 
 void SLAWidget::saveReport()

@@ -270,7 +270,7 @@ void TestReport::slaTableIsReadFromTheStoredReport()
 void TestReport::slaVerdictKeepsItsCodeInAnyLanguage_data()
 {
     QTest::addColumn<QStringList>("verdicts"); // the row words, the last one the overall
-    QTest::addColumn<bool>("codeStored");       // false: an entry archived before the code
+    QTest::addColumn<bool>("codeStored");      // false: an entry archived before the code
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("colour");
     // Words of another language than the one the report is made in.

@@ -210,7 +210,8 @@ void TestSlaDownload::tooLongPartEndsCheckWithInformation()
     int checks = 0;
     QObject::connect(&widget, &SLAWidget::checked, [&] { ++checks; });
     widget.setPartCount(2);
-    widget.findChild<QTableWidget *>("partsTable")->item(1, SLAWidget::LengthColumn)->setText("99999");
+    auto *parts = widget.findChild<QTableWidget *>("partsTable");
+    parts->item(1, SLAWidget::LengthColumn)->setText("99999"); // beyond every share table
 
     widget.check();
     QVERIFY(waitUntilIdle(session));
