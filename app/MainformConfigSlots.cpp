@@ -2,6 +2,7 @@
 #include "app/mainformimpl.h"
 
 #include "archive/ArchiveDownloads.h"
+#include "app/JobReporter.h"
 #include "app/SettingsFormImpl.h"
 
 #include "common/UserDialogs.h"
@@ -111,7 +112,7 @@ void MainformImpl::loadFromDevice()
                 configTree->selectFirstItem();
             dialogs::popup(ConfigTransfer::loadedText(), ConfigPopupMs);
             ConfigTransfer(*paramStore).applyDeviceRecord(*record);
-            dialogs::showOutcome(this, paramStore->applyRules());
+            jobReporter->show(paramStore->applyRules());
             if (configTree)
                 configTree->markUnchanged(); // what the tester holds
             tabWidget->setCurrentIndex(1);
@@ -138,7 +139,8 @@ void MainformImpl::sendToDevice()
                                        + ConfigVerify::resultText(refused),
                                    ConfigPopupMs);
                 } else {
-                    dialogs::warning(this, tr("r4id"), ConfigVerify::resultText(refused));
+                    jobReporter->show(Outcome::failed(tr("r4id"), ConfigVerify::resultText(refused),
+                                                      Outcome::Severity::Warning));
                 }
             });
         return;

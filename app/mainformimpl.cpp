@@ -6,6 +6,7 @@
 #include "app/ConnectionStatus.h"
 #include "app/HelpForm.h"
 #include "app/JobProgress.h"
+#include "app/JobReporter.h"
 #include "app/SettingsFormImpl.h"
 #include "app/ShowMessage.h"
 #include "app/WindowPlacement.h"
@@ -107,6 +108,7 @@ void MainformImpl::createMembers()
     settingsForm->hide();
     deviceSession->setSettingsSource([this] { return settingsForm->portSettings(); });
     jobProgress = new JobProgress(*deviceSession, this);
+    jobReporter = new JobReporter(*deviceSession, this);
 
     helpForm = new HelpForm(nullptr);
     // A window of its own, but not one that keeps the program running once the main window
@@ -279,11 +281,12 @@ void MainformImpl::makeConnections()
                 settingsForm->serialNumber = serialNumber;
                 testerVersion = version;
             });
+    connect(deviceView, &DeviceView::connectionFailed, jobReporter,
+            [this](const Outcome &outcome) { jobReporter->show(outcome); });
     connect(slaWidget, &SLAWidget::checked, this,
             [this](const QByteArray &reply, const Sla::Selections &selections,
-                   const Sla::Figures &figures) {
-                archiveDownload(ArchiveDownloads::slaCheck(reply, selections,
-                                                           slaWidget->reportData(), figures));
+                   const Sla::Figures &figures, const SlaReportData &report) {
+                archiveDownload(ArchiveDownloads::slaCheck(reply, selections, report, figures));
             });
     connectConnectionStatus();
     createPageShortcuts();
@@ -342,11 +345,10 @@ bool MainformImpl::startDeviceJob(const QString &label, DeviceSession::Job job,
     updateDeviceActions();
     const bool started = deviceSession->start(
         std::move(job),
+        // A failure is told by the job reporter once the session has finished.
         [this, onSuccess = std::move(onSuccess)](const Outcome &outcome) {
             if (outcome.succeeded() && onSuccess)
                 onSuccess();
-            else
-                dialogs::showOutcome(this, outcome);
             jobActive = false;
             updateDeviceActions();
         },

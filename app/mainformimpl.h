@@ -18,6 +18,7 @@ struct CommissioningReport;
 class ConnectionStatus;
 class JobForm;
 class JobProgress;
+class JobReporter;
 class ParamStore;
 class ShowMessage;
 class SettingsFormImpl;
@@ -79,6 +80,7 @@ public:
     ParamStore *paramStore = nullptr; // owned
     DeviceSession *deviceSession = nullptr;
     JobProgress *jobProgress = nullptr;
+    JobReporter *jobReporter = nullptr;
     SettingsFormImpl *settingsForm = nullptr;
     ShowMessage *showMessage = nullptr;
     AboutForm *aboutForm = nullptr;

@@ -120,6 +120,9 @@ QByteArray slaInputs(const Sla::Selections &selections, const SlaReportData &dat
     inputs[QStringLiteral("es")] = figures.es;
     inputs[QStringLiteral("ses")] = figures.ses;
     inputs[QStringLiteral("bbe")] = figures.bbe;
+    // The overall verdict in no language: a report made in another keeps its colour.
+    if (data.verdict != SlaEvaluation::Verdict::None)
+        inputs[QStringLiteral("verdict")] = SlaEvaluation::verdictName(data.verdict);
     return QJsonDocument(inputs).toJson(QJsonDocument::Indented);
 }
 

@@ -37,7 +37,8 @@ ArchiveEntry slaCheck(const QByteArray &reply, const QByteArray &reportBytes,
                       const QByteArray &inputs);
 
 // What an SLA check was judged with, as JSON: the selections (index and shown text), the
-// network structure file's bytes and the tester's figures.
+// network structure file's bytes and the tester's figures; with the check's overall verdict
+// (SlaEvaluation::verdictName).
 QByteArray slaInputs(const Sla::Selections &selections, const SlaReportData &data,
                      const Sla::Figures &figures);
 // An SLA check from the report data the page or tarvikctl made.

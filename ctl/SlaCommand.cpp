@@ -10,8 +10,7 @@
 #include "archive/ArchiveDownloads.h"
 #include "common/FileProblem.h"
 #include "link/JobContext.h"
-#include "sla/G821Download.h"
-#include "sla/SlaEvaluation.h"
+#include "sla/SlaCheck.h"
 #include "sla/SlaPdfReport.h"
 #include "sla/SlaReport.h"
 #include "sla/SlaTexts.h"
@@ -166,44 +165,32 @@ int sla(CtlRunner &runner, const QStringList &arguments)
                                 structurePath);
     }
 
-    auto figures = std::make_shared<Sla::Figures>();
+    auto check = std::make_shared<std::pair<SlaCheck::Input, SlaCheck::Result>>();
+    check->first.selections = {norm, checkType, measTime, int(parts.size())};
+    check->first.parts = parts;
     auto reply = std::make_shared<QByteArray>();
     const Outcome outcome = runner.run(
-        [figures, reply](JobContext &context) {
-            return G821Download::job(context, *figures, reply.get());
+        [check, reply](JobContext &context) {
+            return SlaCheck::job(context, check->first, check->second, reply.get());
         },
         TarvikCtl::tr("Loading the G.821 figures"));
-    if (!outcome.succeeded())
-        return runner.failure(outcome);
-
-    QList<Sla::PartRow> rows;
-    for (const StructureFile::Line &line : parts)
-        rows << StructureFile::partRow(line);
-    const Sla::Selections selections{norm, checkType, measTime, int(parts.size())};
-    const SlaEvaluation::Outcome evaluated = SlaEvaluation::evaluate(selections, rows, *figures);
-    if (evaluated.failedRow >= 0 || evaluated.text.isEmpty()) {
-        return runner.fileError(QCoreApplication::translate("SLA", "Error: too long part length"),
-                                structurePath);
+    const SlaCheck::Input &input = check->first;
+    const SlaCheck::Result &result = check->second;
+    if (!outcome.succeeded()) {
+        if (result.evaluation.failedRow < 0)
+            return runner.failure(outcome);
+        return runner.fileError(outcome.text, structurePath);
     }
-    const SlaReport::ResultTable table = SlaReport::resultTable(evaluated.text);
-    const QByteArray lines = (verdictLines(table) + evaluated.units + u'\n').toLocal8Bit();
+    const SlaEvaluation::Outcome &evaluated = result.evaluation;
+    const QByteArray lines = (verdictLines(result.table) + evaluated.units + u'\n').toLocal8Bit();
     std::fwrite(lines.constData(), 1, size_t(lines.size()), stdout);
     std::fflush(stdout);
 
-    SlaReportData data;
-    data.when = QDateTime::currentDateTime();
-    data.serialNumber = runner.serialNumber();
-    data.operational = norm == Sla::Operational;
-    data.normText = SlaTexts::norms().value(norm);
-    data.checkTypeText = SlaTexts::checkTypes().value(checkType);
-    data.measTimeText = SlaTexts::measTimes().value(measTime);
-    data.networkTypes = networkTypes;
-    data.partHeaders = SlaTexts::partHeaders();
-    data.parts = parts;
-    data.resultHeaders = table.headers;
-    data.resultRows = table.rows;
-    data.resultUnits = evaluated.units;
-    runner.archiveDownload(ArchiveDownloads::slaCheck(*reply, selections, data, *figures));
+    const SlaReportData data = SlaCheck::reportData(
+        input, networkTypes, result.table, evaluated.units, evaluated.verdict,
+        runner.serialNumber(), QDateTime::currentDateTime());
+    runner.archiveDownload(
+        ArchiveDownloads::slaCheck(*reply, input.selections, data, input.figures));
     if (options.isSet(QStringLiteral("report"))) {
         const int status
             = runner.writeOutput(options.value(QStringLiteral("report")), SlaReport::fileBytes(data));
@@ -219,11 +206,8 @@ int sla(CtlRunner &runner, const QStringList &arguments)
         }
     }
 
-    const QString overall = table.rows.isEmpty() ? QString() : table.rows.last().cells.value(
-                                table.rows.last().cells.size() - 1);
-    return SlaEvaluation::verdictOf(overall) == SlaEvaluation::Verdict::NotPassed
-               ? CtlExit::SlaNotPassed
-               : CtlExit::Success;
+    return evaluated.verdict == SlaEvaluation::Verdict::NotPassed ? CtlExit::SlaNotPassed
+                                                                  : CtlExit::Success;
 }
 
 } // namespace CtlCommands

@@ -181,8 +181,9 @@ void DeviceSession::deliver()
     currentCancel.reset();
     Done done = std::move(pendingDone);
     pendingDone = {};
+    const Kind endedKind = kind;
     emit busyChanged(false, kind);
     if (done)
         done(outcome);
-    emit finished(outcome);
+    emit finished(outcome, endedKind);
 }

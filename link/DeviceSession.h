@@ -70,7 +70,8 @@ signals:
     // A tester identified itself while a job opened the port.
     void identified(const QString &port, int baudRate, quint16 serialNumber, quint32 version);
     void portMissing();
-    void finished(const Outcome &outcome);
+    // After done has run; kind is the ended job's (done may already have started another).
+    void finished(const Outcome &outcome, DeviceSession::Kind kind);
 
     // Worker to this object's thread, queued; the news lies in the shared state.
     void workerPosted(QPrivateSignal);

@@ -53,18 +53,29 @@ void addSla(CommissioningReport &report, const ArchiveEntry &entry)
     report.slaNorm = inputs.value(QStringLiteral("normText")).toString();
     report.slaCheckType = inputs.value(QStringLiteral("checkTypeText")).toString();
     report.slaMeasTime = inputs.value(QStringLiteral("measTimeText")).toString();
-    // The worst verdict of the table stands for the whole check.
-    SlaEvaluation::Verdict worst = SlaEvaluation::Verdict::None;
+    report.hasSla = !report.slaRows.isEmpty();
+    // The check's own verdict, stored with the entry, whatever language the table is in: the
+    // words of its last row ("Total:").
+    report.slaVerdictCode
+        = SlaEvaluation::verdictNamed(inputs.value(QStringLiteral("verdict")).toString());
+    if (report.slaVerdictCode != SlaEvaluation::Verdict::None) {
+        report.slaVerdict = report.slaRows.isEmpty()
+                                ? QString()
+                                : report.slaRows.last().value(report.slaRows.last().size() - 1);
+        if (report.slaVerdict.isEmpty())
+            report.slaVerdict = SlaEvaluation::overallWords(report.slaVerdictCode);
+        return;
+    }
+    // An entry stored without it: the worst verdict word of the table stands for the check.
     for (const QStringList &row : std::as_const(report.slaRows)) {
         for (const QString &cell : row) {
             const SlaEvaluation::Verdict v = SlaEvaluation::verdictOf(cell);
-            if (v != SlaEvaluation::Verdict::None && int(v) >= int(worst)) {
-                worst = v;
+            if (v != SlaEvaluation::Verdict::None && int(v) >= int(report.slaVerdictCode)) {
+                report.slaVerdictCode = v;
                 report.slaVerdict = cell;
             }
         }
     }
-    report.hasSla = !report.slaRows.isEmpty();
 }
 
 } // namespace

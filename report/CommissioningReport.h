@@ -51,7 +51,8 @@ struct CommissioningReport
     QString slaMeasTime;
     QStringList slaHeaders; // the first column is the rows' labels
     QList<QStringList> slaRows;
-    QString slaVerdict; // the worst verdict word of the table; empty when it holds none
+    QString slaVerdict; // the check's verdict as its table words it; empty when none is known
+    SlaEvaluation::Verdict slaVerdictCode = SlaEvaluation::Verdict::None; // for its colour
 
     QList<qint64> entryIds; // the entries the report was made from
 };

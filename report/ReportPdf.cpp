@@ -199,10 +199,6 @@ public:
         p.setFont(body);
     }
 
-    void verdict(const QString &label, const QString &word)
-    {
-        verdict(label, word, VerdictColours::of(word));
-    }
     void verdict(const QString &label, const QString &word, const VerdictColours &colours)
     {
         need(line * 3 / 2);
@@ -433,7 +429,8 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
             out.field(tr("Measurement time"), report.slaMeasTime);
         out.table(QList<QStringList> { report.slaHeaders } + report.slaRows);
         if (!report.slaVerdict.isEmpty())
-            out.verdict(tr("SLA verdict"), report.slaVerdict);
+            out.verdict(tr("SLA verdict"), report.slaVerdict,
+                        VerdictColours::of(report.slaVerdictCode));
     } else {
         out.note(notMeasured);
     }

@@ -175,6 +175,7 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
         const QString bbeVerdict = bbePassed ? passed() : notPassed();
         const bool all = esPassed && sesPassed && bbePassed;
         const QString overall = all ? testPassed() : testNotPassed();
+        outcome.verdict = all ? Verdict::Passed : Verdict::NotPassed;
         const QString norm = localized(QT_TRANSLATE_NOOP("SLA", "Norm"));
         outcome.text = line({QString(), currentVals(), norm, result()});
         outcome.text += line({QStringLiteral("ESR:"), num(f.es), num(l.esrNorm), esVerdict});
@@ -192,12 +193,16 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
     l.s1Ses = sesBounds.s1;
     l.s2Ses = sesBounds.s2;
     QString overall;
-    if (compare(f.es, esBounds.s1) <= 0 && compare(f.ses, sesBounds.s1) <= 0)
+    if (compare(f.es, esBounds.s1) <= 0 && compare(f.ses, sesBounds.s1) <= 0) {
         overall = testPassed();
-    else if (compare(f.es, esBounds.s2) > 0 || compare(f.ses, sesBounds.s2) > 0)
+        outcome.verdict = Verdict::Passed;
+    } else if (compare(f.es, esBounds.s2) > 0 || compare(f.ses, sesBounds.s2) > 0) {
         overall = testNotPassed();
-    else
+        outcome.verdict = Verdict::NotPassed;
+    } else {
         overall = testConditional();
+        outcome.verdict = Verdict::Conditional;
+    }
     outcome.text
         = line({QString(), currentVals(), QStringLiteral("S1"), QStringLiteral("S2"), result()});
     outcome.text += line({QStringLiteral("ESR:"), num(f.es), num(esBounds.s1), num(esBounds.s2),
@@ -218,6 +223,47 @@ Verdict verdictOf(const QString &word)
     if (word == notPassed() || word == testNotPassed())
         return Verdict::NotPassed;
     return Verdict::None;
+}
+
+namespace {
+const std::pair<Verdict, const char *> VerdictNames[] = {
+    {Verdict::Passed, "passed"},
+    {Verdict::Conditional, "conditional"},
+    {Verdict::NotPassed, "not passed"},
+};
+} // namespace
+
+QString verdictName(Verdict verdict)
+{
+    for (const auto &[v, name] : VerdictNames) {
+        if (v == verdict)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+Verdict verdictNamed(const QString &name)
+{
+    for (const auto &[v, stored] : VerdictNames) {
+        if (name == QLatin1String(stored))
+            return v;
+    }
+    return Verdict::None;
+}
+
+QString overallWords(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Passed:
+        return testPassed();
+    case Verdict::Conditional:
+        return testConditional();
+    case Verdict::NotPassed:
+        return testNotPassed();
+    case Verdict::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace SlaEvaluation

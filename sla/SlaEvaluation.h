@@ -26,6 +26,8 @@ struct Limits
     double s2Ses = 0;
 };
 
+enum class Verdict { None, Passed, Conditional, NotPassed };
+
 struct Outcome
 {
     QString text;       // empty when there is no result
@@ -35,6 +37,7 @@ struct Outcome
     // counts of seconds in the measurement time under the operational one.
     Sla::Figures judged;
     QString units; // one sentence naming those units, shown under the result
+    Verdict verdict = Verdict::None; // the overall one ("Total:"); None without a result
 };
 
 // The tester reports %ES, %SES and %BBE as percentages of the measurement time; the norms are
@@ -47,8 +50,13 @@ QString unitsNote(int norm, double measurementSeconds);
 Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &rows,
                  const Sla::Figures &figures);
 
-enum class Verdict { None, Passed, Conditional, NotPassed };
 // Recognises the (translated) verdict and overall words of a result text.
 Verdict verdictOf(const QString &word);
+// A verdict as it is stored, in no language: "passed", "conditional", "not passed"; "" for None.
+QString verdictName(Verdict verdict);
+// The verdict a stored name stands for; None for any other text.
+Verdict verdictNamed(const QString &name);
+// The overall words of a verdict in the user's language ("Test passed", ...); "" for None.
+QString overallWords(Verdict verdict);
 
 } // namespace SlaEvaluation

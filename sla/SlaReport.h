@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sla/SlaEvaluation.h"
 #include "sla/StructureFile.h"
 
 #include <QDateTime>
@@ -7,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-// Everything a report shows, taken from the SLA page when the report is written.
+// Everything a report shows: the choices and structure, with the results of a check.
 struct SlaReportData
 {
     struct ResultRow
@@ -28,6 +29,8 @@ struct SlaReportData
     QStringList resultHeaders;
     QList<ResultRow> resultRows;
     QString resultUnits; // the sentence naming the units of the results; none when empty
+    // The overall verdict of the results, whatever language their words are in.
+    SlaEvaluation::Verdict verdict = SlaEvaluation::Verdict::None;
 };
 
 // The semicolon-separated report, line by line; the last line is ";" without a line feed.

@@ -1,7 +1,6 @@
 #include "remote/ui/DeviceView.h"
 
 #include "common/Logging.h"
-#include "common/UserDialogs.h"
 #include "link/DeviceSession.h"
 #include "link/LineFailure.h"
 #include "link/SerialPort.h"
@@ -171,7 +170,7 @@ void DeviceView::pollingEnded(const Outcome &jobOutcome)
     giveUp();
     if (failed) {
         qCWarning(lcRemote) << "connection ended:" << outcome.text;
-        dialogs::showOutcome(w.window, outcome);
+        emit connectionFailed(outcome);
     }
 }
 

@@ -104,6 +104,9 @@ signals:
     void screenShown(); // a frame has been put on the screen
     void connectionChanged(bool connected);
     void linkStateChanged(DeviceView::LinkState state);
+    // The connection ended on a failure the view does not try again after: for the window to
+    // tell the user.
+    void connectionFailed(const Outcome &outcome);
 
 private:
     Outcome pollingJob(JobContext &context);

@@ -6,9 +6,7 @@
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "link/DeviceSession.h"
-#include "sla/G821Download.h"
 #include "sla/ui/PartsTableDelegate.h"
-#include "sla/ui/SLA.h"
 #include "sla/SlaPdfReport.h"
 #include "sla/SlaTexts.h"
 #include "sla/VerdictColours.h"
@@ -150,7 +148,6 @@ SLAWidget::SLAWidget(DeviceSession &deviceSession, std::function<quint16()> seri
     column->addWidget(resultsUnitsLabel);
     column->addWidget(buttonRow);
 
-    sla = std::make_unique<SLA>(this);
     retranslate();
 
     connect(partCountBox, &QComboBox::activated, this, &SLAWidget::displayParts);
@@ -317,24 +314,29 @@ void SLAWidget::check()
         dialogs::information(window(), QStringLiteral("R4id"), tr("Parts number = 0"));
         return;
     }
-    auto figures = std::make_shared<Sla::Figures>();
-    auto reply = std::make_shared<QByteArray>();
+    struct Check
+    {
+        SlaCheck::Input input;
+        SlaCheck::Result result;
+        QByteArray reply;
+    };
+    auto run = std::make_shared<Check>();
+    run->input = checkInput();
     session.start(
-        [figures, reply](JobContext &context) {
-            return G821Download::job(context, *figures, reply.get());
+        [run](JobContext &context) {
+            return SlaCheck::job(context, run->input, run->result, &run->reply);
         },
-        [this, figures, reply](const Outcome &outcome) {
-            if (!outcome.succeeded()) {
-                dialogs::showOutcome(window(), outcome);
-                return;
-            }
-            sla->setFigures(*figures);
-            const QString text = sla->evaluate();
-            if (text.isEmpty())
-                return;
+        [this, run](const Outcome &outcome) {
+            if (!outcome.succeeded())
+                return; // the window's job reporter tells why
+            const SlaEvaluation::Outcome &evaluation = run->result.evaluation;
             dialogs::popup(tr("Data was sucsessfully load"), 1500);
-            showResults(text, sla->resultUnits());
-            emit checked(*reply, readSelections(), *figures);
+            showTable(run->result.table, evaluation.units, evaluation.verdict);
+            emit checked(run->reply, run->input.selections, run->input.figures,
+                         SlaCheck::reportData(run->input, networkTypes, run->result.table,
+                                              evaluation.units, evaluation.verdict,
+                                              serialNumber ? serialNumber() : 0,
+                                              QDateTime::currentDateTime()));
         },
         DeviceSession::Kind::Foreground, tr("Loading the G.821 figures"));
 }
@@ -346,10 +348,19 @@ void SLAWidget::setCheckEnabled(bool enabled)
 
 void SLAWidget::showResults(const QString &text, const QString &units)
 {
+    const SlaReport::ResultTable table = SlaReport::resultTable(text);
+    showTable(table, units, SlaCheck::overallVerdict(table));
+}
+
+void SLAWidget::showTable(const SlaReport::ResultTable &table, const QString &units,
+                          SlaEvaluation::Verdict verdict)
+{
+    shownTable = table;
+    shownUnits = units;
+    shownVerdict = verdict;
     resultsTable->setUpdatesEnabled(false);
     resultsTable->setRowCount(0);
     resultsTable->setColumnCount(0);
-    const SlaReport::ResultTable table = SlaReport::resultTable(text);
     resultsTable->setColumnCount(int(table.headers.size()));
     resultsTable->setRowCount(int(table.rows.size()));
     for (int column = 0; column < table.headers.size(); ++column)
@@ -464,33 +475,19 @@ void SLAWidget::loadTableData()
     }
 }
 
+SlaCheck::Input SLAWidget::checkInput() const
+{
+    SlaCheck::Input input;
+    input.selections = readSelections();
+    for (int row = 0; row < partsTable->rowCount(); ++row)
+        input.parts << partLine(row);
+    return input;
+}
+
 SlaReportData SLAWidget::reportData() const
 {
-    SlaReportData data;
-    data.when = QDateTime::currentDateTime();
-    data.serialNumber = serialNumber ? serialNumber() : 0;
-    data.operational = normBox->currentIndex() == Sla::Operational;
-    data.normText = normBox->currentText();
-    data.checkTypeText = checkTypeBox->currentText();
-    data.measTimeText = measTimeBox->currentText();
-    data.networkTypes = networkTypes;
-    data.partHeaders = partHeaderLabels();
-    for (int row = 0; row < partsTable->rowCount(); ++row)
-        data.parts << partLine(row);
-    for (int column = 0; column < resultsTable->columnCount(); ++column) {
-        const QTableWidgetItem *item = resultsTable->horizontalHeaderItem(column);
-        data.resultHeaders << (item ? item->text() : QString());
-    }
-    for (int row = 0; row < resultsTable->rowCount(); ++row) {
-        SlaReportData::ResultRow result;
-        const QTableWidgetItem *label = resultsTable->verticalHeaderItem(row);
-        result.label = label ? label->text() : QString();
-        for (int column = 0; column < resultsTable->columnCount(); ++column)
-            result.cells << cellText(resultsTable, row, column);
-        data.resultRows << result;
-    }
-    data.resultUnits = resultsUnitsLabel->text();
-    return data;
+    return SlaCheck::reportData(checkInput(), networkTypes, shownTable, shownUnits, shownVerdict,
+                                serialNumber ? serialNumber() : 0, QDateTime::currentDateTime());
 }
 
 void SLAWidget::saveReport()

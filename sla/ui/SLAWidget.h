@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sla/SlaCheck.h"
 #include "sla/SlaReport.h"
 #include "sla/SlaTypes.h"
 
@@ -14,7 +15,6 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class DeviceSession;
-class SLA;
 
 // The Service Level Agreement page: the network under test as a table of parts, the norm and
 // its choices, the check against the tester's G.821 figures, the structure files and reports.
@@ -32,13 +32,15 @@ public:
 
     Sla::Selections readSelections() const;
     Sla::PartRow readPartRow(int row) const;
+    // What a check started now would judge (the figures still to come).
+    SlaCheck::Input checkInput() const;
     // Fills the results table from a result text and shows it, with the sentence naming its
     // units under it.
     void showResults(const QString &text, const QString &units = QString());
-    // What a report written now would show.
+    // What a report written now would show: the choices and structure as they are now, with
+    // the results shown.
     SlaReportData reportData() const;
 
-    SLA *slaObject() const { return sla.get(); }
     const QStringList &lengthChoiceList() const { return lengthChoices; }
     const QStringList &networkTypeList() const { return networkTypes; }
 
@@ -49,9 +51,9 @@ public:
 
 signals:
     // A check has shown its results: the tester's reply as received, the selections and
-    // figures it was judged with (reportData() holds the rest).
+    // figures it was judged with, and what its report shows.
     void checked(const QByteArray &reply, const Sla::Selections &selections,
-                 const Sla::Figures &figures);
+                 const Sla::Figures &figures, const SlaReportData &report);
 
 public slots:
     bool validate();
@@ -74,6 +76,8 @@ private:
     StructureFile::Line partLine(int row) const;
     void appendRows(int from, int to);
     bool resultsShown() const;
+    void showTable(const SlaReport::ResultTable &table, const QString &units,
+                   SlaEvaluation::Verdict verdict);
     void colourVerdicts(); // green, amber and red verdict cells
     // Asks for a file name with the SLA filter; empty when cancelled.
     QString askFileName(bool save, const QString &filter);
@@ -91,7 +95,10 @@ private:
     QPushButton *saveButton = nullptr;
     QPushButton *reportButton = nullptr;
     QPushButton *pdfReportButton = nullptr;
-    std::unique_ptr<SLA> sla;
+    // The results shown, as the check made them: the reports are written from these.
+    SlaReport::ResultTable shownTable;
+    QString shownUnits;
+    SlaEvaluation::Verdict shownVerdict = SlaEvaluation::Verdict::None;
     QStringList networkTypes;
     QStringList lengthChoices;
 

@@ -1,10 +1,11 @@
 // Exchanges with the tester as jobs of the window's device session: the progress window and its
 // Cancel at the opening and in the middle of a reply, one job at a time, and what a stopped job
-// leaves behind (nothing applied, ETX sent, the port free again).
+// leaves behind (nothing applied, ETX sent, the port free again); which ends are told.
 #include "app/PrivateSettings.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
 #include "app/JobProgress.h"
+#include "app/JobReporter.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ParamStore.h"
@@ -45,6 +46,8 @@ private slots:
     void cleanup();
     void cancelLeavesNothingHalfDone_data();
     void cancelLeavesNothingHalfDone();
+    void reporterTellsOnlyFailedForegroundJobs_data();
+    void reporterTellsOnlyFailedForegroundJobs();
 
 private:
     void start(Job job);
@@ -188,6 +191,39 @@ void TestDeviceJobs::cancelLeavesNothingHalfDone()
     port.close();
     // A record cut off in its pause never reaches the tester.
     QCOMPARE(sim.configRecord(), recordBefore);
+}
+
+void TestDeviceJobs::reporterTellsOnlyFailedForegroundJobs_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("told");
+    const Outcome failed = Outcome::failed("r4id", "Error while loading");
+    const auto foreground = int(DeviceSession::Kind::Foreground);
+    QTest::newRow("foreground failed") << foreground << failed << true;
+    QTest::newRow("foreground done") << foreground << Outcome::done() << false;
+    QTest::newRow("foreground cancelled") << foreground << Outcome::cancelled() << false;
+    // The remote view hands over what it gives up on; the settings dialog tells its own.
+    QTest::newRow("background failed") << int(DeviceSession::Kind::Background) << failed << false;
+    QTest::newRow("dialog failed") << int(DeviceSession::Kind::Dialog) << failed << false;
+}
+
+void TestDeviceJobs::reporterTellsOnlyFailedForegroundJobs()
+{
+    QFETCH(int, kind);
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, told);
+    DeviceSession session;
+    QWidget owner;
+    new JobReporter(session, &owner);
+    dialogs->clear();
+    QVERIFY(session.startWith(
+        PortSettings{"unused", 0}, [outcome](JobContext &) { return outcome; }, {},
+        DeviceSession::Kind(kind)));
+    QVERIFY(waitUntilIdle(session, Generous));
+    QCOMPARE(dialogs->texts(), told ? QStringList{outcome.text} : QStringList());
+    if (told)
+        QCOMPARE(dialogs->shown.at(0).caption, outcome.caption);
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestDeviceJobs)

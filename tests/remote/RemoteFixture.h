@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/JobReporter.h"
 #include "link/DeviceSession.h"
 #include "remote/ui/DeviceView.h"
 #include "remote/ui/Keypad.h"
@@ -51,6 +52,10 @@ struct RemoteFixture
         });
         QObject::connect(&session, &DeviceSession::identified, &window, [this] { ++opens; });
         view = std::make_unique<DeviceView>(widgets, session);
+        // The window's reporter tells of a connection the view gives up on.
+        auto *reporter = new JobReporter(session, &window);
+        QObject::connect(view.get(), &DeviceView::connectionFailed, reporter,
+                         [reporter](const Outcome &outcome) { reporter->show(outcome); });
         QObject::connect(group, &QButtonGroup::idClicked, view.get(), &DeviceView::sendKey);
         // What the main window's connectDevice(bool) does with the view.
         QObject::connect(connectButton, &QAbstractButton::toggled, view.get(), [this](bool on) {

@@ -5,6 +5,7 @@
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "archive/Archive.h"
+#include "archive/ArchiveDownloads.h"
 #include "common/AppSettings.h"
 #include "report/CommissioningReport.h"
 #include "report/ReportPdf.h"
@@ -67,6 +68,8 @@ private slots:
     void jobWithoutEntriesIsToldNotWritten();
     void slaTableIsReadFromTheStoredReport_data();
     void slaTableIsReadFromTheStoredReport();
+    void slaVerdictKeepsItsCodeInAnyLanguage_data();
+    void slaVerdictKeepsItsCodeInAnyLanguage();
     void oddValuesStillMakeAReport();
 
 private:
@@ -262,6 +265,51 @@ void TestReport::slaTableIsReadFromTheStoredReport()
     QCOMPARE(readRows.size(), rows);
     if (rows > 0)
         QCOMPARE(readRows.last(), lastRow);
+}
+
+void TestReport::slaVerdictKeepsItsCodeInAnyLanguage_data()
+{
+    QTest::addColumn<QStringList>("verdicts"); // the row words, the last one the overall
+    QTest::addColumn<bool>("codeStored");      // false: an entry archived before the code
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("colour");
+    // Words of another language than the one the report is made in.
+    const QStringList russian{QStringLiteral("Пройден"), QStringLiteral("Не пройден"),
+                              QStringLiteral("Тест не пройден")};
+    QTest::newRow("other language, code stored")
+        << russian << true << russian.last() << int(SlaEvaluation::Verdict::NotPassed);
+    QTest::newRow("other language, older entry: no colour")
+        << russian << false << QString() << int(SlaEvaluation::Verdict::None);
+    // A row worse than the total: the check's own verdict stands for it.
+    QTest::newRow("row not passed, total conditional")
+        << QStringList{"Not passed", "Passed", "Test passed conditionally"} << true
+        << "Test passed conditionally" << int(SlaEvaluation::Verdict::Conditional);
+    QTest::newRow("older entry: the worst word of the table")
+        << QStringList{"Passed", "Passed conditionally", "Test passed conditionally"} << false
+        << "Test passed conditionally" << int(SlaEvaluation::Verdict::Conditional);
+}
+
+void TestReport::slaVerdictKeepsItsCodeInAnyLanguage()
+{
+    QFETCH(QStringList, verdicts);
+    QFETCH(bool, codeStored);
+    QFETCH(QString, shown);
+    QFETCH(int, colour);
+    SlaReportData data;
+    data.normText = QStringLiteral("Operativ");
+    data.resultHeaders = {QStringLiteral("Current Vals"), QStringLiteral("Result")};
+    data.resultRows = {{QStringLiteral("ESR:"), {QStringLiteral("1.0e+00"), verdicts[0]}},
+                       {QStringLiteral("SESR:"), {QStringLiteral("0.0e+00"), verdicts[1]}},
+                       {QStringLiteral("Total:"), {QString(), verdicts[2]}}};
+    data.verdict = codeStored ? SlaEvaluation::Verdict(colour) : SlaEvaluation::Verdict::None;
+    const ArchiveEntry entry
+        = ArchiveDownloads::slaCheck(QByteArray(), Sla::Selections{}, data, Sla::Figures{});
+
+    const CommissioningReport report = ReportAssembly::fromEntries({entry});
+    QVERIFY(report.hasSla);
+    QCOMPARE(report.slaRows.last().last(), verdicts[2]);
+    QCOMPARE(report.slaVerdict, shown);
+    QCOMPARE(int(report.slaVerdictCode), colour);
 }
 
 void TestReport::oddValuesStillMakeAReport()

@@ -2,11 +2,11 @@
 // near-end figures, the failures the user is told about, and the results table.
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
+#include "app/JobReporter.h"
 #include "link/JobContext.h"
 #include "sla/G821Download.h"
 #include "link/DeviceProtocol.h"
 #include "sim/TesterSimulator.h"
-#include "sla/ui/SLA.h"
 #include "sla/ui/SLAWidget.h"
 
 #include <QComboBox>
@@ -37,6 +37,7 @@ private slots:
     void failedDownloadTellsWhy();
     void checkUnderBothNormsFillsResults_data();
     void checkUnderBothNormsFillsResults();
+    void tooLongPartEndsCheckWithInformation();
 };
 
 void TestSlaDownload::checkReadsNearEndFigures_data()
@@ -124,6 +125,7 @@ void TestSlaDownload::failedDownloadTellsWhy()
     DeviceSession session;
     session.setSettingsSource([&] { return PortSettings{sim.portPath(), 0}; });
     SLAWidget widget(session, [] { return 1; });
+    new JobReporter(session, &widget); // the window's, which tells how a job failed
     widget.setPartCount(1);
 
     QElapsedTimer clock;
@@ -194,6 +196,31 @@ void TestSlaDownload::checkUnderBothNormsFillsResults()
     QVERIFY2(units->text().contains(unit), qPrintable(units->text()));
     QCOMPARE(widget.reportData().resultUnits, units->text());
     QCOMPARE(serial, quint16(12345));
+}
+
+void TestSlaDownload::tooLongPartEndsCheckWithInformation()
+{
+    TesterSimulator sim;
+    QVERIFY(sim.start());
+    ScriptedDialogs dialogs;
+    DeviceSession session;
+    session.setSettingsSource([&] { return PortSettings{sim.portPath(), 0}; });
+    SLAWidget widget(session, [] { return 1; });
+    new JobReporter(session, &widget);
+    int checks = 0;
+    QObject::connect(&widget, &SLAWidget::checked, [&] { ++checks; });
+    widget.setPartCount(2);
+    auto *parts = widget.findChild<QTableWidget *>("partsTable");
+    parts->item(1, SLAWidget::LengthColumn)->setText("99999"); // beyond every share table
+
+    widget.check();
+    QVERIFY(waitUntilIdle(session));
+    QCOMPARE(dialogs.texts(), QStringList{"Error: too long part length"});
+    QCOMPARE(dialogs.shown.at(0).kind, UserDialogs::Kind::Information);
+    QCOMPARE(dialogs.shown.at(0).caption, QStringLiteral("r4id"));
+    QVERIFY(dialogs.popups.isEmpty());
+    QCOMPARE(checks, 0);
+    QVERIFY(widget.findChild<QTableWidget *>("resultsTable")->isHidden());
 }
 
 QTEST_MAIN(TestSlaDownload)

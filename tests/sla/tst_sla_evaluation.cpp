@@ -1,5 +1,6 @@
 // Share tables, part allocation and the judgement of the G.821 figures under both norms.
 #include "sla/ShareTables.h"
+#include "sla/SlaCheck.h"
 #include "sla/SlaEvaluation.h"
 
 #include <QTest>
@@ -52,6 +53,8 @@ private slots:
     void operational_data();
     void operational();
     void tooLongPartGivesNoResult();
+    void checkGivesTableVerdictAndReport();
+    void checkOfTooLongPartIsItsOutcome();
 };
 
 void TestSlaEvaluation::lookupTakesFirstStepAtOrAboveLength_data()
@@ -246,6 +249,8 @@ void TestSlaEvaluation::verdictsInTheUnitsTheyAreJudgedIn()
         text.removeLast();
     QCOMPARE(text.mid(1), expected);
     QVERIFY(!outcome.units.isEmpty());
+    // The overall verdict as a code says what its words say.
+    QCOMPARE(outcome.verdict, SlaEvaluation::verdictOf(expected.last().section(u';', -1)));
 }
 
 void TestSlaEvaluation::unitsNoteNamesTheUnitAndTime()
@@ -381,6 +386,47 @@ void TestSlaEvaluation::tooLongPartGivesNoResult()
     }
     // Rows beyond the part count are not looked at.
     QVERIFY(!SlaEvaluation::evaluate(selections(Permanent, 1), rows, {}).text.isEmpty());
+}
+
+void TestSlaEvaluation::checkGivesTableVerdictAndReport()
+{
+    SlaCheck::Input input;
+    input.selections = selections(Sla::Operational, 2, 1, 0);
+    input.parts = {{Sla::Pbn, false, false, false, QStringLiteral("100")},
+                   {Sla::Pin, true, false, true, QStringLiteral("50")}};
+    input.figures = {1.0, 0, 0};
+    const SlaCheck::Result result = SlaCheck::run(input);
+    QVERIFY(result.outcome.succeeded());
+    QCOMPARE(result.evaluation.verdict, SlaEvaluation::Verdict::NotPassed);
+    QCOMPARE(result.table.headers, (QStringList{"Current Vals", "S1", "S2", "Result"}));
+    QCOMPARE(result.table.rows.size(), 3);
+    QCOMPARE(result.table.rows.last().label, QStringLiteral("Total:"));
+    QCOMPARE(SlaCheck::overallVerdict(result.table), result.evaluation.verdict);
+
+    const QStringList types{"PIN", "PBN"};
+    const SlaReportData data = SlaCheck::reportData(
+        input, types, result.table, result.evaluation.units, result.evaluation.verdict, 4711,
+        QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+    const QStringList report = SlaReport::text(data).split(u'\n');
+    QCOMPARE(report.mid(5, 5), (QStringList{"Norm:;", ";Operativ;", ";Check type:;After repair;",
+                                            ";Measurmets time:;15min;", ""}));
+    QCOMPARE(report.mid(12, 2), (QStringList{";PBN;;;;100;", ";PIN;X;;X;50;"}));
+    QCOMPARE(report.at(17), QStringLiteral(";ESR:;9.0e+00;0.0e+00;1.8e+00;Not passed;"));
+    QCOMPARE(data.verdict, SlaEvaluation::Verdict::NotPassed);
+}
+
+void TestSlaEvaluation::checkOfTooLongPartIsItsOutcome()
+{
+    SlaCheck::Input input;
+    input.selections = selections(Sla::Permanent, 1);
+    input.parts = {{Sla::Pin, false, false, false, QStringLiteral("99999")}};
+    const SlaCheck::Result result = SlaCheck::run(input);
+    QCOMPARE(result.outcome.status, Outcome::Status::Failed);
+    QCOMPARE(result.outcome.severity, Outcome::Severity::Information);
+    QCOMPARE(result.outcome.caption, QStringLiteral("r4id"));
+    QCOMPARE(result.outcome.text, QStringLiteral("Error: too long part length"));
+    QCOMPARE(result.evaluation.failedRow, 0);
+    QVERIFY(result.table.rows.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSlaEvaluation)
