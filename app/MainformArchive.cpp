@@ -8,6 +8,7 @@
 #include "archive/CsvImport.h"
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
+#include "config/ConfigRecord.h"
 #include "config/ConfigTransfer.h"
 #include "config/ui/ExtListView.h"
 #include "config/ParamStore.h"
@@ -140,15 +141,23 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
     case EntryKind::Jtf:
         break;
     case EntryKind::ConfigLoaded:
-    case EntryKind::ConfigSent:
+    case EntryKind::ConfigSent: {
+        // A record that is not whole would reset the parameters it lacks: nothing is taken.
+        const QByteArray record = ArchiveDownloads::configRecord(entry);
+        if (record.size() != ConfigRecord::Size) {
+            dialogs::warning(this, tr("Archive"),
+                             tr("Entry %1 holds no readable configuration.").arg(entry.id));
+            return;
+        }
         if (isModified() && !confirmDiscardModified())
             return;
         configTree->selectFirstItem();
-        ConfigTransfer(*paramStore).applyDeviceRecord(entry.reply);
+        ConfigTransfer(*paramStore).applyDeviceRecord(record);
         dialogs::showOutcome(this, paramStore->applyRules());
         configTree->refreshValues();
         tabWidget->setCurrentIndex(ConfigPage);
         return;
+    }
     case EntryKind::SlaCheck:
         // The report as "Create Report" wrote it at the time of the check.
         dialogs::information(this, tr("SLA check"), QString::fromLocal8Bit(entry.shown));

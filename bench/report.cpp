@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
     source.firmwareVersion = 0x000352;
     source.port = QStringLiteral("/dev/ttyUSB0");
     QList<ArchiveEntry> entries {
-        ArchiveDownloads::configuration(EntryKind::ConfigLoaded, SimConfigRecord::defaultRecord()),
+        ArchiveDownloads::configuration(EntryKind::ConfigLoaded, SimConfigRecord::defaultRecord(),
+                                        SimReplies::configRecord(SimConfigRecord::defaultRecord())),
         ArchiveDownloads::results(SimReplies::results(SimResults::defaultText())),
         ArchiveDownloads::eventStatistics(SimReplies::eventStatistics(
             SimEventStatistics::defaultStartTime(), SimEventStatistics::defaultBlock())),

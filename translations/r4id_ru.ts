@@ -1376,6 +1376,14 @@ Do you whant to save changes?</source>
         <source>Report written to %1</source>
         <translation>Отчёт записан в %1</translation>
     </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Entry %1 holds no readable configuration.</source>
+        <translation>Запись %1 не содержит читаемой конфигурации.</translation>
+    </message>
 </context>
 <context>
     <name>Meas</name>
