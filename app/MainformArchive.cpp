@@ -6,6 +6,7 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
 #include "archive/CsvImport.h"
+#include "archive/EntryResults.h"
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
 #include "config/ConfigRecord.h"
@@ -55,16 +56,13 @@ void MainformImpl::createArchiveMembers()
                 openArchiveEntry(shown);
                 const QString name = tr("Entry %1 of %2").arg(over.id).arg(
                     over.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+                // Downloaded or imported, drawn from the same values.
                 if (over.kind == EntryKind::EventStatistics) {
-                    EventStatistics::Download download;
-                    if (EventStatistics::decodeReply(over.reply, download)) {
-                        resultChart->addComparison(
-                            name, EventStatistics::recordedMinutes(download.eventBlock));
-                    }
+                    if (const auto events = EntryResults::events(over))
+                        resultChart->addComparison(name, events->minutes);
                     return;
                 }
-                resultChart->addComparison(name, Characteristic::pairs(Characteristic::tokens(
-                                                     QString::fromLatin1(over.reply))));
+                resultChart->addComparison(name, EntryResults::pairs(over));
             });
     retranslateJobTexts();
 }
@@ -180,6 +178,19 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
             resultTable->addColumn(header);
         for (const QString &line : table->lines)
             resultTable->addRow(line);
+        // The chart from the same table, so it never shows an earlier measurement beside it.
+        resultChart->setTesterSerial(QString());
+        const std::optional<EntryResults::Events> events = EntryResults::events(entry);
+        if (entry.kind == EntryKind::EventStatistics && events)
+            resultChart->showEventStatistics(events->startTime, events->minutes);
+        else if (entry.kind == EntryKind::Jitter)
+            resultChart->showJitter(EntryResults::jitter(entry));
+        else if (entry.kind == EntryKind::Mtj)
+            resultChart->showMtj(EntryResults::pairs(entry));
+        else if (entry.kind == EntryKind::Jtf)
+            resultChart->showJtf(EntryResults::pairs(entry));
+        else
+            resultChart->clearChart();
     } else {
         resultChart->setTesterSerial(QString::number(entry.testerSerial));
         Meas meas;

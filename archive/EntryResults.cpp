@@ -126,16 +126,37 @@ QList<Characteristic::Pair> pairs(const ArchiveEntry &entry)
         return {};
     QList<Characteristic::Pair> result;
     for (const QString &line : std::as_const(table.lines)) {
+        // One pair per row, so a row picked in the table finds its point.
         const QStringList fields = cells(line);
-        if (fields.isEmpty() || result.size() >= Characteristic::MaxPairRows)
-            continue;
         Characteristic::Pair pair;
-        pair.frequencyToken = fields[0];
+        pair.frequencyToken = fields.value(0);
         pair.frequency = Characteristic::numberOf(pair.frequencyToken);
         pair.valueToken = fields.value(1);
         pair.hasValue = !pair.valueToken.isEmpty();
         pair.value = Characteristic::numberOf(pair.valueToken, &pair.valueIsNumber);
         result.append(pair);
+    }
+    return result;
+}
+
+QList<Characteristic::JitterValue> jitter(const ArchiveEntry &entry)
+{
+    if (entry.kind != EntryKind::Jitter)
+        return {};
+    if (!entry.reply.isEmpty())
+        return Characteristic::jitterValues(
+            Characteristic::tokens(QString::fromLatin1(entry.reply)));
+    ArchiveDownloads::Table table;
+    if (!ArchiveDownloads::table(entry, table))
+        return {};
+    QList<Characteristic::JitterValue> result;
+    for (const QString &line : std::as_const(table.lines)) {
+        const QStringList fields = cells(line);
+        Characteristic::JitterValue value;
+        value.n = fields.value(0).trimmed().toInt();
+        value.token = fields.value(1);
+        value.value = Characteristic::numberOf(value.token, &value.isNumber);
+        result.append(value);
     }
     return result;
 }

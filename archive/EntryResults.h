@@ -10,7 +10,7 @@
 
 // The measured values an entry holds, whether it came from the tester (made from its reply, as
 // the download made them) or from an imported CSV file (read from the table that was shown):
-// what the report draws and judges, the same way for both.
+// what the report and the chart draw and judge, the same way for both.
 namespace EntryResults {
 
 struct Events
@@ -23,6 +23,9 @@ std::optional<Events> events(const ArchiveEntry &entry);
 
 // An MTJ or JTF entry's frequency/value pairs; empty when it holds none.
 QList<Characteristic::Pair> pairs(const ArchiveEntry &entry);
+
+// A jitter entry's values; empty when it holds none.
+QList<Characteristic::JitterValue> jitter(const ArchiveEntry &entry);
 
 // A table's row line read back: the cells without their ";" terminators.
 QStringList cells(const QString &line);

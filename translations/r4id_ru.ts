@@ -274,8 +274,8 @@ The archive: %3</source>
         <translation>&amp;Сравнить</translation>
     </message>
     <message>
-        <source>Choose two event statistics, two MTJ or two JTF measurements downloaded from a tester to compare them on one chart.</source>
-        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF, загруженные из тестера.</translation>
+        <source>Choose two event statistics, two MTJ or two JTF measurements to compare them on one chart.</source>
+        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF.</translation>
     </message>
     <message>
         <source>&amp;Report...</source>

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QXYSeries>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,17 @@ QByteArray eventBlock(int recorded)
         block += r;
     }
     return block;
+}
+
+// Every point the chart draws, series by series.
+QList<QPointF> chartPoints(const MeasurementChart &chart)
+{
+    QList<QPointF> points;
+    for (QAbstractSeries *series : chart.chart()->series()) {
+        if (auto *xy = qobject_cast<QXYSeries *>(series))
+            points += xy->points();
+    }
+    return points;
 }
 
 QByteArray readFile(const QString &path)
@@ -353,7 +365,11 @@ void TestArchiveDownloads::savedTablesImportAndExportTheSameBytes()
     download(kind);
     const QString saved = dir->filePath(QStringLiteral("earlier.csv"));
     QVERIFY(window->resultTable->exportCsv(saved));
+    const MeasurementChart::View view = window->resultChart->view();
+    const QList<QPointF> points = chartPoints(*window->resultChart);
+    QVERIFY(!points.isEmpty());
     window->resultTable->clearTable();
+    window->resultChart->clearChart();
     const int before = entries().size();
 
     window->setCurrentJob({QStringLiteral("E1-0007"), {}, {}, {}, {}, {}});
@@ -374,6 +390,9 @@ void TestArchiveDownloads::savedTablesImportAndExportTheSameBytes()
     const QString again = dir->filePath(QStringLiteral("again.csv"));
     QVERIFY(window->resultTable->exportCsv(again));
     QCOMPARE(readFile(again), readFile(saved));
+    // The chart beside it is drawn from the same table, as the download drew it.
+    QCOMPARE(window->resultChart->view(), view);
+    QCOMPARE(chartPoints(*window->resultChart), points);
 
     // The imported table holds the values of the download it was saved from, as the report
     // draws and judges them.
@@ -595,6 +614,32 @@ void TestArchiveDownloads::twoMeasurementsCompareOnOneChart()
     QCOMPARE(int(window->resultChart->chart()->series().size()), seriesOfOne + 1);
     const QString newest = table->item(3, 0)->text();
     QVERIFY(window->resultChart->chart()->series().last()->name().startsWith("Entry " + newest));
+
+    // A curve imported from a saved table compares as the download it was saved from.
+    const QString saved = dir->filePath(QStringLiteral("mtj.csv"));
+    QVERIFY(window->resultTable->exportCsv(saved));
+    dialogs->fileNames.enqueue(saved);
+    window->importResultsAction->trigger();
+    QCOMPARE(dialogs->shown.size(), 1);
+    form->refresh();
+    table->clearSelection();
+    bool imported = false, downloaded = false; // one of each
+    for (int row = 0; row < table->rowCount(); ++row) {
+        ArchiveEntry entry;
+        QVERIFY(Archive().load(table->item(row, 0)->text().toLongLong(), entry).succeeded());
+        if (entry.kind != EntryKind::Mtj)
+            continue;
+        bool &taken = entry.reply.isEmpty() ? imported : downloaded;
+        if (!taken)
+            table->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
+        taken = true;
+    }
+    QVERIFY(imported && downloaded);
+    QCOMPARE(form->selectedIds().size(), 2);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(window->resultChart->view(), MeasurementChart::View::Mtj);
+    QCOMPARE(int(window->resultChart->chart()->series().size()), seriesOfOne + 1);
 }
 
 int main(int argc, char *argv[])
