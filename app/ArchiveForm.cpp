@@ -220,12 +220,11 @@ void ArchiveForm::compareSelected()
     const bool comparable = entries[0].kind == entries[1].kind
                             && (entries[0].kind == EntryKind::Mtj
                                 || entries[0].kind == EntryKind::Jtf
-                                || entries[0].kind == EntryKind::EventStatistics)
-                            && !entries[0].reply.isEmpty() && !entries[1].reply.isEmpty();
+                                || entries[0].kind == EntryKind::EventStatistics);
     if (!comparable) {
         dialogs::information(this, tr("Archive"),
                              tr("Choose two event statistics, two MTJ or two JTF measurements "
-                                "downloaded from a tester to compare them on one chart."));
+                                "to compare them on one chart."));
         return;
     }
     // The listing is newest first: the older measurement is shown, the newer drawn over it.

@@ -6,8 +6,10 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
 #include "archive/CsvImport.h"
+#include "archive/EntryResults.h"
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
+#include "config/ConfigRecord.h"
 #include "config/ConfigTransfer.h"
 #include "config/ui/ExtListView.h"
 #include "config/ParamStore.h"
@@ -54,16 +56,13 @@ void MainformImpl::createArchiveMembers()
                 openArchiveEntry(shown);
                 const QString name = tr("Entry %1 of %2").arg(over.id).arg(
                     over.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+                // Downloaded or imported, drawn from the same values.
                 if (over.kind == EntryKind::EventStatistics) {
-                    EventStatistics::Download download;
-                    if (EventStatistics::decodeReply(over.reply, download)) {
-                        resultChart->addComparison(
-                            name, EventStatistics::recordedMinutes(download.eventBlock));
-                    }
+                    if (const auto events = EntryResults::events(over))
+                        resultChart->addComparison(name, events->minutes);
                     return;
                 }
-                resultChart->addComparison(name, Characteristic::pairs(Characteristic::tokens(
-                                                     QString::fromLatin1(over.reply))));
+                resultChart->addComparison(name, EntryResults::pairs(over));
             });
     retranslateJobTexts();
 }
@@ -140,15 +139,23 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
     case EntryKind::Jtf:
         break;
     case EntryKind::ConfigLoaded:
-    case EntryKind::ConfigSent:
+    case EntryKind::ConfigSent: {
+        // A record that is not whole would reset the parameters it lacks: nothing is taken.
+        const QByteArray record = ArchiveDownloads::configRecord(entry);
+        if (record.size() != ConfigRecord::Size) {
+            dialogs::warning(this, tr("Archive"),
+                             tr("Entry %1 holds no readable configuration.").arg(entry.id));
+            return;
+        }
         if (isModified() && !confirmDiscardModified())
             return;
         configTree->selectFirstItem();
-        ConfigTransfer(*paramStore).applyDeviceRecord(entry.reply);
+        ConfigTransfer(*paramStore).applyDeviceRecord(record);
         dialogs::showOutcome(this, paramStore->applyRules());
         configTree->refreshValues();
         tabWidget->setCurrentIndex(ConfigPage);
         return;
+    }
     case EntryKind::SlaCheck:
         // The report as "Create Report" wrote it at the time of the check.
         dialogs::information(this, tr("SLA check"), QString::fromLocal8Bit(entry.shown));
@@ -171,6 +178,19 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
             resultTable->addColumn(header);
         for (const QString &line : table->lines)
             resultTable->addRow(line);
+        // The chart from the same table, so it never shows an earlier measurement beside it.
+        resultChart->setTesterSerial(QString());
+        const std::optional<EntryResults::Events> events = EntryResults::events(entry);
+        if (entry.kind == EntryKind::EventStatistics && events)
+            resultChart->showEventStatistics(events->startTime, events->minutes);
+        else if (entry.kind == EntryKind::Jitter)
+            resultChart->showJitter(EntryResults::jitter(entry));
+        else if (entry.kind == EntryKind::Mtj)
+            resultChart->showMtj(EntryResults::pairs(entry));
+        else if (entry.kind == EntryKind::Jtf)
+            resultChart->showJtf(EntryResults::pairs(entry));
+        else
+            resultChart->clearChart();
     } else {
         resultChart->setTesterSerial(QString::number(entry.testerSerial));
         Meas meas;

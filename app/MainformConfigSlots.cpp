@@ -103,10 +103,13 @@ void MainformImpl::loadFromDevice()
     if (!paramStore)
         return;
     auto record = std::make_shared<QByteArray>();
+    auto reply = std::make_shared<QByteArray>();
     startDeviceJob(
         tr("Loading the configuration"),
-        [record](JobContext &context) { return ConfigTransfer::readDevice(context, *record); },
-        [this, record] {
+        [record, reply](JobContext &context) {
+            return ConfigTransfer::readDevice(context, *record, reply.get());
+        },
+        [this, record, reply] {
             // The store changes only here, once the whole record has arrived.
             if (configTree)
                 configTree->selectFirstItem();
@@ -116,7 +119,8 @@ void MainformImpl::loadFromDevice()
             if (configTree)
                 configTree->markUnchanged(); // what the tester holds
             tabWidget->setCurrentIndex(1);
-            archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigLoaded, *record));
+            archiveDownload(
+                ArchiveDownloads::configuration(EntryKind::ConfigLoaded, *record, *reply));
         });
 }
 
@@ -125,14 +129,15 @@ void MainformImpl::sendToDevice()
     if (!paramStore)
         return;
     const QByteArray record = ConfigTransfer(*paramStore).deviceRecord();
+    auto sent = std::make_shared<QByteArray>();
     if (settingsForm->verifyAfterSend()) {
         auto readBack = std::make_shared<QByteArray>();
         startDeviceJob(
             tr("Sending the configuration"),
-            [record, readBack](JobContext &context) {
-                return ConfigVerify::sendAndReadBack(context, record, *readBack);
+            [record, readBack, sent](JobContext &context) {
+                return ConfigVerify::sendAndReadBack(context, record, *readBack, sent.get());
             },
-            [this, record, readBack] {
+            [this, record, readBack, sent] {
                 const QStringList refused = ConfigVerify::notTaken(record, *readBack);
                 if (refused.isEmpty()) {
                     dialogs::popup(ConfigTransfer::sentText() + u'\n'
@@ -142,14 +147,18 @@ void MainformImpl::sendToDevice()
                     jobReporter->show(Outcome::failed(tr("r4id"), ConfigVerify::resultText(refused),
                                                       Outcome::Severity::Warning));
                 }
+                archiveDownload(
+                    ArchiveDownloads::configuration(EntryKind::ConfigSent, record, *sent));
             });
         return;
     }
     startDeviceJob(
         tr("Sending the configuration"),
-        [record](JobContext &context) { return ConfigTransfer::writeDevice(context, record); },
-        [this, record] {
+        [record, sent](JobContext &context) {
+            return ConfigTransfer::writeDevice(context, record, sent.get());
+        },
+        [this, record, sent] {
             dialogs::popup(ConfigTransfer::sentText(), ConfigPopupMs);
-            archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record));
+            archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record, *sent));
         });
 }

@@ -1,5 +1,6 @@
 #include "archive/ArchiveDownloads.h"
 
+#include "archive/CsvImport.h"
 #include "config/ConfigRecord.h"
 #include "link/DeviceProtocol.h"
 #include "meas/Characteristic.h"
@@ -9,6 +10,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
+#include <cctype>
 
 namespace ArchiveDownloads {
 
@@ -85,13 +89,29 @@ ArchiveEntry characteristic(EntryKind kind, const QString &replyText)
     return entry;
 }
 
-ArchiveEntry configuration(EntryKind kind, const QByteArray &record)
+ArchiveEntry configuration(EntryKind kind, const QByteArray &record, const QByteArray &reply)
 {
     ArchiveEntry entry;
     entry.kind = kind;
-    entry.reply = record;
+    entry.reply = reply;
     entry.shown = ConfigRecord::toHex(record);
     return entry;
+}
+
+QByteArray configRecord(const ArchiveEntry &entry)
+{
+    if (entry.kind != EntryKind::ConfigLoaded && entry.kind != EntryKind::ConfigSent)
+        return {};
+    // Entries stored before the reply was kept hold the record itself; a reply or the bytes
+    // sent are never that short (the echo or the command comes before 150 characters).
+    if (entry.reply.size() == ConfigRecord::Size)
+        return entry.reply;
+    const QByteArray hex = entry.shown;
+    const bool isHex = hex.size() == ConfigRecord::HexLength
+                       && std::all_of(hex.cbegin(), hex.cend(), [](char c) {
+                              return std::isxdigit(static_cast<unsigned char>(c));
+                          });
+    return isHex ? QByteArray::fromHex(hex) : QByteArray();
 }
 
 ArchiveEntry slaCheck(const QByteArray &reply, const QByteArray &reportBytes,
@@ -147,7 +167,12 @@ bool table(const ArchiveEntry &entry, Table &out)
         }
         return true;
     }
-    return false; // imported tables are read back by the CSV reader
+    // An imported file: its table as it was saved.
+    const std::optional<CsvImport::Table> imported = CsvImport::parse(entry.shown, entry.kind);
+    if (!imported)
+        return false;
+    out = {imported->headers, imported->lines};
+    return true;
 }
 
 } // namespace ArchiveDownloads

@@ -30,8 +30,11 @@ ArchiveEntry results(const QByteArray &reply);
 ArchiveEntry eventStatistics(const QByteArray &reply);
 // "atm3", "atm4", "atm5" (kind Jitter, Mtj or Jtf): the accumulated reply text.
 ArchiveEntry characteristic(EntryKind kind, const QString &replyText);
-// A configuration: the 75-byte record; shown is its 150 hexadecimal characters.
-ArchiveEntry configuration(EntryKind kind, const QByteArray &record);
+// A configuration: reply holds the "atm9" reply as received for one loaded from the tester, the
+// bytes put on the line for one sent to it; shown is the record's 150 hexadecimal characters.
+ArchiveEntry configuration(EntryKind kind, const QByteArray &record, const QByteArray &reply);
+// The 75-byte record a configuration entry holds; empty when it holds none.
+QByteArray configRecord(const ArchiveEntry &entry);
 // An SLA check: the G.821 reply, the report file's bytes, and the inputs it was judged with.
 ArchiveEntry slaCheck(const QByteArray &reply, const QByteArray &reportBytes,
                       const QByteArray &inputs);

@@ -1,6 +1,7 @@
 // Times the full commissioning report (target under 2 s): a job's entries gathered from a SQLite
 // archive (configuration, results page, a whole day of event statistics, MTJ, JTF and an SLA
-// check, made from the simulator's replies) and every page drawn and written as a PDF.
+// check, made from the simulator's replies) and every page drawn and written as a PDF; then the
+// same with the tables imported from CSV files.
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
 #include "report/CommissioningReport.h"
@@ -49,7 +50,8 @@ int main(int argc, char *argv[])
     source.firmwareVersion = 0x000352;
     source.port = QStringLiteral("/dev/ttyUSB0");
     QList<ArchiveEntry> entries {
-        ArchiveDownloads::configuration(EntryKind::ConfigLoaded, SimConfigRecord::defaultRecord()),
+        ArchiveDownloads::configuration(EntryKind::ConfigLoaded, SimConfigRecord::defaultRecord(),
+                                        SimReplies::configRecord(SimConfigRecord::defaultRecord())),
         ArchiveDownloads::results(SimReplies::results(SimResults::defaultText())),
         ArchiveDownloads::eventStatistics(SimReplies::eventStatistics(
             SimEventStatistics::defaultStartTime(), SimEventStatistics::defaultBlock())),
@@ -64,40 +66,56 @@ int main(int argc, char *argv[])
         ArchiveDownloads::slaCheck("atm0\r\n", SlaReportText, "{}"),
     };
 
+    // The same job once more with its tables imported from the files their saves wrote: no
+    // reply, the values read back from the CSV.
+    ArchiveDownloads::Source importer = source;
+    importer.job.circuitId = QStringLiteral("E1-0043");
+    QList<ArchiveEntry> imported;
+    for (const ArchiveEntry &entry : std::as_const(entries)) {
+        imported << entry;
+        if (EntryKinds::isTable(entry.kind))
+            imported.last().reply.clear();
+    }
+
     Archive archive(ArchiveLocation::sqliteFile(dir.filePath(QStringLiteral("a.sqlite"))));
-    for (ArchiveEntry &entry : entries) {
-        ArchiveDownloads::stamp(entry, source);
-        const Outcome stored = archive.store(entry);
-        if (!stored.succeeded()) {
-            std::printf("store failed: %s\n", qPrintable(stored.text));
-            return 1;
+    for (auto &[list, who] : {std::pair{&entries, &source}, std::pair{&imported, &importer}}) {
+        for (ArchiveEntry &entry : *list) {
+            ArchiveDownloads::stamp(entry, *who);
+            const Outcome stored = archive.store(entry);
+            if (!stored.succeeded()) {
+                std::printf("store failed: %s\n", qPrintable(stored.text));
+                return 1;
+            }
         }
     }
 
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    std::vector<double> gatherTimes, totalTimes;
-    CommissioningReport report;
-    for (int round = 0; round < 7; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        const Outcome gathered = ReportAssembly::forJob(archive, source.job.circuitId, report);
-        gatherTimes.push_back(clock.nsecsElapsed() / 1e6);
-        QString error;
-        if (!gathered.succeeded() || !ReportPdf::writeFile(path, report, &error)) {
-            std::printf("report failed: %s %s\n", qPrintable(gathered.text), qPrintable(error));
+    for (const auto &[circuit, what] :
+         {std::pair{source.job.circuitId, "downloaded"}, std::pair{importer.job.circuitId, "imported"}}) {
+        std::vector<double> gatherTimes, totalTimes;
+        CommissioningReport report;
+        for (int round = 0; round < 7; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            const Outcome gathered = ReportAssembly::forJob(archive, circuit, report);
+            gatherTimes.push_back(clock.nsecsElapsed() / 1e6);
+            QString error;
+            if (!gathered.succeeded() || !ReportPdf::writeFile(path, report, &error)) {
+                std::printf("report failed: %s %s\n", qPrintable(gathered.text), qPrintable(error));
+                return 1;
+            }
+            totalTimes.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        if (!report.hasEvents || !report.hasMtj || !report.hasJtf || !report.hasSla
+            || !report.hasResults || report.configuration.isEmpty()) {
+            std::printf("the report misses a part\n");
             return 1;
         }
-        totalTimes.push_back(clock.nsecsElapsed() / 1e6);
+        const double total = median(totalTimes);
+        std::printf("full report (6 entries, tables %s, %lld minutes of events): gather %.1f ms, "
+                    "gather + draw + write %.1f ms (target %.0f ms, ratio %.2f), %lld bytes\n",
+                    what, qlonglong(report.minutes.size()), median(gatherTimes), total, TargetMs,
+                    total / TargetMs, qlonglong(QFileInfo(path).size()));
     }
-    if (!report.hasEvents || !report.hasMtj || !report.hasJtf || !report.hasSla
-        || !report.hasResults || report.configuration.isEmpty()) {
-        std::printf("the report misses a part\n");
-        return 1;
-    }
-    const double total = median(totalTimes);
-    std::printf("full report (6 entries, %lld minutes of events): gather %.1f ms, "
-                "gather + draw + write %.1f ms (target %.0f ms, ratio %.2f), %lld bytes\n",
-                qlonglong(report.minutes.size()), median(gatherTimes), total, TargetMs,
-                total / TargetMs, qlonglong(QFileInfo(path).size()));
     return 0;
 }

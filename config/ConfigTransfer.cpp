@@ -50,7 +50,7 @@ QString ConfigTransfer::sentText()
     return tr("Configuration was \nsucsessfully send");
 }
 
-Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record)
+Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record, QByteArray *reply)
 {
     std::unique_ptr<SerialPort> port = context.openPort();
     if (!port)
@@ -72,7 +72,7 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record)
     how.maxBytes = MaxRecordReplyBytes;
     const ReplyReader::Reply answer = sent ? ReplyReader::readUntilOk(*port, how)
                                            : ReplyReader::Reply();
-    const QByteArray &reply = answer.text;
+    const QByteArray &text = answer.text;
     port->close();
 
     const QString loadText = tr("Error while loading configuration.");
@@ -86,9 +86,9 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record)
             LineFailure::withCause(loadText, ReplyReader::cutCause(answer),
                                    context.settings().name)));
     }
-    const ConfigRecord::Reply parsed = ConfigRecord::parseReply(reply);
+    const ConfigRecord::Reply parsed = ConfigRecord::parseReply(text);
     if (parsed.status == ConfigRecord::ReplyStatus::NoEcho) {
-        qCDebug(lcConfig) << "no configuration in reply" << reply.left(64);
+        qCDebug(lcConfig) << "no configuration in reply" << text.left(64);
         return context.finish(loadError);
     }
     qCDebug(lcConfig).noquote() << QString::fromLatin1(parsed.hexText)
@@ -99,6 +99,8 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record)
         return context.finish(loadError);
     }
     record = parsed.record;
+    if (reply)
+        *reply = text;
     return context.finish(Outcome::done());
 }
 
@@ -117,21 +119,30 @@ QByteArray ConfigTransfer::deviceRecord() const
     return ConfigRecord::encode(store);
 }
 
-Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &record)
+Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &record,
+                                    QByteArray *sent)
 {
     std::unique_ptr<SerialPort> port = context.openPort();
     if (!port)
         return context.openFailure();
 
-    bool sent = ReplyReader::send(*port, QByteArray(1, Command::ETX))
-                && ReplyReader::send(*port, Command::WriteConfig);
+    QByteArray onLine;
+    const auto send = [&](const QByteArray &bytes) {
+        if (!ReplyReader::send(*port, bytes))
+            return false;
+        onLine += bytes;
+        return true;
+    };
+    bool written = send(QByteArray(1, Command::ETX)) && send(Command::WriteConfig);
     // A cancel during the pause sends no record: the tester keeps its configuration.
-    if (sent && port->pause(RecordPauseMs))
-        sent = ReplyReader::send(*port, ConfigRecord::toHex(record));
+    if (written && port->pause(RecordPauseMs))
+        written = send(ConfigRecord::toHex(record));
     port->close();
 
-    if (!sent)
+    if (!written)
         return context.finish(Outcome::failed(tr("r4id"), tr("Error while sending configuration.")));
+    if (sent)
+        *sent = onLine;
     return context.finish(Outcome::done());
 }
 

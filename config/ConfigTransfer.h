@@ -22,10 +22,13 @@ public:
     explicit ConfigTransfer(ParamStore &store);
 
     // On the session's thread. "atm9": the tester's 75-byte record into record; fails on a
-    // short or damaged record (nothing to take).
-    static Outcome readDevice(JobContext &context, QByteArray &record);
+    // short or damaged record (nothing to take). The reply as received (from its echo on) into
+    // *reply when given, for the archive.
+    static Outcome readDevice(JobContext &context, QByteArray &record, QByteArray *reply = nullptr);
     // On the session's thread. "atn", the tester's pause, then the record as hexadecimal text.
-    static Outcome writeDevice(JobContext &context, const QByteArray &record);
+    // The bytes put on the line, in order, into *sent when given, for the archive.
+    static Outcome writeDevice(JobContext &context, const QByteArray &record,
+                               QByteArray *sent = nullptr);
 
     // The store's values as the record a send carries.
     QByteArray deviceRecord() const;

@@ -9,11 +9,12 @@
 
 namespace ConfigVerify {
 
-Outcome sendAndReadBack(JobContext &context, const QByteArray &record, QByteArray &readBack)
+Outcome sendAndReadBack(JobContext &context, const QByteArray &record, QByteArray &readBack,
+                        QByteArray *sent)
 {
-    const Outcome sent = ConfigTransfer::writeDevice(context, record);
-    if (!sent.succeeded())
-        return sent;
+    const Outcome written = ConfigTransfer::writeDevice(context, record, sent);
+    if (!written.succeeded())
+        return written;
     return ConfigTransfer::readDevice(context, readBack);
 }
 

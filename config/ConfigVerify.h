@@ -13,8 +13,10 @@ struct CatalogueEntry;
 // sent, parameter by parameter, so a value the tester did not take is named rather than lost.
 namespace ConfigVerify {
 
-// On the session's thread: sends record, then reads the tester's record into readBack.
-Outcome sendAndReadBack(JobContext &context, const QByteArray &record, QByteArray &readBack);
+// On the session's thread: sends record, then reads the tester's record into readBack. The bytes
+// the send put on the line into *sent when given.
+Outcome sendAndReadBack(JobContext &context, const QByteArray &record, QByteArray &readBack,
+                        QByteArray *sent = nullptr);
 
 // The names of the parameters whose value in readBack differs from the one in sent, in the
 // order the tree shows them.

@@ -120,12 +120,16 @@ QString parameterLines(const ParamStore &store)
 int loadFromTester(CtlRunner &runner, ParamStore &store)
 {
     auto record = std::make_shared<QByteArray>();
+    auto reply = std::make_shared<QByteArray>();
     const Outcome outcome = runner.run(
-        [record](JobContext &context) { return ConfigTransfer::readDevice(context, *record); },
+        [record, reply](JobContext &context) {
+            return ConfigTransfer::readDevice(context, *record, reply.get());
+        },
         TarvikCtl::tr("Loading the configuration"));
     if (!outcome.succeeded())
         return runner.failure(outcome);
-    runner.archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigLoaded, *record));
+    runner.archiveDownload(
+        ArchiveDownloads::configuration(EntryKind::ConfigLoaded, *record, *reply));
     ConfigTransfer(store).applyDeviceRecord(*record);
     const Outcome rules = store.applyRules();
     if (!rules.succeeded())
@@ -201,15 +205,17 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
         status != CtlExit::Success)
         return status;
     const QByteArray record = ConfigTransfer(store).deviceRecord();
+    auto sent = std::make_shared<QByteArray>();
     if (command.options().isSet(QStringLiteral("verify"))) {
         auto readBack = std::make_shared<QByteArray>();
         const Outcome outcome = runner.run(
-            [record, readBack](JobContext &context) {
-                return ConfigVerify::sendAndReadBack(context, record, *readBack);
+            [record, readBack, sent](JobContext &context) {
+                return ConfigVerify::sendAndReadBack(context, record, *readBack, sent.get());
             },
             TarvikCtl::tr("Sending the configuration"));
         if (!outcome.succeeded())
             return runner.failure(outcome);
+        runner.archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record, *sent));
         runner.note(ConfigTransfer::sentText().simplified());
         const QStringList refused = ConfigVerify::notTaken(record, *readBack);
         if (refused.isEmpty()) {
@@ -221,11 +227,13 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
         return CtlExit::DeviceFailure;
     }
     const Outcome outcome = runner.run(
-        [record](JobContext &context) { return ConfigTransfer::writeDevice(context, record); },
+        [record, sent](JobContext &context) {
+            return ConfigTransfer::writeDevice(context, record, sent.get());
+        },
         TarvikCtl::tr("Sending the configuration"));
     if (!outcome.succeeded())
         return runner.failure(outcome);
-    runner.archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record));
+    runner.archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record, *sent));
     runner.note(ConfigTransfer::sentText().simplified());
     return CtlExit::Success;
 }

@@ -1,6 +1,8 @@
 // CSV files offered for import: any bytes are a table of a known kind or refused, never a crash;
-// an accepted table has no row wider than its heading and exports again as a table of its kind.
+// an accepted table has no row wider than its heading and exports again as a table of its kind;
+// the values read from it for the report and the chart come one per row.
 #include "archive/CsvImport.h"
+#include "archive/EntryResults.h"
 #include "meas/TableText.h"
 
 #include <cstddef>
@@ -27,6 +29,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         const QByteArray again = TableText::csv(table->headers, table->lines);
         if (!CsvImport::parse(again, table->kind))
+            std::abort();
+
+        ArchiveEntry entry;
+        entry.kind = table->kind;
+        entry.shown = bytes;
+        qsizetype values = 0;
+        switch (entry.kind) {
+        case EntryKind::EventStatistics:
+            if (const auto events = EntryResults::events(entry)) {
+                values = events->minutes.size();
+                for (const EventRecord &minute : events->minutes) {
+                    if (!minute.holdsData())
+                        std::abort();
+                }
+            } else {
+                values = table->lines.size();
+            }
+            break;
+        case EntryKind::Jitter:
+            values = EntryResults::jitter(entry).size();
+            break;
+        default:
+            values = EntryResults::pairs(entry).size();
+            break;
+        }
+        if (values != table->lines.size())
             std::abort();
     }
     return 0;

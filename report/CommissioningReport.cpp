@@ -1,11 +1,11 @@
 #include "report/CommissioningReport.h"
 
 #include "archive/ArchiveDownloads.h"
+#include "archive/EntryResults.h"
 #include "common/WholeFile.h"
 #include "config/ConfigRecord.h"
 #include "config/ParamStore.h"
 #include "config/TimeSlotValue.h"
-#include "meas/EventStatistics.h"
 #include "sla/SlaEvaluation.h"
 
 #include <QJsonDocument>
@@ -16,10 +16,11 @@ namespace {
 
 void addConfiguration(CommissioningReport &report, const ArchiveEntry &entry)
 {
-    if (entry.reply.size() != ConfigRecord::Size)
+    const QByteArray record = ArchiveDownloads::configRecord(entry);
+    if (record.size() != ConfigRecord::Size)
         return;
     ParamStore store;
-    ConfigRecord::decode(entry.reply, store);
+    ConfigRecord::decode(record, store);
     auto row = [&](const QString &label, const QString &value) {
         report.configuration.append({ label, value });
     };
@@ -155,21 +156,19 @@ CommissioningReport ReportAssembly::fromEntries(const QList<ArchiveEntry> &entri
             report.resultsPage = QString::fromUtf8(entry->shown);
             report.hasResults = !report.resultsPage.trimmed().isEmpty();
             break;
-        case EntryKind::EventStatistics: {
-            EventStatistics::Download download;
-            if (EventStatistics::decodeReply(entry->reply, download)) {
-                report.eventStart = download.startTime;
-                report.minutes = EventStatistics::recordedMinutes(download.eventBlock);
+        case EntryKind::EventStatistics:
+            // Downloaded or imported, drawn from the same minutes.
+            if (const std::optional<EntryResults::Events> events = EntryResults::events(*entry)) {
+                report.eventStart = events->startTime;
+                report.minutes = events->minutes;
                 report.hasEvents = true;
-                report.periodStart = QDateTime::fromSecsSinceEpoch(download.startTime, Qt::UTC);
+                report.periodStart = QDateTime::fromSecsSinceEpoch(events->startTime, Qt::UTC);
                 report.periodMinutes = int(report.minutes.size());
             }
             break;
-        }
         case EntryKind::Mtj:
         case EntryKind::Jtf: {
-            const auto pairs
-                = Characteristic::pairs(Characteristic::tokens(QString::fromLatin1(entry->reply)));
+            const QList<Characteristic::Pair> pairs = EntryResults::pairs(*entry);
             (entry->kind == EntryKind::Mtj ? report.mtj : report.jtf) = pairs;
             (entry->kind == EntryKind::Mtj ? report.hasMtj : report.hasJtf) = !pairs.isEmpty();
             break;

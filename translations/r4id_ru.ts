@@ -274,8 +274,8 @@ The archive: %3</source>
         <translation>&amp;Сравнить</translation>
     </message>
     <message>
-        <source>Choose two event statistics, two MTJ or two JTF measurements downloaded from a tester to compare them on one chart.</source>
-        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF, загруженные из тестера.</translation>
+        <source>Choose two event statistics, two MTJ or two JTF measurements to compare them on one chart.</source>
+        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF.</translation>
     </message>
     <message>
         <source>&amp;Report...</source>
@@ -1375,6 +1375,14 @@ Do you whant to save changes?</source>
     <message>
         <source>Report written to %1</source>
         <translation>Отчёт записан в %1</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Entry %1 holds no readable configuration.</source>
+        <translation>Запись %1 не содержит читаемой конфигурации.</translation>
     </message>
 </context>
 <context>

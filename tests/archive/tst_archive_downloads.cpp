@@ -10,16 +10,24 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
 #include "archive/CsvImport.h"
+#include "archive/EntryResults.h"
 #include "common/AppSettings.h"
 #include "meas/ui/ExtTable.h"
 #include "meas/ui/MeasurementChart.h"
 #include "meas/EventStatistics.h"
 #include "meas/ResultsText.h"
+#include "config/ConfigRecord.h"
+#include "config/ConfigTransfer.h"
+#include "config/ParamStore.h"
+#include "link/Commands.h"
+#include "sim/SimConfigRecord.h"
+#include "sim/SimReplies.h"
 #include "sim/TesterSimulator.h"
 #include "sla/ui/SLAWidget.h"
 
 #include <QApplication>
 #include <QChart>
+#include <QXYSeries>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +57,17 @@ QByteArray eventBlock(int recorded)
     return block;
 }
 
+// Every point the chart draws, series by series.
+QList<QPointF> chartPoints(const MeasurementChart &chart)
+{
+    QList<QPointF> points;
+    for (QAbstractSeries *series : chart.chart()->series()) {
+        if (auto *xy = qobject_cast<QXYSeries *>(series))
+            points += xy->points();
+    }
+    return points;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -67,11 +86,15 @@ private slots:
 
     void everyDownloadIsArchivedWithItsBytes_data();
     void everyDownloadIsArchivedWithItsBytes();
+    void configurationEntriesOldAndNewGiveTheirRecord_data();
+    void configurationEntriesOldAndNewGiveTheirRecord();
     void archiveOutlivesTheWindow();
     void failedArchiveWriteIsToldOnceAndTheResultStays();
     void savedTablesImportAndExportTheSameBytes_data();
     void savedTablesImportAndExportTheSameBytes();
     void importRefusesWhatIsNoResultTable();
+    void importedEventTableIsReadAsMinutes_data();
+    void importedEventTableIsReadAsMinutes();
     void archiveWindowFindsOpensExportsAndDeletes();
     void twoMeasurementsCompareOnOneChart();
 
@@ -163,14 +186,19 @@ QList<ArchiveSummary> TestArchiveDownloads::entries()
 void TestArchiveDownloads::everyDownloadIsArchivedWithItsBytes_data()
 {
     QTest::addColumn<EntryKind>("kind");
+    QTest::addColumn<bool>("readBack");
     for (const EntryKind kind : EntryKinds::all())
-        QTest::newRow(qPrintable(EntryKinds::key(kind))) << kind;
+        QTest::newRow(qPrintable(EntryKinds::key(kind))) << kind << false;
+    // A send checked by reading the record back is a send like any other.
+    QTest::newRow("config-sent, read back") << EntryKind::ConfigSent << true;
 }
 
 void TestArchiveDownloads::everyDownloadIsArchivedWithItsBytes()
 {
     QFETCH(EntryKind, kind);
+    QFETCH(bool, readBack);
     startSimulator();
+    window->settingsForm->setVerifyAfterSend(readBack);
     download(kind);
     QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts().join(QLatin1Char('|'))));
 
@@ -213,12 +241,17 @@ void TestArchiveDownloads::everyDownloadIsArchivedWithItsBytes()
         break;
     }
     case EntryKind::ConfigLoaded:
-        QCOMPARE(entry.reply, sim->configRecord());
-        QCOMPARE(entry.shown, sim->configRecord().toHex());
+    case EntryKind::ConfigSent: {
+        // The reply as the tester sent it, or the bytes the send put on the line; the record
+        // (what the tester now holds) as it was shown.
+        const QByteArray record = sim->configRecord();
+        QCOMPARE(entry.reply, kind == EntryKind::ConfigLoaded
+                                  ? SimReplies::configRecord(record)
+                                  : Command::ETX + Command::WriteConfig + record.toHex());
+        QCOMPARE(entry.shown, record.toHex());
+        QCOMPARE(ArchiveDownloads::configRecord(entry), record);
         break;
-    case EntryKind::ConfigSent:
-        QCOMPARE(entry.reply, sim->configRecord()); // what the tester now holds
-        break;
+    }
     case EntryKind::SlaCheck:
         QVERIFY2(entry.reply.contains("Far end"), entry.reply.constData());
         // The report file of the check, as "Create Report" writes it.
@@ -227,6 +260,52 @@ void TestArchiveDownloads::everyDownloadIsArchivedWithItsBytes()
         QVERIFY(entry.inputs.contains("\"es\""));
         break;
     }
+}
+
+void TestArchiveDownloads::configurationEntriesOldAndNewGiveTheirRecord_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<bool>("readable");
+
+    const QByteArray record = SimConfigRecord::defaultRecord();
+    const QByteArray hex = record.toHex();
+    // Entries archived before the reply was kept hold the record itself.
+    QTest::newRow("older entry") << record << hex << true;
+    QTest::newRow("loaded") << SimReplies::configRecord(record) << hex << true;
+    QTest::newRow("sent") << Command::ETX + Command::WriteConfig + hex << hex << true;
+    QTest::newRow("shown damaged") << SimReplies::configRecord(record) << hex.left(149) + "g"
+                                   << false;
+    QTest::newRow("shown cut") << SimReplies::configRecord(record) << hex.left(148) << false;
+}
+
+void TestArchiveDownloads::configurationEntriesOldAndNewGiveTheirRecord()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, shown);
+    QFETCH(bool, readable);
+    ArchiveEntry entry;
+    entry.kind = EntryKind::ConfigLoaded;
+    entry.reply = reply;
+    entry.shown = shown;
+    const QByteArray record = ArchiveDownloads::configRecord(entry);
+    QCOMPARE(record.size(), readable ? ConfigRecord::Size : 0);
+    if (readable)
+        QCOMPARE(record.toHex(), shown);
+
+    // Opened in the window: the tree takes the record, or nothing at all.
+    const QByteArray before = ConfigTransfer(*window->paramStore).deviceRecord();
+    window->openArchiveEntry(entry);
+    QCOMPARE(dialogs->shown.size(), readable ? 0 : 1);
+    QByteArray expected = before;
+    if (readable) {
+        ParamStore store;
+        ConfigTransfer(store).applyDeviceRecord(record);
+        store.applyRules();
+        expected = ConfigTransfer(store).deviceRecord();
+        QVERIFY(expected != before); // the record changes the tree
+    }
+    QCOMPARE(ConfigTransfer(*window->paramStore).deviceRecord(), expected);
 }
 
 void TestArchiveDownloads::archiveOutlivesTheWindow()
@@ -286,7 +365,11 @@ void TestArchiveDownloads::savedTablesImportAndExportTheSameBytes()
     download(kind);
     const QString saved = dir->filePath(QStringLiteral("earlier.csv"));
     QVERIFY(window->resultTable->exportCsv(saved));
+    const MeasurementChart::View view = window->resultChart->view();
+    const QList<QPointF> points = chartPoints(*window->resultChart);
+    QVERIFY(!points.isEmpty());
     window->resultTable->clearTable();
+    window->resultChart->clearChart();
     const int before = entries().size();
 
     window->setCurrentJob({QStringLiteral("E1-0007"), {}, {}, {}, {}, {}});
@@ -307,6 +390,84 @@ void TestArchiveDownloads::savedTablesImportAndExportTheSameBytes()
     const QString again = dir->filePath(QStringLiteral("again.csv"));
     QVERIFY(window->resultTable->exportCsv(again));
     QCOMPARE(readFile(again), readFile(saved));
+    // The chart beside it is drawn from the same table, as the download drew it.
+    QCOMPARE(window->resultChart->view(), view);
+    QCOMPARE(chartPoints(*window->resultChart), points);
+
+    // The imported table holds the values of the download it was saved from, as the report
+    // draws and judges them.
+    ArchiveEntry downloaded;
+    QVERIFY(Archive().load(rows[1].id, downloaded).succeeded());
+    ArchiveDownloads::Table fromFile, fromReply;
+    QVERIFY(ArchiveDownloads::table(entry, fromFile));
+    QVERIFY(ArchiveDownloads::table(downloaded, fromReply));
+    QCOMPARE(fromFile.headers, fromReply.headers);
+    QCOMPARE(fromFile.lines, fromReply.lines);
+    if (kind == EntryKind::EventStatistics) {
+        const auto imported = EntryResults::events(entry);
+        const auto original = EntryResults::events(downloaded);
+        QVERIFY(imported && original);
+        QCOMPARE(imported->startTime, quint32(86400));
+        QCOMPARE(imported->minutes.size(), 90);
+        QCOMPARE(imported->minutes.size(), original->minutes.size());
+        for (qsizetype k = 0; k < original->minutes.size(); ++k) {
+            QCOMPARE(imported->minutes[k].counters(), original->minutes[k].counters());
+            QVERIFY(imported->minutes[k].holdsData());
+        }
+    } else if (kind != EntryKind::Jitter) {
+        const QList<Characteristic::Pair> imported = EntryResults::pairs(entry);
+        const QList<Characteristic::Pair> original = EntryResults::pairs(downloaded);
+        QVERIFY(!original.isEmpty());
+        QCOMPARE(imported.size(), original.size());
+        for (qsizetype i = 0; i < original.size(); ++i) {
+            QCOMPARE(imported[i].frequencyToken, original[i].frequencyToken);
+            QCOMPARE(imported[i].valueToken, original[i].valueToken);
+            QCOMPARE(imported[i].frequency, original[i].frequency);
+            QCOMPARE(imported[i].value, original[i].value);
+            QCOMPARE(Characteristic::judgeable(imported[i]), Characteristic::judgeable(original[i]));
+        }
+    }
+}
+
+void TestArchiveDownloads::importedEventTableIsReadAsMinutes_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("los"); // of the first minute
+
+    const QByteArray zeros = ";0;0;0;0;0;0;0;0;0;0;0;0;0;\n";
+    QTest::newRow("this century") << "05.12.25 00:00;1;2;3;4;5;6;7;0;0;0;0;0;0;\n05.12.25 00:01"
+                                         + zeros
+                                  << true << 1764892800u << 7u;
+    QTest::newRow("1970") << "01.01.70 00:00" + zeros << true << 0u << 0u;
+    QTest::newRow("wider than its field") << QByteArray("05.12.25 00:00;0;0;0;0;0;0;300;0;0;0;0;0;0;\n")
+                                          << true << 1764892800u << 255u;
+    QTest::newRow("not a number") << QByteArray("05.12.25 00:00;0;x;0;0;0;0;0;0;0;0;0;0;0;\n")
+                                  << false << 0u << 0u;
+    QTest::newRow("not a minute") << "Dec 5 2025" + zeros << false << 0u << 0u;
+    QTest::newRow("a column short") << QByteArray("05.12.25 00:00;0;0;0;0;0;0;0;0;0;0;0;0;\n")
+                                    << false << 0u << 0u;
+    QTest::newRow("no rows") << QByteArray() << false << 0u << 0u;
+}
+
+void TestArchiveDownloads::importedEventTableIsReadAsMinutes()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, readable);
+    QFETCH(quint32, start);
+    QFETCH(quint32, los);
+    ArchiveEntry entry;
+    entry.kind = EntryKind::EventStatistics;
+    entry.shown = "Time;CODE;BIT;CRC;FASE;MFSE;REBE;LOS;AIS;LOF;LOM;RDI;RMA;LSS;\n" + rows;
+    const std::optional<EntryResults::Events> events = EntryResults::events(entry);
+    QCOMPARE(events.has_value(), readable);
+    if (!readable)
+        return;
+    QCOMPARE(events->startTime, start);
+    QCOMPARE(events->minutes.size(), rows.count('\n'));
+    QCOMPARE(quint32(events->minutes.first().los), los);
+    QCOMPARE(events->minutes.first().inAlarm(), los > 0);
 }
 
 void TestArchiveDownloads::importRefusesWhatIsNoResultTable()
@@ -453,6 +614,32 @@ void TestArchiveDownloads::twoMeasurementsCompareOnOneChart()
     QCOMPARE(int(window->resultChart->chart()->series().size()), seriesOfOne + 1);
     const QString newest = table->item(3, 0)->text();
     QVERIFY(window->resultChart->chart()->series().last()->name().startsWith("Entry " + newest));
+
+    // A curve imported from a saved table compares as the download it was saved from.
+    const QString saved = dir->filePath(QStringLiteral("mtj.csv"));
+    QVERIFY(window->resultTable->exportCsv(saved));
+    dialogs->fileNames.enqueue(saved);
+    window->importResultsAction->trigger();
+    QCOMPARE(dialogs->shown.size(), 1);
+    form->refresh();
+    table->clearSelection();
+    bool imported = false, downloaded = false; // one of each
+    for (int row = 0; row < table->rowCount(); ++row) {
+        ArchiveEntry entry;
+        QVERIFY(Archive().load(table->item(row, 0)->text().toLongLong(), entry).succeeded());
+        if (entry.kind != EntryKind::Mtj)
+            continue;
+        bool &taken = entry.reply.isEmpty() ? imported : downloaded;
+        if (!taken)
+            table->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
+        taken = true;
+    }
+    QVERIFY(imported && downloaded);
+    QCOMPARE(form->selectedIds().size(), 2);
+    QTest::mouseClick(compare, Qt::LeftButton);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(window->resultChart->view(), MeasurementChart::View::Mtj);
+    QCOMPARE(int(window->resultChart->chart()->series().size()), seriesOfOne + 1);
 }
 
 int main(int argc, char *argv[])

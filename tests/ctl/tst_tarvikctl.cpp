@@ -16,6 +16,7 @@
 #include "meas/ResultsText.h"
 #include "remote/ui/DeviceView.h"
 #include "remote/ScreenImage.h"
+#include "sim/SimReplies.h"
 #include "sim/SimResults.h"
 #include "sim/TesterSimulator.h"
 #include "sla/ui/SLAWidget.h"
@@ -783,6 +784,8 @@ void TestTarvikCtl::downloadsAreArchivedWithTheJob_data()
                                 << false;
     QTest::newRow("config send") << QStringList{"config", "send", "sent.cfg"} << "config-sent"
                                  << false;
+    QTest::newRow("config send --verify") << QStringList{"config", "send", "--verify", "sent.cfg"}
+                                          << "config-sent" << false;
     QTest::newRow("sla") << QStringList{"sla", "--structure", "structure.csv", "--norm",
                                         "operational", "--report", "out"}
                          << "sla" << true;
@@ -827,6 +830,15 @@ void TestTarvikCtl::downloadsAreArchivedWithTheJob()
     QVERIFY(!entry.reply.isEmpty());
     if (shownIsTheOutput && kind != QLatin1String("sla"))
         QCOMPARE(entry.shown, readAll(path(QStringLiteral("out"))));
+    if (kind.startsWith(QLatin1String("config"))) {
+        // The reply as the tester sent it, or the bytes the send put on the line; the record
+        // (what the tester now holds) as it was shown.
+        const QByteArray record = sim->configRecord();
+        QCOMPARE(entry.reply, kind == QLatin1String("config-loaded")
+                                  ? SimReplies::configRecord(record)
+                                  : Command::ETX + Command::WriteConfig + record.toHex());
+        QCOMPARE(entry.shown, record.toHex());
+    }
     if (kind == QLatin1String("sla")) {
         // The report without its time line, which names the second it was written.
         const auto withoutDate = [](QByteArray bytes) {

@@ -4,8 +4,10 @@
 #include "app/ArchiveForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
+#include "meas/ui/ExtTable.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
+#include "archive/CsvImport.h"
 #include "common/AppSettings.h"
 #include "report/CommissioningReport.h"
 #include "report/ReportPdf.h"
@@ -66,6 +68,7 @@ private slots:
     void reportOfTheJobHoldsEveryPart();
     void chosenEntriesLeaveTheOthersNotMeasured();
     void jobWithoutEntriesIsToldNotWritten();
+    void importedResultsAreDrawnAsDownloadedOnes();
     void slaTableIsReadFromTheStoredReport_data();
     void slaTableIsReadFromTheStoredReport();
     void slaVerdictKeepsItsCodeInAnyLanguage_data();
@@ -222,6 +225,70 @@ void TestReport::jobWithoutEntriesIsToldNotWritten()
              qPrintable(dialogs->texts()[0]));
     QVERIFY(dialogs->fileRequests.isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+void TestReport::importedResultsAreDrawnAsDownloadedOnes()
+{
+    // Each table downloaded and archived, then saved as the table's "Save" writes it.
+    startSimulator();
+    QStringList files;
+    for (const auto &[load, name] :
+         { std::pair { &MainformImpl::measLoadEventStat, "events.csv" },
+           std::pair { &MainformImpl::measLoadMTJResults, "mtj.csv" },
+           std::pair { &MainformImpl::measLoadJTFResults, "jtf.csv" } }) {
+        (window.get()->*load)();
+        QVERIFY(waitUntilIdle(*window->deviceSession));
+        files << dir->filePath(QLatin1String(name));
+        QVERIFY(window->resultTable->exportCsv(files.last()));
+    }
+    Archive archive;
+    QList<ArchiveSummary> rows;
+    QVERIFY(archive.list({}, rows).succeeded());
+    QCOMPARE(rows.size(), 3);
+    QList<ArchiveEntry> downloaded, imported;
+    for (const ArchiveSummary &row : std::as_const(rows)) {
+        downloaded.append(ArchiveEntry {});
+        QVERIFY(archive.load(row.id, downloaded.last()).succeeded());
+    }
+    for (const QString &file : std::as_const(files)) {
+        imported.append(ArchiveEntry {});
+        QVERIFY(CsvImport::readFile(file, std::nullopt, imported.last()).succeeded());
+        QVERIFY(imported.last().reply.isEmpty());
+    }
+
+    // The files give the report the minutes and points the tester's replies gave it.
+    const CommissioningReport fromTester = ReportAssembly::fromEntries(downloaded);
+    const CommissioningReport fromFiles = ReportAssembly::fromEntries(imported);
+    QVERIFY(fromTester.hasEvents && fromTester.hasMtj && fromTester.hasJtf);
+    QVERIFY(fromFiles.hasEvents && fromFiles.hasMtj && fromFiles.hasJtf);
+    QCOMPARE(fromFiles.eventStart, fromTester.eventStart);
+    QCOMPARE(fromFiles.periodStart, fromTester.periodStart);
+    QCOMPARE(fromFiles.periodMinutes, fromTester.periodMinutes);
+    QCOMPARE(fromFiles.minutes.size(), fromTester.minutes.size());
+    for (qsizetype k = 0; k < fromTester.minutes.size(); ++k)
+        QCOMPARE(fromFiles.minutes[k].counters(), fromTester.minutes[k].counters());
+    QCOMPARE(ReportAssembly::totals(fromFiles.minutes), ReportAssembly::totals(fromTester.minutes));
+    for (const auto &[files, tester] : { std::pair { &fromFiles.mtj, &fromTester.mtj },
+                                         std::pair { &fromFiles.jtf, &fromTester.jtf } }) {
+        QCOMPARE(files->size(), tester->size());
+        for (qsizetype i = 0; i < tester->size(); ++i) {
+            QCOMPARE(files->at(i).frequency, tester->at(i).frequency);
+            QCOMPARE(files->at(i).value, tester->at(i).value);
+            QCOMPARE(Characteristic::judgeable(files->at(i)),
+                     Characteristic::judgeable(tester->at(i)));
+        }
+    }
+    QCOMPARE(Characteristic::mtjSummary(fromFiles.mtj), Characteristic::mtjSummary(fromTester.mtj));
+    QCOMPARE(Characteristic::jtfSummary(fromFiles.jtf), Characteristic::jtfSummary(fromTester.jtf));
+
+    const QString path = dir->filePath(QStringLiteral("imported.pdf"));
+    QString error;
+    QVERIFY2(ReportPdf::writeFile(path, fromFiles, &error), qPrintable(error));
+    const QString text = pdfText(path);
+    for (const char *part : { "Alarm minutes", "Against the G.823 mask: passed",
+                              "Against G.736 with jitter reduction: passed" })
+        QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
+    QCOMPARE(text.count(QLatin1String("Not measured.")), 2); // the results page and the SLA
 }
 
 void TestReport::slaTableIsReadFromTheStoredReport_data()
