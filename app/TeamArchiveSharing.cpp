@@ -66,9 +66,8 @@ void TeamArchiveSharing::deliver()
         const QString failureText = result.outcome.succeeded() ? QString() : result.outcome.text;
         const bool passwordWasRefused = teamArchive.passwordRefused();
         const int stillWaiting = result.waiting;
-        QMetaObject::invokeMethod(this, [=, this] {
-            finished(stillWaiting, failureText, passwordWasRefused);
-        });
+        QMetaObject::invokeMethod(
+            this, [=, this] { finished(stillWaiting, failureText, passwordWasRefused); });
     });
 }
 

@@ -17,7 +17,8 @@ TeamArchiveSettings TeamArchiveSettings::read(QSettings &settings)
 void TeamArchiveSettings::write(QSettings &settings) const
 {
     // A program that never had a team archive leaves its settings as they were.
-    if (*this == TeamArchiveSettings{} && !settings.contains(QStringLiteral("/TeamArchive/Enabled")))
+    if (*this == TeamArchiveSettings{}
+        && !settings.contains(QStringLiteral("/TeamArchive/Enabled")))
         return;
     settings.setValue(QStringLiteral("/TeamArchive/Enabled"), enabled);
     settings.setValue(QStringLiteral("/TeamArchive/Host"), host);

@@ -1,9 +1,9 @@
 // Times the delivery of 1000 waiting entries (event statistics of a full day's size) from the
 // local SQLite archive to the team archive on a private PostgreSQL server on a Unix socket, and
 // a second delivery with nothing waiting. Prints entries per second.
-#include "support/PostgresCluster.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveSharing.h"
+#include "support/PostgresCluster.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
 // The window with a team archive: downloads kept locally while the server is away, told once
 // in the status bar instead of a box per download, marked in the archive window, delivered once
 // when the server is back (the password asked once and never written to the settings).
-#include "support/PostgresCluster.h"
-#include "support/ScriptedDialogs.h"
 #include "app/ArchiveForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "archive/Archive.h"
 #include "common/AppSettings.h"
+#include "support/PostgresCluster.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // tarvikctl with a team archive in the settings: what it stores waits in the user's archive
 // while the server is away (told once, exit status unchanged), and "archive sync" delivers it
 // once the server is back, with the password from PGPASSWORD or libpq's password file.
-#include "support/PostgresCluster.h"
 #include "archive/Archive.h"
 #include "archive/TeamArchiveSettings.h"
+#include "support/PostgresCluster.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -49,8 +49,7 @@ bool giveToServerUser(const QString &path)
 PostgresCluster::PostgresCluster()
     : folder(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pg-XXXXXX"))),
       binFolder(findBinFolder())
-{
-}
+{}
 
 PostgresCluster::~PostgresCluster()
 {
@@ -88,8 +87,8 @@ bool PostgresCluster::run(const QString &program, const QStringList &arguments)
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        lastError = program + QStringLiteral(" failed:\n")
-                    + QString::fromLocal8Bit(process.readAll());
+        lastError
+            = program + QStringLiteral(" failed:\n") + QString::fromLocal8Bit(process.readAll());
         return false;
     }
     return true;
@@ -118,8 +117,8 @@ bool PostgresCluster::start()
         if (!run(binary(QStringLiteral("initdb")),
                  {QStringLiteral("-D"), data, QStringLiteral("-U"), superuser(),
                   QStringLiteral("--auth=trust"), QStringLiteral("--no-sync"),
-                  QStringLiteral("--no-instructions"), QStringLiteral("-E"),
-                  QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")}))
+                  QStringLiteral("--no-instructions"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                  QStringLiteral("--locale=C.UTF-8")}))
             return false;
         // The superuser is trusted; every other role proves itself with its password.
         QFile hba(data + QStringLiteral("/pg_hba.conf"));
