@@ -47,7 +47,9 @@ bool giveToServerUser(const QString &path)
 } // namespace
 
 PostgresCluster::PostgresCluster()
-    : folder(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pg-XXXXXX"))),
+    // As root the server runs as postgres, which must reach the folder: /tmp, not root's TMPDIR.
+    : folder(std::make_unique<QTemporaryDir>(
+        (runsAsRoot() ? QStringLiteral("/tmp") : QDir::tempPath()) + QStringLiteral("/pg-XXXXXX"))),
       binFolder(findBinFolder())
 {}
 
