@@ -51,6 +51,7 @@ private slots:
     void twoWritersAtOnceLoseAndDoubleNothing();
     void serverStoppedDuringDownloadsGetsEachEntryOnce();
     void deliveryRepeatedAfterALostMarkStoresOnce();
+    void twoDeliveriesAtOnceStoreEachEntryOnce();
     void refusedPasswordOrAbsentServerIsToldAndLocalKeepsAll_data();
     void refusedPasswordOrAbsentServerIsToldAndLocalKeepsAll();
 
@@ -225,6 +226,44 @@ void TestTeamArchive::deliveryRepeatedAfterALostMarkStoresOnce()
     QVERIFY2(result.outcome.succeeded(), qPrintable(result.outcome.text));
     QCOMPARE(result.waiting, 0);
     QCOMPARE(count(teamArchive), 1);
+    QList<qint64> waiting;
+    QVERIFY(localArchive.waitingEntries(waiting).succeeded());
+    QVERIFY(waiting.isEmpty());
+}
+
+void TestTeamArchive::twoDeliveriesAtOnceStoreEachEntryOnce()
+{
+    // The window and tarvikctl on one computer deliver the same waiting entries at once.
+    constexpr int Waiting = 60;
+    {
+        Archive localArchive(local());
+        for (int i = 0; i < Waiting; ++i) {
+            ArchiveEntry entry = sampleEntry(EntryKind::Results, QStringLiteral("C%1").arg(i));
+            QVERIFY(localArchive.storeToShare(entry).succeeded());
+        }
+    }
+    QString failures[2];
+    QList<QThread *> deliverers;
+    for (int d = 0; d < 2; ++d) {
+        deliverers << QThread::create([this, d, &failures] {
+            Archive localArchive(local());
+            Archive teamArchive(team());
+            const ArchiveSharing::Result result = ArchiveSharing::deliver(localArchive, teamArchive);
+            if (!result.outcome.succeeded())
+                failures[d] = result.outcome.text;
+        });
+    }
+    for (QThread *deliverer : deliverers)
+        deliverer->start();
+    for (QThread *deliverer : deliverers) {
+        QVERIFY(deliverer->wait(120000)); // only bounds a hang
+        delete deliverer;
+    }
+    QVERIFY2(failures[0].isEmpty(), qPrintable(failures[0]));
+    QVERIFY2(failures[1].isEmpty(), qPrintable(failures[1]));
+    Archive teamArchive(team());
+    QCOMPARE(count(teamArchive), Waiting);
+    Archive localArchive(local());
     QList<qint64> waiting;
     QVERIFY(localArchive.waitingEntries(waiting).succeeded());
     QVERIFY(waiting.isEmpty());
