@@ -8,8 +8,9 @@ ArchiveSharing::Result ArchiveSharing::deliver(Archive &local, Archive &team)
     QList<qint64> ids;
     result.outcome = local.waitingEntries(ids);
     result.waiting = int(ids.size());
-    if (!result.outcome.succeeded() || ids.isEmpty())
+    if (!result.outcome.succeeded())
         return result;
+    // Asked even with nothing to deliver: whether the server answers is worth telling.
     result.outcome = team.open();
     if (!result.outcome.succeeded())
         return result;

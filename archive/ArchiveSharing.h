@@ -23,5 +23,6 @@ public:
     };
 
     // Delivers every waiting entry of local to team, oldest first; stops at the first failure.
+    // Opens the team archive even when nothing waits, so its outcome says whether it answers.
     static Result deliver(Archive &local, Archive &team);
 };
