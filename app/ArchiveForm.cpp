@@ -12,10 +12,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int Columns = 8;
+constexpr int WhereColumn = 7;
+constexpr int TeamRole = Qt::UserRole + 1;
 
 QString kindText(EntryKind kind)
 {
@@ -75,7 +82,7 @@ ArchiveForm::ArchiveForm(Archive &a, QWidget *parent) : QDialog(parent), archive
         filters->addWidget(fields[i], i / 2, (i % 2) * 2 + 1);
     }
 
-    entriesTable = new QTableWidget(0, 7, this);
+    entriesTable = new QTableWidget(0, Columns, this);
     entriesTable->setObjectName(QStringLiteral("entriesTable"));
     entriesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     entriesTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -121,6 +128,28 @@ ArchiveForm::ArchiveForm(Archive &a, QWidget *parent) : QDialog(parent), archive
     updateButtons();
 }
 
+ArchiveForm::~ArchiveForm() = default;
+
+void ArchiveForm::setTeamArchive(const std::optional<ArchiveLocation> &where)
+{
+    team.reset();
+    if (where)
+        team = std::make_unique<Archive>(*where);
+    teamReachable = true;
+    teamFailure.clear();
+    if (isVisible())
+        refresh();
+}
+
+void ArchiveForm::setTeamReachable(bool reachable, const QString &reason)
+{
+    const bool changed = reachable != teamReachable;
+    teamReachable = reachable;
+    teamFailure = reason;
+    if (changed && isVisible())
+        refresh();
+}
+
 ArchiveFilter ArchiveForm::filter() const
 {
     ArchiveFilter f;
@@ -143,8 +172,50 @@ ArchiveFilter ArchiveForm::filter() const
 void ArchiveForm::refresh()
 {
     QList<ArchiveSummary> rows;
-    const Outcome listed = archive.list(filter(), rows);
+    const ArchiveFilter shown = filter();
+    const Outcome listed = archive.list(shown, rows);
+    // The team's entries beside the local ones: an entry already delivered is listed once,
+    // from the team archive.
+    QList<bool> fromTeam(rows.size(), false);
+    QString teamText;
+    if (team && teamReachable) {
+        QList<ArchiveSummary> teamRows;
+        const Outcome teamListed = team->list(shown, teamRows);
+        if (teamListed.succeeded()) {
+            QSet<QString> shared;
+            for (const ArchiveSummary &row : teamRows)
+                shared << row.uid;
+            QList<std::pair<ArchiveSummary, bool>> merged;
+            for (const ArchiveSummary &row : teamRows)
+                merged.append({row, true});
+            for (const ArchiveSummary &row : std::as_const(rows)) {
+                if (!shared.contains(row.uid))
+                    merged.append({row, false});
+            }
+            std::stable_sort(merged.begin(), merged.end(), [](const auto &a, const auto &b) {
+                return a.first.time > b.first.time;
+            });
+            if (shown.limit >= 0 && merged.size() > shown.limit)
+                merged.resize(shown.limit);
+            rows.clear();
+            fromTeam.clear();
+            for (const auto &[row, isTeam] : merged) {
+                rows << row;
+                fromTeam << isTeam;
+            }
+        } else {
+            team->close(); // tried afresh next time
+            teamText = teamListed.text.section(QLatin1Char('\n'), 0, 1);
+        }
+    } else if (team) {
+        teamText = tr("The team archive cannot be reached.");
+    }
     entriesTable->setUpdatesEnabled(false);
+    // The column saying where an entry is exists only beside a team archive.
+    if (entriesTable->columnCount() != (team ? Columns : WhereColumn)) {
+        entriesTable->setColumnCount(team ? Columns : WhereColumn);
+        retranslate();
+    }
     entriesTable->setRowCount(0);
     entriesTable->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -157,27 +228,62 @@ void ArchiveForm::refresh()
             row.job.customer,
             row.testerSerial ? QString::number(row.testerSerial) : QString(),
             row.origin.isEmpty() ? row.port : tr("imported: %1").arg(row.origin),
+            fromTeam[r]   ? tr("team")
+            : row.waiting ? tr("not yet shared")
+                          : tr("this computer"),
         };
-        for (int c = 0; c < 7; ++c) {
+        for (int c = 0; c < entriesTable->columnCount(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
-            if (c == 0)
+            if (c == 0) {
                 item->setData(Qt::UserRole, row.id);
+                item->setData(TeamRole, fromTeam[r]);
+            }
+            if (row.waiting && !fromTeam[r]) {
+                QFont font = item->font();
+                font.setItalic(true);
+                item->setFont(font);
+            }
             entriesTable->setItem(r, c, item);
         }
     }
     entriesTable->resizeColumnsToContents();
     entriesTable->setUpdatesEnabled(true);
-    countLabel->setText(listed.succeeded() ? tr("%n entries", nullptr, int(rows.size()))
-                                           : listed.text.section(QLatin1Char('\n'), 0, 1));
+    QString count = listed.succeeded() ? tr("%n entries", nullptr, int(rows.size()))
+                                       : listed.text.section(QLatin1Char('\n'), 0, 1);
+    if (!teamText.isEmpty())
+        count += QLatin1Char('\n') + teamText;
+    countLabel->setText(count);
+    countLabel->setToolTip(team && !teamReachable ? teamFailure : QString());
     updateButtons();
+}
+
+QList<ArchiveForm::Chosen> ArchiveForm::chosen() const
+{
+    QList<Chosen> entries;
+    for (const QModelIndex &index : entriesTable->selectionModel()->selectedRows(0)) {
+        const QTableWidgetItem *item = entriesTable->item(index.row(), 0);
+        if (!item)
+            continue;
+        entries.append({item->data(Qt::UserRole).toLongLong(), item->data(TeamRole).toBool()});
+    }
+    return entries;
 }
 
 QList<qint64> ArchiveForm::selectedIds() const
 {
     QList<qint64> ids;
-    for (const QModelIndex &index : entriesTable->selectionModel()->selectedRows(0))
-        ids << entriesTable->item(index.row(), 0)->data(Qt::UserRole).toLongLong();
+    for (const Chosen &entry : chosen()) {
+        if (!entry.team)
+            ids << entry.id;
+    }
     return ids;
+}
+
+Outcome ArchiveForm::load(const Chosen &entry, ArchiveEntry &into)
+{
+    if (entry.team && team)
+        return team->load(entry.id, into);
+    return archive.load(entry.id, into);
 }
 
 void ArchiveForm::updateButtons()
@@ -185,18 +291,19 @@ void ArchiveForm::updateButtons()
     const int selected = int(entriesTable->selectionModel()->selectedRows().size());
     openButton->setEnabled(selected == 1);
     compareButton->setEnabled(selected == 2);
-    reportButton->setEnabled(selected > 0);
+    // The report gathers its entries from this computer's archive.
+    reportButton->setEnabled(selected > 0 && selectedIds().size() == selected);
     deleteButton->setEnabled(selected > 0);
     exportButton->setEnabled(selected > 0);
 }
 
 void ArchiveForm::openSelected()
 {
-    const QList<qint64> ids = selectedIds();
+    const QList<Chosen> ids = chosen();
     if (ids.size() != 1)
         return;
     ArchiveEntry entry;
-    const Outcome loaded = archive.load(ids.first(), entry);
+    const Outcome loaded = load(ids.first(), entry);
     if (!loaded.succeeded()) {
         dialogs::showOutcome(this, loaded);
         return;
@@ -206,12 +313,12 @@ void ArchiveForm::openSelected()
 
 void ArchiveForm::compareSelected()
 {
-    const QList<qint64> ids = selectedIds();
+    const QList<Chosen> ids = chosen();
     if (ids.size() != 2)
         return;
     ArchiveEntry entries[2];
     for (int i = 0; i < 2; ++i) {
-        const Outcome loaded = archive.load(ids[i], entries[i]);
+        const Outcome loaded = load(ids[i], entries[i]);
         if (!loaded.succeeded()) {
             dialogs::showOutcome(this, loaded);
             return;
@@ -233,7 +340,7 @@ void ArchiveForm::compareSelected()
 
 void ArchiveForm::deleteSelected()
 {
-    const QList<qint64> ids = selectedIds();
+    const QList<Chosen> ids = chosen();
     if (ids.isEmpty())
         return;
     const int answer = UserDialogs::instance().message(
@@ -243,7 +350,13 @@ void ArchiveForm::deleteSelected()
         UserDialogs::Yes | UserDialogs::No, UserDialogs::No, UserDialogs::No);
     if (answer != UserDialogs::Yes)
         return;
-    const Outcome removed = archive.remove(ids);
+    QList<qint64> local;
+    QList<qint64> shared;
+    for (const Chosen &entry : ids)
+        (entry.team ? shared : local) << entry.id;
+    Outcome removed = archive.remove(local);
+    if (removed.succeeded() && team && !shared.isEmpty())
+        removed = team->remove(shared);
     if (!removed.succeeded())
         dialogs::showOutcome(this, removed);
     refresh();
@@ -252,9 +365,10 @@ void ArchiveForm::deleteSelected()
 void ArchiveForm::exportSelected()
 {
     // Each entry as its save wrote it: the table's CSV, the page's text, the SLA report.
-    for (const qint64 id : selectedIds()) {
+    for (const Chosen &chosenEntry : chosen()) {
+        const qint64 id = chosenEntry.id;
         ArchiveEntry entry;
-        const Outcome loaded = archive.load(id, entry);
+        const Outcome loaded = load(chosenEntry, entry);
         if (!loaded.succeeded()) {
             dialogs::showOutcome(this, loaded);
             return;
@@ -288,7 +402,8 @@ void ArchiveForm::retranslate()
     for (int i = 1; i < kindComboBox->count(); ++i)
         kindComboBox->setItemText(i, kindText(EntryKind(kindComboBox->itemData(i).toInt())));
     entriesTable->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("Kind"), tr("Circuit"),
-                                             tr("Customer"), tr("Tester"), tr("Port or file")});
+                                             tr("Customer"), tr("Tester"), tr("Port or file"),
+                                             tr("Archive")});
     openButton->setText(tr("&Open"));
     exportButton->setText(tr("&Export..."));
     compareButton->setText(tr("&Compare"));

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "archive/ArchiveEntry.h"
+#include "archive/ArchiveLocation.h"
+#include "common/Outcome.h"
 
 #include <QDialog>
 #include <QList>
+
+#include <memory>
+#include <optional>
 
 class Archive;
 class QComboBox;
@@ -14,7 +19,8 @@ class QTableWidget;
 
 // File > Archive...: the archived downloads, newest first, narrowed by circuit, customer, tester
 // serial number, kind, a date range and a search text. An entry opens back into the window's
-// table, chart or page; entries can be deleted and exported as their saves wrote them.
+// table, chart or page; entries can be deleted and exported as their saves wrote them. With a
+// team archive the list holds its entries and the local ones, the not yet shared ones marked.
 class ArchiveForm : public QDialog
 {
     Q_OBJECT
@@ -23,8 +29,16 @@ public:
     static constexpr int MaxRows = 1000;
 
     ArchiveForm(Archive &archive, QWidget *parent = nullptr);
+    ~ArchiveForm() override;
+
+    // The team archive listed beside the local one; nothing: the local one alone.
+    void setTeamArchive(const std::optional<ArchiveLocation> &team);
+    // A server that did not answer the last delivery is not asked again for a listing, so the
+    // window never waits for it; the reason is shown instead.
+    void setTeamReachable(bool reachable, const QString &reason);
 
     ArchiveFilter filter() const;
+    // The selected entries of the local archive.
     QList<qint64> selectedIds() const;
 
 public slots:
@@ -46,10 +60,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct Chosen
+    {
+        qint64 id;
+        bool team;
+    };
     void retranslate();
     void updateButtons();
+    QList<Chosen> chosen() const;
+    Outcome load(const Chosen &entry, ArchiveEntry &into);
 
     Archive &archive;
+    std::unique_ptr<Archive> team;
+    bool teamReachable = true;
+    QString teamFailure;
     QLineEdit *circuitLineEdit;
     QLineEdit *customerLineEdit;
     QLineEdit *serialLineEdit;

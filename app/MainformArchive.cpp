@@ -2,6 +2,7 @@
 // tester that gave it. A failed write is told once and leaves the shown result as it is.
 #include "app/ArchiveForm.h"
 #include "app/SettingsFormImpl.h"
+#include "app/TeamArchiveSharing.h"
 #include "app/mainformimpl.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
@@ -22,7 +23,9 @@
 #include <QTextEdit>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -46,6 +49,15 @@ void MainformImpl::createArchiveMembers()
     reportAction->setObjectName(QStringLiteral("reportAction"));
     fileMenu->insertAction(importResultsAction, reportAction);
     connect(reportAction, &QAction::triggered, this, &MainformImpl::reportForJob);
+    teamSharing = new TeamArchiveSharing(archive->location(), this);
+    teamArchiveLabel = new QLabel(this);
+    teamArchiveLabel->setObjectName(QStringLiteral("teamArchiveLabel"));
+    teamArchiveLabel->hide();
+    statusBar()->addPermanentWidget(teamArchiveLabel);
+    connect(teamSharing, &TeamArchiveSharing::delivered, this,
+            &MainformImpl::showTeamArchiveState);
+    connect(settingsForm, &SettingsFormImpl::settingsChanged, this,
+            &MainformImpl::applyTeamArchiveSettings);
     archiveForm = new ArchiveForm(*archive, this);
     connect(archiveForm, &ArchiveForm::reportRequested, this, &MainformImpl::reportForEntries);
     archiveForm->hide();
@@ -77,7 +89,7 @@ void MainformImpl::importResults()
     Outcome outcome = CsvImport::readFile(path, std::nullopt, entry);
     if (outcome.succeeded()) {
         entry.job = job;
-        outcome = archive->store(entry);
+        outcome = storeDownload(entry);
     }
     if (!outcome.succeeded()) {
         dialogs::showOutcome(this, outcome);
@@ -97,7 +109,7 @@ void MainformImpl::archiveDownload(ArchiveEntry entry)
     source.firmwareVersion = testerVersion;
     source.port = deviceSession->currentSettings().name;
     ArchiveDownloads::stamp(entry, source);
-    const Outcome stored = archive->store(entry);
+    const Outcome stored = storeDownload(entry);
     if (stored.succeeded()) {
         lastArchiveFailure.clear();
         return;
@@ -111,6 +123,74 @@ void MainformImpl::archiveDownload(ArchiveEntry entry)
     Outcome told = stored;
     told.text += QLatin1Char('\n') + tr("The result stays on the screen; save it to a file to keep it.");
     dialogs::showOutcome(this, told);
+}
+
+Outcome MainformImpl::storeDownload(ArchiveEntry &entry)
+{
+    if (!teamSharing->isOn())
+        return archive->store(entry);
+    // Kept here first; the server gets it when it answers, on the delivery thread.
+    const Outcome stored = archive->storeToShare(entry);
+    if (stored.succeeded())
+        teamSharing->deliver();
+    return stored;
+}
+
+void MainformImpl::applyTeamArchiveSettings()
+{
+    const std::optional<ArchiveLocation> where = settingsForm->teamArchive().location();
+    const std::optional<ArchiveLocation> before = teamSharing->location();
+    const auto same = [](const std::optional<ArchiveLocation> &a,
+                         const std::optional<ArchiveLocation> &b) {
+        return a.has_value() == b.has_value()
+               && (!a
+                   || (a->host == b->host && a->port == b->port
+                       && a->databaseName == b->databaseName && a->user == b->user));
+    };
+    if (same(where, before))
+        return;
+    teamPasswordAsked = false;
+    // The local archive made (or brought up to date) here first: the delivery thread then never
+    // races this thread to create it. A failure is told when a download is stored.
+    if (where)
+        archive->open();
+    teamSharing->setLocation(where);
+    archiveForm->setTeamArchive(where);
+}
+
+void MainformImpl::showTeamArchiveState()
+{
+    if (!teamArchiveLabel)
+        return;
+    teamArchiveLabel->setVisible(teamSharing->isOn());
+    if (!teamSharing->isOn())
+        return;
+    const int waiting = teamSharing->waitingCount();
+    const QString failure = teamSharing->failure();
+    if (failure.isEmpty()) {
+        teamArchiveLabel->setText(tr("Team archive: shared"));
+        teamArchiveLabel->setToolTip(teamSharing->location()->describe());
+    } else {
+        // In words, in the status bar: a server that stays away interrupts nothing.
+        teamArchiveLabel->setText(
+            tr("Team archive cannot be reached: %n entries not yet shared", nullptr, waiting));
+        teamArchiveLabel->setToolTip(failure);
+    }
+    if (archiveForm)
+        archiveForm->setTeamReachable(failure.isEmpty(), failure);
+    if (!teamSharing->passwordRefused() || teamPasswordAsked)
+        return;
+    // Asked once; the password is kept for this session only.
+    teamPasswordAsked = true;
+    const ArchiveLocation where = *teamSharing->location();
+    const QString password = UserDialogs::instance().password(
+        this, tr("Team archive"),
+        tr("The password of %1 for the team archive %2:").arg(where.user, where.describe()));
+    if (password.isNull())
+        return;
+    teamSharing->setPassword(password);
+    archiveForm->setTeamArchive(teamSharing->location());
+    teamSharing->deliver();
 }
 
 void MainformImpl::archiveFormShow()

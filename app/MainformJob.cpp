@@ -59,6 +59,7 @@ void MainformImpl::retranslateJobTexts()
 {
     if (!jobAction)
         return;
+    showTeamArchiveState();
     jobAction->setText(tr("&Job..."));
     jobAction->setStatusTip(tr("Name the circuit, customer and sites the downloads belong to"));
     if (archiveAction) {

@@ -93,6 +93,17 @@ void SettingsFormImpl::setReconnectEnabled(bool on)
     emit settingsChanged();
 }
 
+void SettingsFormImpl::setTeamArchive(const TeamArchiveSettings &settings)
+{
+    team = settings;
+    teamArchiveGroupBox->setChecked(team.enabled);
+    teamHostLineEdit->setText(team.host);
+    teamPortSpinBox->setValue(team.port);
+    teamDatabaseLineEdit->setText(team.database);
+    teamUserLineEdit->setText(team.user);
+    emit settingsChanged();
+}
+
 void SettingsFormImpl::okButtonClicked()
 {
     port = configuredPort(portNameComboBox->currentText());
@@ -100,6 +111,11 @@ void SettingsFormImpl::okButtonClicked()
     reconnectOn = reconnectCheckBox->isChecked();
     logOn = logEnabledCheckBox->isChecked();
     verifyOn = verifyAfterSendCheckBox->isChecked();
+    team.enabled = teamArchiveGroupBox->isChecked();
+    team.host = teamHostLineEdit->text().trimmed();
+    team.port = teamPortSpinBox->value();
+    team.database = teamDatabaseLineEdit->text().trimmed();
+    team.user = teamUserLineEdit->text().trimmed();
     logFile.clear();
     bool close = true;
     if (logOn) {
@@ -154,6 +170,7 @@ void SettingsFormImpl::readSettings(QSettings &settings)
     settings.endGroup();
     setVerifyAfterSend(
         settings.value(QStringLiteral("/Configuration/VerifyAfterSend"), false).toBool());
+    setTeamArchive(TeamArchiveSettings::read(settings));
 }
 
 void SettingsFormImpl::writeSettings(QSettings &settings) const
@@ -169,6 +186,7 @@ void SettingsFormImpl::writeSettings(QSettings &settings) const
     settings.setValue(QStringLiteral("Enabled"), logOn);
     settings.endGroup();
     settings.setValue(QStringLiteral("/Configuration/VerifyAfterSend"), verifyOn);
+    team.write(settings);
 }
 
 void SettingsFormImpl::changeEvent(QEvent *event)

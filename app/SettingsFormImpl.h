@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/TeamArchiveSettings.h"
 #include "link/DeviceProtocol.h"
 #include "ui_settingsform.h"
 
@@ -42,13 +43,16 @@ public:
     void setLogEnabled(bool on);
     void setBaudRate(int rate);
     void setReconnectEnabled(bool on);
+    // The team archive's server, database and user, and whether it is used.
+    TeamArchiveSettings teamArchive() const { return team; }
+    void setTeamArchive(const TeamArchiveSettings &settings);
 
     // The port and line speed every exchange with the tester uses.
     PortSettings portSettings() const { return {port, baud}; }
     // Shown when an action needs the tester and no port is set: the port field has the focus.
     void askForPort();
 
-    // The "/ComPort" and "/Logging" groups of the settings store.
+    // The "/ComPort", "/Logging" and "/TeamArchive" groups of the settings store.
     void readSettings(QSettings &settings);
     void writeSettings(QSettings &settings) const;
 
@@ -104,4 +108,5 @@ private:
     bool verifyOn = false;
     int baud = 0;
     bool reconnectOn = false;
+    TeamArchiveSettings team;
 };

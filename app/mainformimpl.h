@@ -14,6 +14,8 @@
 class AboutForm;
 class Archive;
 class ArchiveForm;
+class QLabel;
+class TeamArchiveSharing;
 struct CommissioningReport;
 class ConnectionStatus;
 class JobForm;
@@ -180,6 +182,13 @@ private:
     JobDetails job;
     std::unique_ptr<Archive> archive;
     QString lastArchiveFailure;
+    // The team archive (MainformArchive.cpp): deliveries, and what the status bar says of them.
+    TeamArchiveSharing *teamSharing = nullptr;
+    QLabel *teamArchiveLabel = nullptr;
+    bool teamPasswordAsked = false; // asked once a session and server
+    void applyTeamArchiveSettings();
+    void showTeamArchiveState();
+    Outcome storeDownload(ArchiveEntry &entry);
     quint32 testerVersion = 0; // firmware of the last tester that identified itself
     QString configFileName;
     bool connectButtonOff = false; // the connect button reads "Off"

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <QUuid>
 #include <QVariant>
 
 #include <atomic>
@@ -38,11 +39,30 @@ QDateTime timeFromText(const QString &text)
     return time;
 }
 
+// Two programs opening a fresh team archive at once take turns: the second waits for this
+// lock, then finds the schema the first made. Released with the transaction.
+constexpr qint64 MigrationLockKey = 0x54617276696b;
+
 // Rolls back unless committed: an entry is stored whole or not at all.
 class Transaction
 {
 public:
     explicit Transaction(QSqlDatabase &db) : db(db) { begun = db.transaction(); }
+    // SQLite: takes the write lock at once, so two programs never both read an old schema and
+    // then collide when they write the new one.
+    Transaction(QSqlDatabase &db, bool immediate) : db(db)
+    {
+        if (immediate && db.driverName() == QLatin1String("QSQLITE")) {
+            QSqlQuery begin(db);
+            begun = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            if (!begun)
+                error = begin.lastError().text();
+        } else {
+            begun = db.transaction();
+        }
+    }
+    // Why it did not begin.
+    QString reason() const { return error.isEmpty() ? db.lastError().text() : error; }
     ~Transaction()
     {
         if (begun && !done)
@@ -53,6 +73,7 @@ public:
 
 private:
     QSqlDatabase &db;
+    QString error;
     bool done = false;
 };
 
@@ -103,9 +124,10 @@ void Archive::close()
 
 Outcome Archive::failure(const QString &what, const QString &reason) const
 {
-    qCWarning(lcArchive) << what << reason << where.databaseName;
+    qCWarning(lcArchive) << what << reason << where.describe();
     return Outcome::failed(tr("Archive"),
-                           tr("%1\n%2\nThe archive: %3").arg(what, reason, where.databaseName),
+                           tr("%1\n%2\nThe archive: %3").arg(what, reason.trimmed(),
+                                                              where.describe()),
                            Outcome::Severity::Warning);
 }
 
@@ -113,6 +135,7 @@ Outcome Archive::open()
 {
     if (opened)
         return Outcome::done();
+    refusedPassword = false;
     if (!QSqlDatabase::isDriverAvailable(where.driver)) {
         return failure(tr("The archive cannot be opened."),
                        tr("The database driver %1 is not installed.").arg(where.driver));
@@ -134,10 +157,18 @@ Outcome Archive::open()
             db.setPort(where.port);
         if (!where.user.isEmpty())
             db.setUserName(where.user);
+        if (!where.password.isEmpty())
+            db.setPassword(where.password);
         if (where.driver == QLatin1String("QSQLITE"))
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        else if (where.driver == QLatin1String("QPSQL"))
+            db.setConnectOptions(QStringLiteral("connect_timeout=%1")
+                                     .arg(qMax(1, where.connectTimeoutSeconds)));
         if (!db.open()) {
             const QString reason = db.lastError().text();
+            // libpq: "fe_sendauth: no password supplied", "password authentication failed".
+            refusedPassword = where.isServer()
+                              && reason.contains(QLatin1String("password"), Qt::CaseInsensitive);
             db = QSqlDatabase();
             close();
             return failure(tr("The archive cannot be opened."), reason);
@@ -159,37 +190,61 @@ Outcome Archive::open()
     return Outcome::done();
 }
 
-Outcome Archive::migrate()
+Outcome Archive::readVersion()
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     const QString cannot = tr("The archive cannot be opened.");
     QSqlQuery q(db);
-    // A file that is no database at all fails here, before anything is written.
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-        && where.driver == QLatin1String("QSQLITE"))
-        return failure(cannot, q.lastError().text());
     version = 0;
-    if (db.tables().contains(QStringLiteral("schema_version"))) {
+    const QStringList tables = db.tables();
+    if (tables.contains(QStringLiteral("schema_version"))) {
         if (!q.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !q.next())
             return failure(cannot, q.lastError().text());
         version = q.value(0).toInt();
-    } else if (!db.tables().isEmpty()) {
+    } else if (!tables.isEmpty()) {
         return failure(cannot, tr("The file holds a database that is not a TarvikRC archive."));
     }
     if (version > ArchiveSchema::currentVersion()) {
         return failure(cannot, tr("It was written by a newer version of TarvikRC (schema %1).")
                                    .arg(version));
     }
+    return Outcome::done();
+}
+
+Outcome Archive::migrate()
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    const QString cannot = tr("The archive cannot be opened.");
+    QSqlQuery q(db);
+    // A file that is no database at all fails here, before anything is written.
+    if (where.driver == QLatin1String("QSQLITE")
+        && !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return failure(cannot, q.lastError().text());
     const QList<ArchiveSchema::Step> steps = ArchiveSchema::steps(where.driver);
     if (steps.isEmpty())
         return failure(cannot, tr("The archive cannot be kept with %1.").arg(where.driver));
+    Outcome read = readVersion();
+    if (!read.succeeded() || version == ArchiveSchema::currentVersion())
+        return read;
+    // Every step in one transaction: an archive is at one version or the next, never between.
+    Transaction transaction(db, true);
+    if (!transaction.begun)
+        return failure(cannot, transaction.reason());
+    if (where.driver == QLatin1String("QPSQL")) {
+        q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+        q.addBindValue(MigrationLockKey);
+        if (!q.exec())
+            return failure(cannot, q.lastError().text());
+    }
+    // Another program may have brought it up to date while this one waited.
+    read = readVersion();
+    if (!read.succeeded())
+        return read;
+    const int found = version;
     for (const ArchiveSchema::Step &step : steps) {
-        if (step.version <= version)
+        if (step.version <= found)
             continue;
-        Transaction transaction(db);
-        if (!transaction.begun)
-            return failure(cannot, db.lastError().text());
-        if (version == 0
+        if (found == 0 && step.version == steps.first().version
             && !q.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")))
             return failure(cannot, q.lastError().text());
         for (const QString &statement : step.statements) {
@@ -198,15 +253,28 @@ Outcome Archive::migrate()
         }
         q.prepare(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"));
         q.addBindValue(step.version);
-        if (!q.exec() || !transaction.commit())
-            return failure(cannot, q.lastError().isValid() ? q.lastError().text()
-                                                           : db.lastError().text());
-        version = step.version;
+        if (!q.exec())
+            return failure(cannot, q.lastError().text());
     }
+    if (!transaction.commit()) {
+        version = found;
+        return failure(cannot, db.lastError().text());
+    }
+    version = ArchiveSchema::currentVersion();
     return Outcome::done();
 }
 
 Outcome Archive::store(ArchiveEntry &entry)
+{
+    return storeEntry(entry, false);
+}
+
+Outcome Archive::storeToShare(ArchiveEntry &entry)
+{
+    return storeEntry(entry, true);
+}
+
+Outcome Archive::storeEntry(ArchiveEntry &entry, bool waiting)
 {
     const Outcome opening = open();
     if (!opening.succeeded())
@@ -214,25 +282,44 @@ Outcome Archive::store(ArchiveEntry &entry)
     const QString cannot = tr("The download could not be archived.");
     if (!entry.time.isValid())
         entry.time = QDateTime::currentDateTimeUtc();
+    if (entry.uid.isEmpty())
+        entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const bool server = where.driver == QLatin1String("QPSQL");
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     Transaction transaction(db);
     if (!transaction.begun)
         return failure(cannot, db.lastError().text());
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
-        "INSERT INTO entries (kind, circuit_id, customer, site_a, site_b, operator, notes,"
+        "INSERT INTO entries (uid, kind, circuit_id, customer, site_a, site_b, operator, notes,"
         " tester_serial, firmware, port, taken_at, origin, shown_size)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING")
+              + (server ? QStringLiteral(" RETURNING id") : QString()));
     for (const QVariant &value :
-         {text(EntryKinds::key(entry.kind)), text(entry.job.circuitId), text(entry.job.customer),
-          text(entry.job.siteA), text(entry.job.siteB), text(entry.job.operatorName),
-          text(entry.job.notes), QVariant(int(entry.testerSerial)), text(entry.firmware),
+         {text(entry.uid), text(EntryKinds::key(entry.kind)), text(entry.job.circuitId),
+          text(entry.job.customer), text(entry.job.siteA), text(entry.job.siteB),
+          text(entry.job.operatorName), text(entry.job.notes), QVariant(int(entry.testerSerial)),
+          text(entry.firmware),
           text(entry.port), text(timeText(entry.time)), text(entry.origin),
           QVariant(qint64(entry.shown.size()))})
         q.addBindValue(value);
     if (!q.exec())
         return failure(cannot, q.lastError().text());
-    const qint64 id = q.lastInsertId().toLongLong();
+    qint64 id = 0;
+    if (server ? q.next() : q.numRowsAffected() == 1) {
+        id = server ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
+    } else {
+        // Delivered before (a connection lost after the insert): the entry is there once.
+        q.prepare(QStringLiteral("SELECT id FROM entries WHERE uid = ?"));
+        q.addBindValue(entry.uid);
+        if (!q.exec() || !q.next())
+            return failure(cannot, q.lastError().text());
+        id = q.value(0).toLongLong();
+        if (!transaction.commit())
+            return failure(cannot, db.lastError().text());
+        entry.id = id;
+        return Outcome::done();
+    }
     q.prepare(QStringLiteral(
         "INSERT INTO entry_bytes (entry_id, reply, shown, inputs) VALUES (?, ?, ?, ?)"));
     // Never a null value: an empty download still stores its (empty) bytes.
@@ -245,6 +332,12 @@ Outcome Archive::store(ArchiveEntry &entry)
     q.addBindValue(blob(entry.inputs));
     if (!q.exec())
         return failure(cannot, q.lastError().text());
+    if (waiting) {
+        q.prepare(QStringLiteral("INSERT INTO unshared (entry_id) VALUES (?)"));
+        q.addBindValue(id);
+        if (!q.exec())
+            return failure(cannot, q.lastError().text());
+    }
     if (!transaction.commit())
         return failure(cannot, db.lastError().text());
     entry.id = id;
@@ -266,7 +359,10 @@ Outcome Archive::list(const ArchiveFilter &filter, QList<ArchiveSummary> &rows)
         escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
         return QVariant(QLatin1Char('%') + escaped + QLatin1Char('%'));
     };
-    const QString likeClause = QStringLiteral(" LIKE ? ESCAPE '\\'");
+    // SQLite's LIKE ignores the case of Latin letters, PostgreSQL's ILIKE of every letter.
+    const QString likeClause = where.driver == QLatin1String("QPSQL")
+                                   ? QStringLiteral(" ILIKE ? ESCAPE '\\'")
+                                   : QStringLiteral(" LIKE ? ESCAPE '\\'");
     if (!filter.circuit.isEmpty()) {
         conditions << QStringLiteral("circuit_id") + likeClause;
         values << like(filter.circuit);
@@ -304,7 +400,8 @@ Outcome Archive::list(const ArchiveFilter &filter, QList<ArchiveSummary> &rows)
     }
     QString sql = QStringLiteral(
         "SELECT id, kind, circuit_id, customer, site_a, site_b, operator, notes, tester_serial,"
-        " firmware, port, taken_at, origin, shown_size FROM entries");
+        " firmware, port, taken_at, origin, shown_size, uid,"
+        " id IN (SELECT entry_id FROM unshared) FROM entries");
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY taken_at DESC, id DESC");
@@ -331,6 +428,8 @@ Outcome Archive::list(const ArchiveFilter &filter, QList<ArchiveSummary> &rows)
         row.time = timeFromText(q.value(11).toString());
         row.origin = q.value(12).toString();
         row.shownSize = q.value(13).toLongLong();
+        row.uid = q.value(14).toString();
+        row.waiting = q.value(15).toBool();
         rows << row;
     }
     return Outcome::done();
@@ -344,7 +443,8 @@ Outcome Archive::load(qint64 id, ArchiveEntry &entry)
     QSqlQuery q(QSqlDatabase::database(connectionName, false));
     q.prepare(QStringLiteral(
         "SELECT e.kind, e.circuit_id, e.customer, e.site_a, e.site_b, e.operator, e.notes,"
-        " e.tester_serial, e.firmware, e.port, e.taken_at, e.origin, b.reply, b.shown, b.inputs"
+        " e.tester_serial, e.firmware, e.port, e.taken_at, e.origin, b.reply, b.shown, b.inputs,"
+        " e.uid"
         " FROM entries e JOIN entry_bytes b ON b.entry_id = e.id WHERE e.id = ?"));
     q.addBindValue(id);
     if (!q.exec())
@@ -368,6 +468,7 @@ Outcome Archive::load(qint64 id, ArchiveEntry &entry)
     entry.reply = q.value(12).toByteArray();
     entry.shown = q.value(13).toByteArray();
     entry.inputs = q.value(14).toByteArray();
+    entry.uid = q.value(15).toString();
     return Outcome::done();
 }
 
@@ -383,7 +484,8 @@ Outcome Archive::remove(const QList<qint64> &ids)
         return failure(cannot, db.lastError().text());
     QSqlQuery q(db);
     for (const qint64 id : ids) {
-        for (const char *sql : {"DELETE FROM entry_bytes WHERE entry_id = ?",
+        for (const char *sql : {"DELETE FROM unshared WHERE entry_id = ?",
+                                "DELETE FROM entry_bytes WHERE entry_id = ?",
                                 "DELETE FROM entries WHERE id = ?"}) {
             q.prepare(QLatin1String(sql));
             q.addBindValue(id);
@@ -393,5 +495,33 @@ Outcome Archive::remove(const QList<qint64> &ids)
     }
     if (!transaction.commit())
         return failure(cannot, db.lastError().text());
+    return Outcome::done();
+}
+
+Outcome Archive::waitingEntries(QList<qint64> &ids)
+{
+    ids.clear();
+    const Outcome opening = open();
+    if (!opening.succeeded())
+        return opening;
+    QSqlQuery q(QSqlDatabase::database(connectionName, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT entry_id FROM unshared ORDER BY entry_id")))
+        return failure(tr("The archive cannot be read."), q.lastError().text());
+    while (q.next())
+        ids << q.value(0).toLongLong();
+    return Outcome::done();
+}
+
+Outcome Archive::markShared(qint64 id)
+{
+    const Outcome opening = open();
+    if (!opening.succeeded())
+        return opening;
+    QSqlQuery q(QSqlDatabase::database(connectionName, false));
+    q.prepare(QStringLiteral("DELETE FROM unshared WHERE entry_id = ?"));
+    q.addBindValue(id);
+    if (!q.exec())
+        return failure(tr("The archive cannot be written."), q.lastError().text());
     return Outcome::done();
 }

@@ -30,20 +30,37 @@ public:
     Outcome open();
     void close();
 
-    // Stores the entry and sets its id and, when it has none, its time.
+    // Stores the entry and sets its id and, when it has none, its time and key (uid). An entry
+    // whose key is already there is not stored again: its id is the one there.
     Outcome store(ArchiveEntry &entry);
+    // Stores the entry marked as waiting for the team archive, in the same transaction.
+    Outcome storeToShare(ArchiveEntry &entry);
+    // The entries still waiting for the team archive, oldest first.
+    Outcome waitingEntries(QList<qint64> &ids);
+    // The team archive has the entry: it waits no longer.
+    Outcome markShared(qint64 id);
     Outcome list(const ArchiveFilter &filter, QList<ArchiveSummary> &rows);
     Outcome load(qint64 id, ArchiveEntry &entry);
     Outcome remove(const QList<qint64> &ids);
     // The schema version of the open database.
     int schemaVersion() const { return version; }
+    // The last open failed because the server wants a password, or refused the one given.
+    bool passwordRefused() const { return refusedPassword; }
+    void setPassword(const QString &password)
+    {
+        close();
+        where.password = password;
+    }
 
 private:
     Outcome failure(const QString &what, const QString &reason) const;
     Outcome migrate();
+    Outcome readVersion();
+    Outcome storeEntry(ArchiveEntry &entry, bool waiting);
 
     ArchiveLocation where;
     QString connectionName;
     bool opened = false;
     int version = 0;
+    bool refusedPassword = false;
 };

@@ -39,6 +39,8 @@ bool isTable(EntryKind kind);
 struct ArchiveEntry
 {
     qint64 id = 0; // given by the archive
+    // The entry's own key, the same in the local and the team archive; made when first stored.
+    QString uid;
     EntryKind kind = EntryKind::Results;
     JobDetails job;
     quint16 testerSerial = 0;
@@ -63,6 +65,8 @@ struct ArchiveSummary
     QDateTime time;
     QString origin;
     qint64 shownSize = 0;
+    QString uid;
+    bool waiting = false; // stored for the team archive and not yet delivered to it
 };
 
 // What a listing shows: every field that is set must match. Texts match as parts, ignoring case.

@@ -1,6 +1,7 @@
 #include "common/QtUserDialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -85,4 +86,12 @@ void QtUserDialogs::popup(const QString &text, int durationMs)
 void QtUserDialogs::setPopupHandler(std::function<void(const QString &, int)> handler)
 {
     popupHandler = std::move(handler);
+}
+
+QString QtUserDialogs::password(QWidget *parent, const QString &caption, const QString &text)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parent, caption, text, QLineEdit::Password,
+                                                QString(), &ok);
+    return ok ? (typed.isNull() ? QStringLiteral("") : typed) : QString();
 }

@@ -12,6 +12,7 @@ public:
                 int buttons, int defaultButton, int escapeButton) override;
     QString fileName(FileRequest &request) override;
     void popup(const QString &text, int durationMs) override;
+    QString password(QWidget *parent, const QString &caption, const QString &text) override;
 
     void setPopupHandler(std::function<void(const QString &, int)> handler);
 

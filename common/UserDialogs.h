@@ -34,6 +34,12 @@ public:
     virtual QString fileName(FileRequest &request) = 0;
     // Transient centred text for durationMs milliseconds (replaces any shown one).
     virtual void popup(const QString &text, int durationMs) = 0;
+    // Asks for a password (typed unseen); a null string when cancelled. Declines by default.
+    virtual QString password(QWidget *parent, const QString &caption, const QString &text)
+    {
+        Q_UNUSED(parent) Q_UNUSED(caption) Q_UNUSED(text)
+        return {};
+    }
 
     // The suffix a save with this name filter gives a bare name: "csv" for "csv format (*.csv)",
     // none for "All (*)".

@@ -233,7 +233,7 @@ int archiveImport(CtlRunner &runner, const QStringList &arguments)
         Outcome outcome = CsvImport::readFile(path, kind, entry);
         if (outcome.succeeded()) {
             entry.job = runner.options().job;
-            outcome = archive.store(entry);
+            outcome = runner.options().team ? archive.storeToShare(entry) : archive.store(entry);
         }
         if (!outcome.succeeded()) {
             runner.error(outcome.text);
@@ -242,7 +242,35 @@ int archiveImport(CtlRunner &runner, const QStringList &arguments)
         }
         printOut(QStringLiteral("%1\t%2\t%3\n").arg(entry.id).arg(EntryKinds::key(entry.kind), path));
     }
+    if (runner.options().team) {
+        archive.close();
+        runner.shareAfterStore();
+    }
     return status;
+}
+
+int archiveSync(CtlRunner &runner, const QStringList &arguments)
+{
+    CommandParser command(QStringLiteral("archive sync"), QString(),
+                          TarvikCtl::tr("Deliver the downloads waiting in your archive to the "
+                                        "team archive set in the window's settings. The "
+                                        "password comes from PGPASSWORD, ~/.pgpass or the file "
+                                        "PGPASSFILE names."));
+    if (const auto end = command.parse(runner, arguments))
+        return *end;
+    if (const auto end = command.expectArguments(runner, 0, 0))
+        return *end;
+    if (!runner.options().team) {
+        return runner.usageError(TarvikCtl::tr("archive sync: no team archive is set (Settings, "
+                                               "Team archive)."));
+    }
+    int delivered = 0;
+    int waiting = 0;
+    const Outcome shared = runner.shareWaiting(delivered, waiting);
+    printOut(TarvikCtl::tr("Delivered: %1\nWaiting: %2\n").arg(delivered).arg(waiting));
+    if (!shared.succeeded())
+        return archiveFailure(runner, shared);
+    return CtlExit::Success;
 }
 
 } // namespace
@@ -258,19 +286,22 @@ int archive(CtlRunner &runner, const QStringList &arguments)
         return archiveExport(runner, arguments.mid(1));
     if (sub == QLatin1String("import"))
         return archiveImport(runner, arguments.mid(1));
+    if (sub == QLatin1String("sync"))
+        return archiveSync(runner, arguments.mid(1));
     if (sub == QLatin1String("--help") || sub == QLatin1String("-h")) {
         printOut(TarvikCtl::tr("Usage: tarvikctl [global options] archive list [filters]\n"
                                "       tarvikctl [global options] archive show ID\n"
                                "       tarvikctl [global options] archive export ID... [-o FILE | -d FOLDER]\n"
-                               "       tarvikctl [global options] archive import FILE...\n\n"
+                               "       tarvikctl [global options] archive import FILE...\n"
+                               "       tarvikctl [global options] archive sync\n\n"
                                "The archive of every download. \"tarvikctl archive list --help\" "
                                "and the others tell more.\n"));
         return CtlExit::Success;
     }
     return runner.usageError(sub.isEmpty()
-                                 ? TarvikCtl::tr("archive: say list, show, export or import.")
+                                 ? TarvikCtl::tr("archive: say list, show, export, import or sync.")
                                  : TarvikCtl::tr("archive: unknown action \"%1\"; say list, show, "
-                                                 "export or import.")
+                                                 "export, import or sync.")
                                        .arg(sub));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveEntry.h"
+#include "archive/ArchiveLocation.h"
 #include "archive/JobDetails.h"
 #include "common/Outcome.h"
 #include "ctl/InterruptNotifier.h"
@@ -18,6 +19,8 @@ struct CtlOptions
     bool verbose = false; // the bytes on the wire as well
     JobDetails job;              // the current job, for the archive
     bool noArchive = false;
+    // The team archive from the settings; each download also goes there.
+    std::optional<ArchiveLocation> team;
 };
 
 // What every tarvikctl command works through: the device session that owns the port, the
@@ -61,8 +64,13 @@ public:
     void setTimeStamps(bool on) { timeStamps = on; }
 
     // Stores a successful download in the user's archive with the job and the tester; a
-    // failure is told on standard error and changes nothing else.
+    // failure is told on standard error and changes nothing else. With a team archive the entry
+    // waits in the user's archive and is delivered at once when the server answers.
     void archiveDownload(ArchiveEntry entry);
+    // Delivers the entries waiting for the team archive (CtlArchive.cpp).
+    Outcome shareWaiting(int &delivered, int &waiting);
+    // The same after a store: a failure is told on standard error, once a run.
+    void shareAfterStore();
 
     // Writes bytes whole to path, or to standard output when path is empty. Returns the exit
     // status: a file that cannot be written is left as it was.
@@ -77,6 +85,7 @@ private:
     InterruptNotifier interrupts;
     ProgressBar progress;
     bool identifiedOnce = false;
+    bool teamFailureTold = false;
     quint16 serial = 0;
     quint32 version = 0;
     bool timeStamps = false;

@@ -7,6 +7,7 @@
 #include "ctl/CtlRunner.h"
 #include "ctl/JobOptions.h"
 
+#include "archive/TeamArchiveSettings.h"
 #include "common/AppSettings.h"
 #include "link/SerialPort.h"
 #include "common/Translation.h"
@@ -60,7 +61,7 @@ const CommandEntry commands[] = {
     {"report", "[--job ID | --entry N...] -o FILE.pdf",
      QT_TRANSLATE_NOOP("TarvikCtl", "the commissioning report from the archive (PDF)"),
      CtlCommands::report},
-    {"archive", "list|show|export|import ...",
+    {"archive", "list|show|export|import|sync ...",
      QT_TRANSLATE_NOOP("TarvikCtl", "the archive of every download"), CtlCommands::archive},
     {"job", "", QT_TRANSLATE_NOOP("TarvikCtl", "show the current job (set it with --job)"),
      nullptr},
@@ -222,6 +223,7 @@ int main(int argc, char *argv[])
         JobSettings::write(settings, job);
     options.job = job;
     options.noArchive = parser.isSet(noArchiveOption);
+    options.team = TeamArchiveSettings::read(settings).location();
 
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() && JobOptions::given(parser))

@@ -118,6 +118,10 @@ The archive: %3</source>
         <source>%1 cannot be imported: %2</source>
         <translation>Не удалось импортировать %1: %2</translation>
     </message>
+    <message>
+        <source>The archive cannot be written.</source>
+        <translation>Не удалось записать в архив.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveForm</name>
@@ -284,6 +288,22 @@ The archive: %3</source>
     <message>
         <source>The commissioning report (PDF) of the selected entries</source>
         <translation>Отчёт о вводе в эксплуатацию (PDF) по выбранным записям</translation>
+    </message>
+    <message>
+        <source>The team archive cannot be reached.</source>
+        <translation>Общий архив недоступен.</translation>
+    </message>
+    <message>
+        <source>team</source>
+        <translation>общий</translation>
+    </message>
+    <message>
+        <source>not yet shared</source>
+        <translation>ещё не передана</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>этот компьютер</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1403,26 @@ Do you whant to save changes?</source>
     <message>
         <source>Entry %1 holds no readable configuration.</source>
         <translation>Запись %1 не содержит читаемой конфигурации.</translation>
+    </message>
+    <message>
+        <source>Team archive: shared</source>
+        <translation>Общий архив: всё передано</translation>
+    </message>
+    <message numerus="yes">
+        <source>Team archive cannot be reached: %n entries not yet shared</source>
+        <translation>
+            <numerusform>Общий архив недоступен: %n запись ещё не передана</numerusform>
+            <numerusform>Общий архив недоступен: %n записи ещё не переданы</numerusform>
+            <numerusform>Общий архив недоступен: %n записей ещё не передано</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Team archive</source>
+        <translation>Общий архив</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the team archive %2:</source>
+        <translation>Пароль пользователя %1 для общего архива %2:</translation>
     </message>
 </context>
 <context>
@@ -2853,30 +2893,6 @@ Tester: %9
         <translation>archive import: --kind — это events, jitter, mtj или jtf.</translation>
     </message>
     <message>
-        <source>Usage: tarvikctl [global options] archive list [filters]
-       tarvikctl [global options] archive show ID
-       tarvikctl [global options] archive export ID... [-o FILE | -d FOLDER]
-       tarvikctl [global options] archive import FILE...
-
-The archive of every download. "tarvikctl archive list --help" and the others tell more.
-</source>
-        <translation>Использование: tarvikctl [общие параметры] archive list [фильтры]
-       tarvikctl [общие параметры] archive show ID
-       tarvikctl [общие параметры] archive export ID... [-o ФАЙЛ | -d ПАПКА]
-       tarvikctl [общие параметры] archive import ФАЙЛ...
-
-Архив всех загрузок. Подробнее: «tarvikctl archive list --help» и другие.
-</translation>
-    </message>
-    <message>
-        <source>archive: say list, show, export or import.</source>
-        <translation>archive: укажите list, show, export или import.</translation>
-    </message>
-    <message>
-        <source>archive: unknown action "%1"; say list, show, export or import.</source>
-        <translation>archive: неизвестное действие «%1»; укажите list, show, export или import.</translation>
-    </message>
-    <message>
         <source>Not archived: %1</source>
         <translation>Не записано в архив: %1</translation>
     </message>
@@ -3010,6 +3026,56 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
         <source>Report written to %1.</source>
         <translation>Отчёт записан в %1.</translation>
     </message>
+    <message>
+        <source>Deliver the downloads waiting in your archive to the team archive set in the window's settings. The password comes from PGPASSWORD, ~/.pgpass or the file PGPASSFILE names.</source>
+        <translation>Передать загрузки, ожидающие в вашем архиве, в общий архив, заданный в настройках окна. Пароль берётся из PGPASSWORD, ~/.pgpass или файла, указанного в PGPASSFILE.</translation>
+    </message>
+    <message>
+        <source>archive sync: no team archive is set (Settings, Team archive).</source>
+        <translation>archive sync: общий архив не задан (Настройки, Общий архив).</translation>
+    </message>
+    <message>
+        <source>Usage: tarvikctl [global options] archive list [filters]
+       tarvikctl [global options] archive show ID
+       tarvikctl [global options] archive export ID... [-o FILE | -d FOLDER]
+       tarvikctl [global options] archive import FILE...
+       tarvikctl [global options] archive sync
+
+The archive of every download. "tarvikctl archive list --help" and the others tell more.
+</source>
+        <translation>Использование: tarvikctl [общие параметры] archive list [фильтры]
+       tarvikctl [общие параметры] archive show ID
+       tarvikctl [общие параметры] archive export ID... [-o ФАЙЛ | -d ПАПКА]
+       tarvikctl [общие параметры] archive import ФАЙЛ...
+       tarvikctl [общие параметры] archive sync
+
+Архив всех загрузок. Подробнее — «tarvikctl archive list --help» и остальные.
+</translation>
+    </message>
+    <message>
+        <source>archive: say list, show, export, import or sync.</source>
+        <translation>archive: укажите list, show, export, import или sync.</translation>
+    </message>
+    <message>
+        <source>archive: unknown action "%1"; say list, show, export, import or sync.</source>
+        <translation>archive: неизвестное действие «%1»; укажите list, show, export, import или sync.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not yet in the team archive (%n entries wait in yours; "tarvikctl archive sync" delivers them): %1</source>
+        <translation>
+            <numerusform>Ещё не в общем архиве (%n запись ждёт в вашем; её передаст «tarvikctl archive sync»): %1</numerusform>
+            <numerusform>Ещё не в общем архиве (%n записи ждут в вашем; их передаст «tarvikctl archive sync»): %1</numerusform>
+            <numerusform>Ещё не в общем архиве (%n записей ждут в вашем; их передаст «tarvikctl archive sync»): %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delivered: %1
+Waiting: %2
+</source>
+        <translation>Передано: %1
+Ожидают: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>TimeSlotForm</name>
@@ -3126,6 +3192,34 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
     <message>
         <source>After a hang-up or a silent tester, the device view connects again every few seconds until you press Off.</source>
         <translation>После разрыва линии или молчания тестера окно устройства подключается снова каждые несколько секунд, пока вы не нажмёте «Выкл».</translation>
+    </message>
+    <message>
+        <source>&amp;Team archive</source>
+        <translation>&amp;Общий архив</translation>
+    </message>
+    <message>
+        <source>Every download is also delivered to a PostgreSQL database that the team shares. It waits in your own archive while the server cannot be reached.</source>
+        <translation>Каждая загрузка передаётся также в общую базу данных PostgreSQL команды. Пока сервер недоступен, она ждёт в вашем архиве.</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Сервер:</translation>
+    </message>
+    <message>
+        <source>server name, address or socket folder</source>
+        <translation>имя сервера, адрес или папка сокета</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>По&amp;рт:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;База данных:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>По&amp;льзователь:</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
     void filtersNarrowTheListing();
     void deleteRemovesOnlyTheChosenEntries();
     void newArchiveHasTheCurrentSchema();
+    void firstVersionArchiveIsBroughtUpToDateKeepingItsEntries();
     void newerSchemaIsRefusedUntouched();
     void damagedFileIsToldAndLeftAlone();
     void fullDiskIsToldAndLosesNothingStored();
@@ -217,6 +219,42 @@ void TestArchive::newArchiveHasTheCurrentSchema()
     // Opening again runs no step twice.
     QVERIFY(archive.open().succeeded());
     QCOMPARE(archive.schemaVersion(), ArchiveSchema::currentVersion());
+}
+
+void TestArchive::firstVersionArchiveIsBroughtUpToDateKeepingItsEntries()
+{
+    // An archive as the first program with an archive wrote it, holding one entry.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "first");
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
+        for (const QString &statement : ArchiveSchema::steps("QSQLITE").first().statements)
+            QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec("INSERT INTO schema_version (version) VALUES (1)"));
+        QVERIFY(q.exec("INSERT INTO entries (kind, circuit_id, taken_at)"
+                       " VALUES ('mtj', 'E1-7', '2025-05-01T08:00:00.000Z')"));
+        QVERIFY(q.exec("INSERT INTO entry_bytes VALUES (1, x'4f4b', x'3b', x'')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("first");
+    Archive archive(ArchiveLocation::sqliteFile(path()));
+    ArchiveEntry old;
+    QVERIFY(archive.load(1, old).succeeded());
+    QCOMPARE(archive.schemaVersion(), ArchiveSchema::currentVersion());
+    QCOMPARE(old.job.circuitId, QStringLiteral("E1-7"));
+    QCOMPARE(old.reply, QByteArray("OK"));
+    QVERIFY(!old.uid.isEmpty());
+    // Older entries never wait for a team archive; new ones get keys of their own.
+    QList<qint64> waiting;
+    QVERIFY(archive.waitingEntries(waiting).succeeded());
+    QVERIFY(waiting.isEmpty());
+    ArchiveEntry entry = sampleEntry(EntryKind::Jtf);
+    QVERIFY(archive.storeToShare(entry).succeeded());
+    QVERIFY(entry.uid != old.uid);
+    QVERIFY(archive.waitingEntries(waiting).succeeded());
+    QCOMPARE(waiting, QList<qint64>{entry.id});
 }
 
 void TestArchive::newerSchemaIsRefusedUntouched()

@@ -29,6 +29,12 @@ void ScriptedDialogs::popup(const QString &text, int durationMs)
     popups.append({text, durationMs});
 }
 
+QString ScriptedDialogs::password(QWidget *, const QString &, const QString &text)
+{
+    passwordQuestions << text;
+    return passwords.isEmpty() ? QString() : passwords.dequeue();
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList result;
@@ -66,4 +72,5 @@ void ScriptedDialogs::clear()
     shown.clear();
     fileRequests.clear();
     popups.clear();
+    passwordQuestions.clear();
 }

@@ -32,10 +32,13 @@ public:
                 int buttons, int defaultButton, int escapeButton) override;
     QString fileName(FileRequest &request) override;
     void popup(const QString &text, int durationMs) override;
+    QString password(QWidget *parent, const QString &caption, const QString &text) override;
 
     QQueue<int> answers;         // buttons to press, in order
     QQueue<QString> fileNames;   // names to give; "" cancels
     QQueue<QString> fileFilters; // filters to report as chosen (optional)
+    QQueue<QString> passwords;   // passwords to type; none left cancels
+    QStringList passwordQuestions; // the text of each password question
 
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
