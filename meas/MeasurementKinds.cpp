@@ -119,6 +119,7 @@ QList<MeasurementKind> makeKinds()
         .wire = &TesterMeasurements::EventStatistics,
         .name = "events",
         .label = QT_TRANSLATE_NOOP("MainForm", "Events Statistic"),
+        .archiveLabel = QT_TRANSLATE_NOOP("ArchiveForm", "Event statistics"),
         .action = "loadEventsStatisticsAction",
         .icon = "events",
         .loading = QT_TRANSLATE_NOOP("MainformImpl", "Loading the event statistics"),
@@ -139,6 +140,7 @@ QList<MeasurementKind> makeKinds()
         .wire = &TesterMeasurements::Jitter,
         .name = "jitter",
         .label = QT_TRANSLATE_NOOP("MainForm", "Jitter Measurements"),
+        .archiveLabel = QT_TRANSLATE_NOOP("ArchiveForm", "Jitter"),
         .action = "loadJitterMeasurementsAction",
         .icon = "jitter",
         .loading = QT_TRANSLATE_NOOP("MainformImpl", "Loading the jitter measurements"),
@@ -161,6 +163,7 @@ QList<MeasurementKind> makeKinds()
         .wire = &TesterMeasurements::MaxTolerableJitter,
         .name = "mtj",
         .label = QT_TRANSLATE_NOOP("MainForm", "Maximum Tolerable Jitter"),
+        .archiveLabel = QT_TRANSLATE_NOOP("ArchiveForm", "MTJ"),
         .action = "loadMtjMeasurementsAction",
         .icon = "mtj",
         .loading = QT_TRANSLATE_NOOP("MainformImpl", "Loading the MTJ characteristic"),
@@ -186,6 +189,7 @@ QList<MeasurementKind> makeKinds()
         .wire = &TesterMeasurements::JitterTransfer,
         .name = "jtf",
         .label = QT_TRANSLATE_NOOP("MainForm", "Jitter Transfer Function"),
+        .archiveLabel = QT_TRANSLATE_NOOP("ArchiveForm", "JTF"),
         .action = "loadJtfMeasurementsAction",
         .icon = "jtf",
         .loading = QT_TRANSLATE_NOOP("MainformImpl", "Loading the JTF characteristic"),
@@ -213,6 +217,11 @@ QList<MeasurementKind> makeKinds()
 QString MeasurementKind::labelText() const
 {
     return QCoreApplication::translate("MainForm", label);
+}
+
+QString MeasurementKind::archiveLabelText() const
+{
+    return QCoreApplication::translate("ArchiveForm", archiveLabel);
 }
 
 QString MeasurementKind::loadingText() const

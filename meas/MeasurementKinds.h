@@ -69,6 +69,7 @@ struct MeasurementKind
     const TesterMeasurements::Wire *wire;
     const char *name;           // tarvikctl's command and the archive's key
     const char *label;          // the result type box, context "MainForm"
+    const char *archiveLabel;   // the archive window's kind, context "ArchiveForm"
     const char *action;         // the main window's menu action (object name)
     const char *icon;           // its tool-bar picture, ":/images/act_<icon>.png"
     const char *loading;        // the job's progress label, context "MainformImpl"
@@ -80,6 +81,7 @@ struct MeasurementKind
     ChartSpec chart;
 
     QString labelText() const;
+    QString archiveLabelText() const;
     QString loadingText() const;
     QString loadedText() const;
     QByteArray command() const { return QByteArray(wire->command); }

@@ -364,8 +364,8 @@ void TestMeasFormats::everyKindIsWholeAndArchivedAsATable()
         QCOMPARE(MeasurementKinds::byName(name), &kind);
         QCOMPARE(&MeasurementKinds::of(kind.id), &kind);
         QVERIFY2(!kind.headers().isEmpty() && kind.rows, kind.name);
-        QVERIFY2(kind.label && kind.action && kind.icon && kind.loading && kind.loaded
-                     && kind.ctlSummary && kind.ctlDescription,
+        QVERIFY2(kind.label && kind.archiveLabel && kind.action && kind.icon && kind.loading
+                     && kind.loaded && kind.ctlSummary && kind.ctlDescription,
                  kind.name);
 
         const std::optional<EntryKind> stored = EntryKinds::fromKey(name);
