@@ -34,7 +34,9 @@ void MainformImpl::createMeasurementKinds()
     for (const MeasurementKind &kind : kinds) {
         resultTypeComboBox->addItem(kind.labelText());
         QAction *action = findChild<QAction *>(QLatin1String(kind.action));
-        Q_ASSERT(action);
+        Q_ASSERT_X(action, kind.action, "no such action in forms/mainform.ui");
+        if (!action)
+            continue;
         action->setIcon(QIcon(QStringLiteral(":/images/act_%1.png").arg(QLatin1String(kind.icon))));
         connect(action, &QAction::triggered, this, [this, id = kind.id] { loadMeasurement(id); });
     }
@@ -50,8 +52,10 @@ void MainformImpl::retranslateMeasurementKinds()
 QList<QAction *> MainformImpl::measurementActions() const
 {
     QList<QAction *> actions;
-    for (const MeasurementKind &kind : MeasurementKinds::all())
-        actions << findChild<QAction *>(QLatin1String(kind.action));
+    for (const MeasurementKind &kind : MeasurementKinds::all()) {
+        if (QAction *action = findChild<QAction *>(QLatin1String(kind.action)))
+            actions << action;
+    }
     return actions;
 }
 

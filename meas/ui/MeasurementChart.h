@@ -19,8 +19,8 @@ class QPainter;
 class QPushButton;
 class QXYSeries;
 
-// The picture beside the result table for the view last loaded: MTJ against the G.823 mask,
-// JTF against both G.736 masks (log frequency axis, violating points marked), the jitter values
+// The picture beside the result table for the view last loaded, drawn as its kind's ChartSpec
+// says (meas/MeasurementKinds): MTJ against the G.823 mask, JTF against both G.736 masks (log frequency axis, violating points marked), the jitter values
 // as a line, or the event statistics as errors per minute with the alarm minutes shaded (counts
 // from zero, on a linear or logarithmic scale). A one-line summary sits above the plot, the
 // legend (wrapped, never cut; a click on an entry hides or shows its lines) below it. The wheel
