@@ -3,6 +3,7 @@
 #include "archive/Archive.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
+#include "meas/MeasurementKinds.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,23 +27,20 @@ constexpr int TeamRole = Qt::UserRole + 1;
 
 QString kindText(EntryKind kind)
 {
+    // The result tables are named where the kinds are listed.
+    if (const MeasurementKind *measured = MeasurementKinds::byName(EntryKinds::key(kind)))
+        return measured->archiveLabelText();
     switch (kind) {
     case EntryKind::Results:
         return ArchiveForm::tr("Results page");
-    case EntryKind::EventStatistics:
-        return ArchiveForm::tr("Event statistics");
-    case EntryKind::Jitter:
-        return ArchiveForm::tr("Jitter");
-    case EntryKind::Mtj:
-        return ArchiveForm::tr("MTJ");
-    case EntryKind::Jtf:
-        return ArchiveForm::tr("JTF");
     case EntryKind::SlaCheck:
         return ArchiveForm::tr("SLA check");
     case EntryKind::ConfigLoaded:
         return ArchiveForm::tr("Configuration loaded");
     case EntryKind::ConfigSent:
         return ArchiveForm::tr("Configuration sent");
+    default:
+        break;
     }
     return {};
 }

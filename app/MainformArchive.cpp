@@ -244,11 +244,10 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
 
     // A table as the download showed it: made again from the tester's reply by the same code,
     // so its table, chart and CSV are what they were; an imported file as it was saved.
-    const int typeIndex = entry.kind == EntryKind::EventStatistics ? 0
-                          : entry.kind == EntryKind::Jitter         ? 1
-                          : entry.kind == EntryKind::Mtj            ? 2
-                                                                    : 3;
-    resultTypeComboBox->setCurrentIndex(typeIndex);
+    const MeasurementKind *kind = MeasurementKinds::byName(EntryKinds::key(entry.kind));
+    if (!kind)
+        return;
+    resultTypeComboBox->setCurrentIndex(MeasurementKinds::indexOf(kind->id));
     if (entry.reply.isEmpty()) {
         const std::optional<CsvImport::Table> table = CsvImport::parse(entry.shown, entry.kind);
         if (!table)
@@ -273,25 +272,13 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
             resultChart->clearChart();
     } else {
         resultChart->setTesterSerial(QString::number(entry.testerSerial));
+        MeasData data;
+        if (!kind->readReply(entry.reply, data))
+            return;
         Meas meas;
         meas.setTable(resultTable);
         meas.setChart(resultChart);
-        if (entry.kind == EntryKind::EventStatistics) {
-            EventStatistics::Download download;
-            if (!EventStatistics::decodeReply(entry.reply, download))
-                return;
-            meas.startTime = download.startTime;
-            meas.eventBlock = download.eventBlock;
-            meas.showEventStatistics();
-        } else {
-            meas.characteristicText = QString::fromLatin1(entry.reply);
-            if (entry.kind == EntryKind::Jitter)
-                meas.showJitter();
-            else if (entry.kind == EntryKind::Mtj)
-                meas.showMtj();
-            else
-                meas.showJtf();
-        }
+        meas.show(*kind, data);
     }
     resultTable->resizeColumnsToContents();
     tabWidget->setCurrentIndex(TablePage);

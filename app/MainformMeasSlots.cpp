@@ -7,52 +7,85 @@
 #include "common/FileProblem.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
-#include "link/Commands.h"
 #include "link/DeviceSession.h"
+#include "meas/MeasJobs.h"
+#include "meas/MeasurementKinds.h"
 #include "meas/ui/ExtTable.h"
 #include "meas/ui/Meas.h"
-#include "meas/MeasJobs.h"
 #include "meas/ui/MeasurementChart.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QIcon>
 #include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
 
-enum ResultType { EventStatisticsType, JitterType, MtjType, JtfType };
 constexpr int TextPage = 2;
 constexpr int TablePage = 3;
 
-// A menu entry picks its result type in the page's box, then loads as the page's button does.
-void loadResultType(MainformImpl &window, ResultType type)
+} // namespace
+
+void MainformImpl::createMeasurementKinds()
 {
-    if (window.isDeviceBusy())
-        return;
-    window.resultTypeComboBox->setCurrentIndex(type);
-    window.mtButtonHBoxLoad();
+    // The result type box lists the kinds in the table's order; each menu action loads its own.
+    const QList<MeasurementKind> &kinds = MeasurementKinds::all();
+    for (const MeasurementKind &kind : kinds) {
+        resultTypeComboBox->addItem(kind.labelText());
+        QAction *action = findChild<QAction *>(QLatin1String(kind.action));
+        Q_ASSERT_X(action, kind.action, "no such action in forms/mainform.ui");
+        if (!action)
+            continue;
+        action->setIcon(QIcon(QStringLiteral(":/images/act_%1.png").arg(QLatin1String(kind.icon))));
+        connect(action, &QAction::triggered, this, [this, id = kind.id] { loadMeasurement(id); });
+    }
 }
 
-} // namespace
+void MainformImpl::retranslateMeasurementKinds()
+{
+    const QList<MeasurementKind> &kinds = MeasurementKinds::all();
+    for (int i = 0; i < kinds.size() && i < resultTypeComboBox->count(); ++i)
+        resultTypeComboBox->setItemText(i, kinds[i].labelText());
+}
+
+QList<QAction *> MainformImpl::measurementActions() const
+{
+    QList<QAction *> actions;
+    for (const MeasurementKind &kind : MeasurementKinds::all()) {
+        if (QAction *action = findChild<QAction *>(QLatin1String(kind.action)))
+            actions << action;
+    }
+    return actions;
+}
+
+// A menu entry picks its result type in the page's box, then loads as the page's button does.
+void MainformImpl::loadMeasurement(MeasKind id)
+{
+    if (isDeviceBusy())
+        return;
+    resultTypeComboBox->setCurrentIndex(MeasurementKinds::indexOf(id));
+    mtButtonHBoxLoad();
+}
 
 void MainformImpl::measLoadEventStat()
 {
-    loadResultType(*this, EventStatisticsType);
+    loadMeasurement(MeasKind::EventStatistics);
 }
 
 void MainformImpl::measLoadJitterDate()
 {
-    loadResultType(*this, JitterType);
+    loadMeasurement(MeasKind::Jitter);
 }
 
 void MainformImpl::measLoadMTJResults()
 {
-    loadResultType(*this, MtjType);
+    loadMeasurement(MeasKind::Mtj);
 }
 
 void MainformImpl::measLoadJTFResults()
 {
-    loadResultType(*this, JtfType);
+    loadMeasurement(MeasKind::Jtf);
 }
 
 void MainformImpl::loadMesFromDevice()
@@ -75,75 +108,26 @@ void MainformImpl::loadMesFromDevice()
 
 void MainformImpl::mtButtonHBoxLoad()
 {
+    const QList<MeasurementKind> &kinds = MeasurementKinds::all();
     const int type = resultTypeComboBox->currentIndex();
-    const auto shown = [this](bool done) {
-        if (!done)
-            return;
-        resultTable->resizeColumnsToContents();
-        tabWidget->setCurrentIndex(TablePage);
-    };
-    const auto presenter = [this] {
-        // A saved chart names the tester it came from.
-        resultChart->setTesterSerial(QString::number(settingsForm->serialNumber));
-        auto meas = std::make_shared<Meas>();
-        meas->setTable(resultTable);
-        meas->setChart(resultChart);
-        return meas;
-    };
-
-    if (type == EventStatisticsType) {
-        auto download = std::make_shared<EventStatistics::Download>();
-        auto reply = std::make_shared<QByteArray>();
-        startDeviceJob(
-            tr("Loading the event statistics"),
-            [download, reply](JobContext &context) {
-                return MeasJobs::eventStatistics(context, *download, reply.get());
-            },
-            [this, download, reply, presenter, shown] {
-                const auto meas = presenter();
-                meas->startTime = download->startTime;
-                meas->eventBlock = download->eventBlock;
-                shown(meas->showEventStatistics());
-                archiveDownload(ArchiveDownloads::eventStatistics(*reply));
-            });
+    if (type < 0 || type >= kinds.size())
         return;
-    }
-
-    struct Characteristic
-    {
-        QByteArray command;
-        QString label;
-        bool (Meas::*show)();
-        EntryKind kind;
-    };
-    Characteristic which;
-    switch (type) {
-    case JitterType:
-        which = {Command::Jitter, tr("Loading the jitter measurements"), &Meas::showJitter,
-                 EntryKind::Jitter};
-        break;
-    case MtjType:
-        which = {Command::MaxTolerableJitter, tr("Loading the MTJ characteristic"),
-                 &Meas::showMtj, EntryKind::Mtj};
-        break;
-    case JtfType:
-        which = {Command::JitterTransfer, tr("Loading the JTF characteristic"), &Meas::showJtf,
-                 EntryKind::Jtf};
-        break;
-    default:
-        return;
-    }
-    auto text = std::make_shared<QString>();
+    const MeasurementKind &kind = kinds[type];
+    auto data = std::make_shared<MeasData>();
     startDeviceJob(
-        which.label,
-        [text, command = which.command](JobContext &context) {
-            return MeasJobs::characteristic(context, command, *text);
-        },
-        [this, text, presenter, shown, show = which.show, kind = which.kind] {
-            const auto meas = presenter();
-            meas->characteristicText = *text;
-            shown(((*meas).*show)());
-            archiveDownload(ArchiveDownloads::characteristic(kind, *text));
+        kind.loadingText(),
+        [data, &kind](JobContext &context) { return kind.download(context, *data); },
+        [this, data, &kind] {
+            // A saved chart names the tester it came from.
+            resultChart->setTesterSerial(QString::number(settingsForm->serialNumber));
+            Meas meas;
+            meas.setTable(resultTable);
+            meas.setChart(resultChart);
+            if (meas.show(kind, *data)) {
+                resultTable->resizeColumnsToContents();
+                tabWidget->setCurrentIndex(TablePage);
+            }
+            archiveDownload(ArchiveDownloads::measurement(kind, *data));
         });
 }
 

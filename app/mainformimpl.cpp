@@ -59,6 +59,7 @@ MainformImpl::MainformImpl(QWidget *parent) : QMainWindow(parent)
 
     createMembers();
     setActionIcons();
+    createMeasurementKinds();
     showKeyboardFocus();
 
     for (QToolBar *bar :
@@ -197,10 +198,6 @@ void MainformImpl::setActionIcons()
         {loadConfigurationAction, "load"},
         {sendConfigurationAction, "send"},
         {saveTableAction, "save_table"},
-        {loadEventsStatisticsAction, "events"},
-        {loadJitterMeasurementsAction, "jitter"},
-        {loadMtjMeasurementsAction, "mtj"},
-        {loadJtfMeasurementsAction, "jtf"},
         {loadMeasurementsResultsAction, "results"},
         {saveScreenAction, "save_screen"},
         {settingsAction, "settings"},
@@ -230,14 +227,6 @@ void MainformImpl::makeConnections()
             resultTable->scrollTo(resultTable->model()->index(row, 0));
         }
     });
-    connect(loadEventsStatisticsAction, &QAction::triggered, this,
-            &MainformImpl::measLoadEventStat);
-    connect(loadJitterMeasurementsAction, &QAction::triggered, this,
-            &MainformImpl::measLoadJitterDate);
-    connect(loadMtjMeasurementsAction, &QAction::triggered, this,
-            &MainformImpl::measLoadMTJResults);
-    connect(loadJtfMeasurementsAction, &QAction::triggered, this,
-            &MainformImpl::measLoadJTFResults);
     connect(loadMeasurementsResultsAction, &QAction::triggered, this,
             &MainformImpl::loadMesFromDevice);
 
@@ -546,10 +535,10 @@ void MainformImpl::updateDeviceActions()
     // window (files, pages, settings) stays usable.
     const bool busy = isDeviceBusy();
     const bool idle = !busy && !connected;
-    for (QAction *action :
-         {loadConfigurationAction, sendConfigurationAction, loadEventsStatisticsAction,
-          loadJitterMeasurementsAction, loadMtjMeasurementsAction, loadJtfMeasurementsAction,
-          loadMeasurementsResultsAction, checkAction})
+    QList<QAction *> actions{loadConfigurationAction, sendConfigurationAction,
+                             loadMeasurementsResultsAction, checkAction};
+    actions << measurementActions();
+    for (QAction *action : std::as_const(actions))
         action->setEnabled(idle);
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(configGetPushButton),
                                     static_cast<QAbstractButton *>(configSetPushButton),
@@ -668,6 +657,7 @@ void MainformImpl::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         retranslateTexts();
+        retranslateMeasurementKinds();
     }
     QMainWindow::changeEvent(event);
 }

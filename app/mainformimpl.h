@@ -4,6 +4,7 @@
 #include "archive/JobDetails.h"
 #include "common/Version.h"
 #include "link/DeviceSession.h"
+#include "meas/MeasurementKinds.h"
 #include "ui_mainform.h"
 
 #include <QMainWindow>
@@ -124,6 +125,8 @@ public slots:
     void measLoadMTJResults();
     void measLoadJTFResults();
     void measLoadEventStat();
+    // Picks the kind in the result page's box and loads it, as the page's button does.
+    void loadMeasurement(MeasKind kind);
     void measSaveToFile();
     void loadMesFromDevice();
     void mtButtonHBoxLoad();
@@ -157,6 +160,11 @@ private:
     void createConnectionStatus();
     void connectConnectionStatus();
     void retranslateConnectionTexts();
+    // The result type box and the measurement actions, from the table of kinds
+    // (MainformMeasSlots.cpp).
+    void createMeasurementKinds();
+    void retranslateMeasurementKinds();
+    QList<QAction *> measurementActions() const;
     // The "Screen size" submenu of the "Device view" menu.
     void createScreenSizeMenu();
     void chooseScreenScale(int scale);

@@ -3,7 +3,7 @@
 #include "archive/CsvImport.h"
 #include "config/ConfigRecord.h"
 #include "link/DeviceProtocol.h"
-#include "meas/Characteristic.h"
+#include "meas/MeasurementKinds.h"
 #include "meas/ResultsText.h"
 #include "meas/TableText.h"
 #include "sla/StructureFile.h"
@@ -49,20 +49,12 @@ Table eventTable(const EventStatistics::Download &download)
 
 Table characteristicTable(EntryKind kind, const QString &replyText)
 {
-    const QStringList tokens = Characteristic::tokens(replyText);
-    switch (kind) {
-    case EntryKind::Jitter:
-        return {Characteristic::jitterHeaders(),
-                Characteristic::jitterRowLines(Characteristic::jitterValues(tokens))};
-    case EntryKind::Mtj:
-        return {Characteristic::mtjHeaders(),
-                Characteristic::mtjRowLines(Characteristic::pairs(tokens))};
-    case EntryKind::Jtf:
-        return {Characteristic::jtfHeaders(),
-                Characteristic::jtfRowLines(Characteristic::pairs(tokens))};
-    default:
+    const MeasurementKind *measured = MeasurementKinds::byName(EntryKinds::key(kind));
+    if (!measured || !measured->isCharacteristic())
         return {};
-    }
+    MeasData data;
+    data.text = replyText;
+    return {measured->headers(), measured->rows(data)};
 }
 
 ArchiveEntry eventStatistics(const QByteArray &reply)
@@ -150,6 +142,16 @@ ArchiveEntry slaCheck(const QByteArray &reply, const Sla::Selections &selections
                       const SlaReportData &data, const Sla::Figures &figures)
 {
     return slaCheck(reply, SlaReport::fileBytes(data), slaInputs(selections, data, figures));
+}
+
+ArchiveEntry measurement(const MeasurementKind &kind, const MeasData &data)
+{
+    if (!kind.isCharacteristic())
+        return eventStatistics(data.reply);
+    // The table's name of a kind is the archive's key.
+    const std::optional<EntryKind> stored = EntryKinds::fromKey(QLatin1String(kind.name));
+    Q_ASSERT(stored);
+    return characteristic(stored.value_or(EntryKind::Jitter), data.text);
 }
 
 bool table(const ArchiveEntry &entry, Table &out)

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveEntry.h"
 #include "meas/EventStatistics.h"
+#include "meas/MeasurementKinds.h"
 #include "sla/SlaReport.h"
 #include "sla/SlaTypes.h"
 
@@ -30,6 +31,8 @@ ArchiveEntry results(const QByteArray &reply);
 ArchiveEntry eventStatistics(const QByteArray &reply);
 // "atm3", "atm4", "atm5" (kind Jitter, Mtj or Jtf): the accumulated reply text.
 ArchiveEntry characteristic(EntryKind kind, const QString &replyText);
+// A download of any result table, as one of the two above.
+ArchiveEntry measurement(const MeasurementKind &kind, const MeasData &data);
 // A configuration: reply holds the "atm9" reply as received for one loaded from the tester, the
 // bytes put on the line for one sent to it; shown is the record's 150 hexadecimal characters.
 ArchiveEntry configuration(EntryKind kind, const QByteArray &record, const QByteArray &reply);

@@ -1,7 +1,6 @@
 #include "archive/CsvImport.h"
 
-#include "meas/Characteristic.h"
-#include "meas/EventStatistics.h"
+#include "meas/MeasurementKinds.h"
 #include "meas/TableText.h"
 
 #include <QCoreApplication>
@@ -15,18 +14,8 @@ namespace {
 
 QStringList headersOf(EntryKind kind)
 {
-    switch (kind) {
-    case EntryKind::EventStatistics:
-        return EventStatistics::headers();
-    case EntryKind::Jitter:
-        return Characteristic::jitterHeaders();
-    case EntryKind::Mtj:
-        return Characteristic::mtjHeaders();
-    case EntryKind::Jtf:
-        return Characteristic::jtfHeaders();
-    default:
-        return {};
-    }
+    const MeasurementKind *measured = MeasurementKinds::byName(EntryKinds::key(kind));
+    return measured ? measured->headers() : QStringList();
 }
 
 } // namespace

@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     QByteArray mtj;
     for (int i = 0; i < 65; ++i)
         mtj += QByteArray::number(10 * (i + 1) * 31) + " 1.5" + (i < 64 ? " " : "");
-    scenario.mtjText = mtj;
+    scenario.characteristics["mtj"] = mtj;
     TesterSimulator sim(scenario);
     sim.setBaudRate(Baud);
     if (!sim.start()) {

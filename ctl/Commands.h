@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class CtlRunner;
+struct MeasurementKind;
 
 // The tarvikctl commands. Each takes the arguments after its name and returns the exit status.
 namespace CtlCommands {
@@ -10,10 +11,8 @@ namespace CtlCommands {
 int identify(CtlRunner &runner, const QStringList &arguments);
 int config(CtlRunner &runner, const QStringList &arguments);
 int results(CtlRunner &runner, const QStringList &arguments);
-int events(CtlRunner &runner, const QStringList &arguments);
-int jitter(CtlRunner &runner, const QStringList &arguments);
-int mtj(CtlRunner &runner, const QStringList &arguments);
-int jtf(CtlRunner &runner, const QStringList &arguments);
+// A result table of the kinds' table: its CSV export, as the window writes it.
+int measurement(CtlRunner &runner, const MeasurementKind &kind, const QStringList &arguments);
 int keys(CtlRunner &runner, const QStringList &arguments);
 int leds(CtlRunner &runner, const QStringList &arguments);
 int archive(CtlRunner &runner, const QStringList &arguments);

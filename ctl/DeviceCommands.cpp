@@ -14,11 +14,9 @@
 #include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
 #include "config/TimeSlotValue.h"
-#include "link/Commands.h"
 #include "link/JobContext.h"
-#include "meas/Characteristic.h"
-#include "meas/EventStatistics.h"
 #include "meas/MeasJobs.h"
+#include "meas/MeasurementKinds.h"
 #include "meas/ResultsText.h"
 #include "meas/TableText.h"
 
@@ -64,41 +62,6 @@ int tableCommand(CtlRunner &runner, const QStringList &arguments, const QString 
         return status;
     return runner.writeOutput(command.options().value(QStringLiteral("output")),
                               TableText::csv(headers, lines));
-}
-
-int characteristicCommand(CtlRunner &runner, const QStringList &arguments, const QString &name,
-                          const QString &description, const QByteArray &tester,
-                          const QString &label)
-{
-    return tableCommand(
-        runner, arguments, name, description,
-        [&](CtlRunner &r, QStringList &headers, QStringList &lines) {
-            auto text = std::make_shared<QString>();
-            const Outcome outcome = r.run(
-                [text, tester](JobContext &context) {
-                    return MeasJobs::characteristic(context, tester, *text);
-                },
-                label);
-            if (!outcome.succeeded())
-                return r.failure(outcome);
-            r.archiveDownload(ArchiveDownloads::characteristic(
-                tester == Command::Jitter               ? EntryKind::Jitter
-                : tester == Command::MaxTolerableJitter ? EntryKind::Mtj
-                                                        : EntryKind::Jtf,
-                *text));
-            const QStringList tokens = Characteristic::tokens(*text);
-            if (tester == Command::Jitter) {
-                headers = Characteristic::jitterHeaders();
-                lines = Characteristic::jitterRowLines(Characteristic::jitterValues(tokens));
-            } else if (tester == Command::MaxTolerableJitter) {
-                headers = Characteristic::mtjHeaders();
-                lines = Characteristic::mtjRowLines(Characteristic::pairs(tokens));
-            } else {
-                headers = Characteristic::jtfHeaders();
-                lines = Characteristic::jtfRowLines(Characteristic::pairs(tokens));
-            }
-            return CtlExit::Success;
-        });
 }
 
 // The parameters as "group / parameter: value" lines, in the order and form the tree shows
@@ -346,55 +309,22 @@ int results(CtlRunner &runner, const QStringList &arguments)
                               WholeFile::localEncoded(ResultsText::pageText(*page)));
 }
 
-int events(CtlRunner &runner, const QStringList &arguments)
+int measurement(CtlRunner &runner, const MeasurementKind &kind, const QStringList &arguments)
 {
     return tableCommand(
-        runner, arguments, QStringLiteral("events"),
-        TarvikCtl::tr("Download the 24-hour event statistics and write the table as the window's CSV "
-           "export does."),
-        [](CtlRunner &r, QStringList &headers, QStringList &lines) {
-            auto download = std::make_shared<EventStatistics::Download>();
-            auto reply = std::make_shared<QByteArray>();
+        runner, arguments, QLatin1String(kind.name), TarvikCtl::tr(kind.ctlDescription),
+        [&kind](CtlRunner &r, QStringList &headers, QStringList &lines) {
+            auto data = std::make_shared<MeasData>();
             const Outcome outcome = r.run(
-                [download, reply](JobContext &context) {
-                    return MeasJobs::eventStatistics(context, *download, reply.get());
-                },
-                TarvikCtl::tr("Loading the event statistics"));
+                [data, &kind](JobContext &context) { return kind.download(context, *data); },
+                kind.loadingText());
             if (!outcome.succeeded())
                 return r.failure(outcome);
-            r.archiveDownload(ArchiveDownloads::eventStatistics(*reply));
-            headers = EventStatistics::headers();
-            const QList<EventRecord> minutes
-                = EventStatistics::recordedMinutes(download->eventBlock);
-            for (int k = 0; k < minutes.size(); ++k)
-                lines << EventStatistics::rowLine(download->startTime, k, minutes[k]);
+            r.archiveDownload(ArchiveDownloads::measurement(kind, *data));
+            headers = kind.headers();
+            lines = kind.rows(*data);
             return CtlExit::Success;
         });
-}
-
-int jitter(CtlRunner &runner, const QStringList &arguments)
-{
-    return characteristicCommand(runner, arguments, QStringLiteral("jitter"),
-                                 TarvikCtl::tr("Download the jitter measurements and write the table as "
-                                    "the window's CSV export does."),
-                                 Command::Jitter, TarvikCtl::tr("Loading the jitter measurements"));
-}
-
-int mtj(CtlRunner &runner, const QStringList &arguments)
-{
-    return characteristicCommand(runner, arguments, QStringLiteral("mtj"),
-                                 TarvikCtl::tr("Download the maximum tolerable jitter and write the table "
-                                    "as the window's CSV export does."),
-                                 Command::MaxTolerableJitter,
-                                 TarvikCtl::tr("Loading the MTJ characteristic"));
-}
-
-int jtf(CtlRunner &runner, const QStringList &arguments)
-{
-    return characteristicCommand(runner, arguments, QStringLiteral("jtf"),
-                                 TarvikCtl::tr("Download the jitter transfer function and write the table "
-                                    "as the window's CSV export does."),
-                                 Command::JitterTransfer, TarvikCtl::tr("Loading the JTF characteristic"));
 }
 
 } // namespace CtlCommands

@@ -10,6 +10,7 @@
 #include "archive/TeamArchiveSettings.h"
 #include "common/AppSettings.h"
 #include "link/SerialPort.h"
+#include "meas/MeasurementKinds.h"
 #include "common/Translation.h"
 #include "common/Version.h"
 
@@ -36,23 +37,16 @@ struct CommandEntry
     const char *synopsis;
     const char *summary;
     int (*run)(CtlRunner &, const QStringList &);
+    const MeasurementKind *kind = nullptr; // a result table: CtlCommands::measurement
 };
 
-const CommandEntry commands[] = {
+const CommandEntry fixedCommands[] = {
     {"identify", "[--json]", QT_TRANSLATE_NOOP("TarvikCtl", "serial number and firmware version"),
      CtlCommands::identify},
     {"config", "get|send|show ...",
      QT_TRANSLATE_NOOP("TarvikCtl", "read, send or list the configuration"), CtlCommands::config},
     {"results", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the measurement results text"),
      CtlCommands::results},
-    {"events", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the event statistics table (CSV)"),
-     CtlCommands::events},
-    {"jitter", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the jitter measurements table (CSV)"),
-     CtlCommands::jitter},
-    {"mtj", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the MTJ characteristic table (CSV)"),
-     CtlCommands::mtj},
-    {"jtf", "[-o FILE]", QT_TRANSLATE_NOOP("TarvikCtl", "the JTF characteristic table (CSV)"),
-     CtlCommands::jtf},
     {"sla", "--structure FILE --norm NORM ...",
      QT_TRANSLATE_NOOP("TarvikCtl", "the SLA check, its report and PDF"), CtlCommands::sla},
     {"screen", "-o FILE.png", QT_TRANSLATE_NOOP("TarvikCtl", "one mirrored screen as a picture"),
@@ -69,6 +63,20 @@ const CommandEntry commands[] = {
      QT_TRANSLATE_NOOP("TarvikCtl", "follow the alarm LEDs until interrupted"),
      CtlCommands::leds},
 };
+
+// The commands in the order the help lists them: the result tables follow "results".
+QList<CommandEntry> commandList()
+{
+    QList<CommandEntry> list;
+    for (const CommandEntry &entry : fixedCommands) {
+        list << entry;
+        if (qstrcmp(entry.name, "results") != 0)
+            continue;
+        for (const MeasurementKind &kind : MeasurementKinds::all())
+            list << CommandEntry{kind.name, "[-o FILE]", kind.ctlSummary, nullptr, &kind};
+    }
+    return list;
+}
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -87,7 +95,7 @@ QString programHelp(const QCommandLineParser &parser)
     const qsizetype at = options.indexOf(QStringLiteral("Options:"));
     text += at >= 0 ? options.mid(at) : QString();
     text += QLatin1Char('\n') + TarvikCtl::tr("Commands:") + QLatin1Char('\n');
-    for (const CommandEntry &entry : commands) {
+    for (const CommandEntry &entry : commandList()) {
         const QString usage = QString::fromLatin1(entry.name) + QLatin1Char(' ')
                               + QString::fromLatin1(entry.synopsis);
         text += QStringLiteral("  ") + usage.leftJustified(38) + TarvikCtl::tr(entry.summary)
@@ -235,8 +243,14 @@ int main(int argc, char *argv[])
         return CtlExit::Success;
     }
     const QString name = positional.first();
-    for (const CommandEntry &entry : commands) {
-        if (name == QLatin1String(entry.name) && entry.run) {
+    for (const CommandEntry &entry : commandList()) {
+        if (name != QLatin1String(entry.name))
+            continue;
+        if (entry.kind) {
+            CtlRunner runner(options);
+            return CtlCommands::measurement(runner, *entry.kind, positional.mid(1));
+        }
+        if (entry.run) {
             CtlRunner runner(options);
             return entry.run(runner, positional.mid(1));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TesterMeasurements.h"
+
 #include <QByteArray>
 
 // What the program sends to the tester. Every command is lower-case, ends with one line feed and
@@ -11,11 +13,11 @@ inline const QByteArray Presence = QByteArrayLiteral("at\n");
 inline const QByteArray KeyEntry = QByteArrayLiteral("atc7\n");
 inline const QByteArray LedState = QByteArrayLiteral("atm1\n");
 inline const QByteArray ScreenFrame = QByteArrayLiteral("at-\n");
-inline const QByteArray Results = QByteArrayLiteral("atm0\n");
-inline const QByteArray EventStatistics = QByteArrayLiteral("atm2\n");
-inline const QByteArray Jitter = QByteArrayLiteral("atm3\n");
-inline const QByteArray MaxTolerableJitter = QByteArrayLiteral("atm4\n");
-inline const QByteArray JitterTransfer = QByteArrayLiteral("atm5\n");
+inline const QByteArray Results(TesterMeasurements::Results.command);
+inline const QByteArray EventStatistics(TesterMeasurements::EventStatistics.command);
+inline const QByteArray Jitter(TesterMeasurements::Jitter.command);
+inline const QByteArray MaxTolerableJitter(TesterMeasurements::MaxTolerableJitter.command);
+inline const QByteArray JitterTransfer(TesterMeasurements::JitterTransfer.command);
 inline const QByteArray ReadConfig = QByteArrayLiteral("atm9\n");
 inline const QByteArray WriteConfig = QByteArrayLiteral("atn\n");
 } // namespace Command

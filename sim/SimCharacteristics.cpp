@@ -88,4 +88,15 @@ QByteArray pointsText(const QList<Point> &points)
     return parts.join(' ');
 }
 
+QByteArray defaultText(const TesterMeasurements::Wire &wire)
+{
+    if (&wire == &TesterMeasurements::Jitter)
+        return valuesText(defaultJitter());
+    if (&wire == &TesterMeasurements::MaxTolerableJitter)
+        return pointsText(defaultMtj());
+    if (&wire == &TesterMeasurements::JitterTransfer)
+        return pointsText(defaultJtf());
+    return {};
+}
+
 } // namespace SimCharacteristics

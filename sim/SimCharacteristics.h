@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TesterMeasurements.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -20,6 +22,9 @@ constexpr int PointCount = 65;
 QList<double> defaultJitter();  // UI, peak to peak
 QList<Point> defaultMtj();      // UI; above the G.823 mask everywhere
 QList<Point> defaultJtf();      // dB; under both G.736 masks everywhere
+
+// The default numbers of a characteristic, as the scenario keeps them.
+QByteArray defaultText(const TesterMeasurements::Wire &wire);
 
 QByteArray valuesText(const QList<double> &values);
 QByteArray pointsText(const QList<Point> &points);

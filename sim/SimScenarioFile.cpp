@@ -163,18 +163,21 @@ bool parseScenario(const QByteArray &json, SimScenario *s, QString *error)
     if (o.contains(QLatin1String("statistics"))
         && !readStatistics(o.value(QLatin1String("statistics")).toObject(), s, error))
         return false;
-    if (o.contains(QLatin1String("jitter"))) {
-        QList<double> values;
-        for (const QJsonValue &v : o.value(QLatin1String("jitter")).toArray())
-            values.append(v.toDouble());
-        s->jitterText = SimCharacteristics::valuesText(values);
+    for (const TesterMeasurements::Wire *wire : TesterMeasurements::characteristics) {
+        const QLatin1String key(wire->scenarioKey);
+        if (!o.contains(key))
+            continue;
+        QByteArray &text = s->characteristics[wire->scenarioKey];
+        if (wire->reply == TesterMeasurements::Reply::Pairs) {
+            if (!readPoints(o.value(key), &text, error, wire->scenarioKey))
+                return false;
+        } else {
+            QList<double> values;
+            for (const QJsonValue &v : o.value(key).toArray())
+                values.append(v.toDouble());
+            text = SimCharacteristics::valuesText(values);
+        }
     }
-    if (o.contains(QLatin1String("mtj"))
-        && !readPoints(o.value(QLatin1String("mtj")), &s->mtjText, error, "mtj"))
-        return false;
-    if (o.contains(QLatin1String("jtf"))
-        && !readPoints(o.value(QLatin1String("jtf")), &s->jtfText, error, "jtf"))
-        return false;
     const QJsonObject replies = o.value(QLatin1String("replies")).toObject();
     for (auto it = replies.begin(); it != replies.end(); ++it)
         s->replyOverride.insert(it.key().toLatin1(), it.value().toString().toLatin1());

@@ -1,5 +1,6 @@
 #include "sim/TesterSimulator.h"
 
+#include "common/TesterMeasurements.h"
 #include "sim/SimCharacteristics.h"
 #include "sim/SimConfigRecord.h"
 #include "sim/SimEventStatistics.h"
@@ -55,6 +56,17 @@ const char *kindName(TranscriptEntry::Kind kind)
         return "stray";
     }
     return "?";
+}
+
+
+// The characteristic a command asks for ("atm3", without its line end); null for any other.
+const TesterMeasurements::Wire *characteristicOf(const QByteArray &cmd)
+{
+    for (const TesterMeasurements::Wire *wire : TesterMeasurements::characteristics) {
+        if (cmd + '\n' == wire->command)
+            return wire;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -137,13 +149,11 @@ TesterSimulator::TesterSimulator(SimScenario scenario) : d(new Impl)
         d->scenario.ledStepMs = 2000;
     if (d->scenario.resultsText.isEmpty())
         d->scenario.resultsText = SimResults::defaultText();
-    if (d->scenario.jitterText.isEmpty())
-        d->scenario.jitterText =
-            SimCharacteristics::valuesText(SimCharacteristics::defaultJitter());
-    if (d->scenario.mtjText.isEmpty())
-        d->scenario.mtjText = SimCharacteristics::pointsText(SimCharacteristics::defaultMtj());
-    if (d->scenario.jtfText.isEmpty())
-        d->scenario.jtfText = SimCharacteristics::pointsText(SimCharacteristics::defaultJtf());
+    for (const TesterMeasurements::Wire *wire : TesterMeasurements::characteristics) {
+        QByteArray &text = d->scenario.characteristics[wire->scenarioKey];
+        if (text.isEmpty())
+            text = SimCharacteristics::defaultText(*wire);
+    }
 }
 
 TesterSimulator::~TesterSimulator()
@@ -615,12 +625,9 @@ void TesterSimulator::Impl::handleCommand(const QByteArray &line)
             eventReply = SimReplies::eventStatistics(start, block);
         }
         reply(eventReply, true);
-    } else if (cmd == "atm3") {
-        reply(SimReplies::characteristic(line, scenario.jitterText), true);
-    } else if (cmd == "atm4") {
-        reply(SimReplies::characteristic(line, scenario.mtjText), true);
-    } else if (cmd == "atm5") {
-        reply(SimReplies::characteristic(line, scenario.jtfText), true);
+    } else if (const TesterMeasurements::Wire *wire = characteristicOf(cmd)) {
+        reply(SimReplies::characteristic(line, scenario.characteristics.value(wire->scenarioKey)),
+              true);
     } else {
         reply(SimReplies::unknownCommand(line), true);
     }

@@ -24,9 +24,9 @@ struct SimScenario
     QByteArray resultsText;    // the "atm0" page between its framing, lines ending in CR LF
     qint64 eventStartTime = -1; // seconds since 1970 UTC of the first minute
     QByteArray eventBlock;     // 1440 records of 29 bytes
-    QByteArray jitterText;     // "atm3": values separated by single spaces
-    QByteArray mtjText;        // "atm4": frequency and value pairs, separated by single spaces
-    QByteArray jtfText;        // "atm5": as "atm4"
+    // The characteristics by scenario key ("jitter", "mtj", "jtf"): the numbers of "atm3",
+    // "atm4" and "atm5", separated by single spaces (values, or frequency and value pairs).
+    QHash<QByteArray, QByteArray> characteristics;
 
     // Replies served verbatim instead of the generated ones, by command ("atm3\n", ...).
     // The echo and framing are then the test's responsibility.

@@ -2547,32 +2547,16 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Загрузить суточную статистику событий и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
-        <source>Loading the event statistics</source>
-        <translation>Загрузка статистики событий</translation>
-    </message>
-    <message>
         <source>Download the jitter measurements and write the table as the window's CSV export does.</source>
         <translation>Загрузить измерения джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
-    </message>
-    <message>
-        <source>Loading the jitter measurements</source>
-        <translation>Загрузка измерений джиттера</translation>
     </message>
     <message>
         <source>Download the maximum tolerable jitter and write the table as the window's CSV export does.</source>
         <translation>Загрузить максимально допустимый джиттер и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
-        <source>Loading the MTJ characteristic</source>
-        <translation>Загрузка характеристики MTJ</translation>
-    </message>
-    <message>
         <source>Download the jitter transfer function and write the table as the window's CSV export does.</source>
         <translation>Загрузить передаточную функцию джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
-    </message>
-    <message>
-        <source>Loading the JTF characteristic</source>
-        <translation>Загрузка характеристики JTF</translation>
     </message>
     <message>
         <source>serial number and firmware version</source>

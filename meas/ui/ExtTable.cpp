@@ -79,6 +79,23 @@ void ExtTable::addRow(const QString &line)
         setItem(row, i, new QTableWidgetItem(cells[i]));
 }
 
+void ExtTable::addRows(const QStringList &lines)
+{
+    const int first = rowCount();
+    const int count = int(qMin<qsizetype>(lines.size(), qMax(0, MaxRows - first)));
+    if (count <= 0)
+        return;
+    setUpdatesEnabled(false);
+    setRowCount(first + count);
+    const int columns = columnCount();
+    for (int k = 0; k < count; ++k) {
+        const QStringList cells = TableText::cells(lines[k], columns);
+        for (int i = 0; i < cells.size() && !cells[i].isEmpty(); ++i)
+            setItem(first + k, i, new QTableWidgetItem(cells[i]));
+    }
+    setUpdatesEnabled(true);
+}
+
 QStringList ExtTable::headerLabels() const
 {
     QStringList labels;

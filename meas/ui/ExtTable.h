@@ -27,6 +27,8 @@ public:
     void addColumn(const QString &label);
     // Cells are the ";"-separated fields of line; the first empty field ends the row.
     void addRow(const QString &line);
+    // The same for many lines at once: the table grows once, so a day of minutes fills quickly.
+    void addRows(const QStringList &lines);
 
     QStringList headerLabels() const;
     QStringList rowTexts(int row) const;

@@ -1,14 +1,12 @@
 #include "meas/ui/Meas.h"
 
-#include "common/Logging.h"
 #include "common/UserDialogs.h"
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
+#include "meas/ResultsText.h"
 #include "meas/ui/ExtTable.h"
 #include "meas/ui/MeasurementChart.h"
-#include "meas/ResultsText.h"
 
-#include <QCoreApplication>
 #include <QTextEdit>
 
 Meas::Meas(QObject *parent) : QObject(parent) {}
@@ -46,60 +44,37 @@ void Meas::fillTable(const QStringList &headers, const QStringList &lines)
     table->clearTable();
     for (const QString &h : headers)
         table->addColumn(h);
-    for (const QString &line : lines)
-        table->addRow(line);
+    table->addRows(lines);
 }
 
-bool Meas::showEventStatistics()
+bool Meas::show(const MeasurementKind &kind, const MeasData &data)
 {
-    const QList<EventRecord> minutes = EventStatistics::recordedMinutes(eventBlock);
-    fillTable(EventStatistics::headers(), {});
-    const QString copy = tr("Copy");
-    const QString row = tr("row");
-    for (int k = 0; k < minutes.size(); ++k) {
-        if (table)
-            table->addRow(EventStatistics::rowLine(startTime, k, minutes[k]));
-        dialogs::popup(copy + QLatin1Char(' ') + QString::number(k) + QLatin1Char(' ') + row,
-                       1000);
-        QCoreApplication::processEvents();
+    const QStringList lines = kind.rows(data);
+    fillTable(kind.headers(), lines);
+    const ChartSpec::Shape shape = kind.chart.shape;
+    if (shape == ChartSpec::Shape::EventMinutes) {
+        // The rows are in the table already; the popup still counts them, as a progress text.
+        const QString copy = tr("Copy");
+        const QString row = tr("row");
+        for (int k = 0; k < lines.size(); ++k)
+            dialogs::popup(copy + QLatin1Char(' ') + QString::number(k) + QLatin1Char(' ') + row,
+                           1000);
     }
-    if (chart)
-        chart->showEventStatistics(startTime, minutes);
-    dialogs::popup(tr("Events statistics\n was loaded succesfully"), 2000);
-    return true;
-}
-
-bool Meas::showJitter()
-{
-    const QList<Characteristic::JitterValue> values
-        = Characteristic::jitterValues(Characteristic::tokens(characteristicText));
-    fillTable(Characteristic::jitterHeaders(), Characteristic::jitterRowLines(values));
-    if (chart)
-        chart->showJitter(values);
-    dialogs::popup(tr("Jitter measurements\n was loaded succesfully"), 2000);
-    return true;
-}
-
-bool Meas::showMtj()
-{
-    const QList<Characteristic::Pair> pairs
-        = Characteristic::pairs(Characteristic::tokens(characteristicText));
-    for (int i = 0; i < pairs.size(); ++i)
-        qCDebug(lcMeas, "%d: freq = %e", i, pairs[i].frequency);
-    fillTable(Characteristic::mtjHeaders(), Characteristic::mtjRowLines(pairs));
-    if (chart)
-        chart->showMtj(pairs);
-    dialogs::popup(tr("MTJ characteristics\n was loaded succesfully"), 2000);
-    return true;
-}
-
-bool Meas::showJtf()
-{
-    const QList<Characteristic::Pair> pairs
-        = Characteristic::pairs(Characteristic::tokens(characteristicText));
-    fillTable(Characteristic::jtfHeaders(), Characteristic::jtfRowLines(pairs));
-    if (chart)
-        chart->showJtf(pairs);
-    dialogs::popup(tr("JTF characteristics\n was loaded succesfully"), 2000);
+    if (chart) {
+        const QStringList tokens = Characteristic::tokens(data.text);
+        switch (shape) {
+        case ChartSpec::Shape::EventMinutes:
+            chart->showEventStatistics(data.events.startTime,
+                                       EventStatistics::recordedMinutes(data.events.eventBlock));
+            break;
+        case ChartSpec::Shape::Values:
+            chart->showValues(kind, Characteristic::jitterValues(tokens));
+            break;
+        case ChartSpec::Shape::FrequencyCurve:
+            chart->showCurve(kind, Characteristic::pairs(tokens));
+            break;
+        }
+    }
+    dialogs::popup(kind.loadedText(), 2000);
     return true;
 }

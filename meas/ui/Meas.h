@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "meas/MeasurementKinds.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,14 +25,8 @@ public:
 
     // The results page of "atm0" into the text page.
     bool showResults(const QString &page);
-    bool showEventStatistics();
-    bool showJitter();
-    bool showMtj();
-    bool showJtf();
-
-    quint32 startTime = 0;        // start of the event statistics, seconds since 1970, UTC
-    QString characteristicText;   // the accumulated reply of a characteristic download
-    QByteArray eventBlock;        // 1440 records of 29 bytes
+    // A result table of any kind: its rows into the table, its chart beside it.
+    bool show(const MeasurementKind &kind, const MeasData &data);
 
 private:
     void fillTable(const QStringList &headers, const QStringList &lines);

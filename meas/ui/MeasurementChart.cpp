@@ -5,7 +5,6 @@
 #include "meas/ui/ChartInteraction.h"
 #include "meas/ui/ChartTicks.h"
 #include "meas/EventStatistics.h"
-#include "limits/JitterLimits.h"
 
 #include <QAreaSeries>
 #include <QBuffer>
@@ -246,7 +245,7 @@ void MeasurementChart::clearChart()
 {
     newChart(QString());
     setSummary(tr("No measurement loaded"));
-    finishChart(View::None);
+    finishChart(nullptr);
 }
 
 void MeasurementChart::addLegend(const QString &name, const QColor &colour, Mark mark,
@@ -287,7 +286,7 @@ void MeasurementChart::setLogarithmicCounts(bool on)
 bool MeasurementChart::addComparison(const QString &name, const QList<Characteristic::Pair> &pairs)
 {
     QChart *current = chart();
-    if (!current || (shown != View::Mtj && shown != View::Jtf))
+    if (!current || !shownKind || shownKind->chart.shape != ChartSpec::Shape::FrequencyCurve)
         return false;
     const QList<QAbstractAxis *> xs = current->axes(Qt::Horizontal);
     const QList<QAbstractAxis *> ys = current->axes(Qt::Vertical);
@@ -295,8 +294,8 @@ bool MeasurementChart::addComparison(const QString &name, const QList<Characteri
         return false;
     QList<QPointF> points;
     for (const Characteristic::Pair &p : pairs) {
-        // The MTJ axis is logarithmic: a value at or below zero has no place on it.
-        if (Characteristic::judgeable(p) && (shown == View::Jtf || p.value > 0))
+        // A logarithmic value axis has no place for a value at or below zero.
+        if (Characteristic::judgeable(p) && (!shownKind->chart.logValues || p.value > 0))
             points << QPointF(p.frequency, p.value);
     }
     const QColor colour(0x6a, 0x3d, 0x9a);
@@ -304,7 +303,7 @@ bool MeasurementChart::addComparison(const QString &name, const QList<Characteri
     line->setPointsVisible(true);
     attach(current, line, xs.first(), ys.first());
     addLegend(name, colour, Mark::Dashed, {line});
-    finishChart(shown);
+    finishChart(shownKind);
     return true;
 }
 
@@ -335,13 +334,15 @@ bool MeasurementChart::addComparison(const QString &name, const QList<EventRecor
     QLineSeries *line = lineSeries(name, colour, totals, Qt::DashLine);
     attach(current, line, x, y);
     addLegend(name, colour, Mark::Dashed, {line});
-    finishChart(shown);
+    finishChart(shownKind);
     return true;
 }
 
-void MeasurementChart::finishChart(View view)
+void MeasurementChart::finishChart(const MeasurementKind *kind)
 {
-    shown = view;
+    shownKind = kind;
+    shown = kind ? viewOf(kind->id) : View::None;
+    const View view = shown;
     legendLabel->setText(legendHtml());
     legendLabel->setVisible(!legend.isEmpty());
     logCountsBox->setVisible(view == View::EventStatistics);
@@ -394,7 +395,8 @@ QString MeasurementChart::legendHtml() const
 
 void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventRecord> &minutes)
 {
-    QChart *chart = newChart(tr("Errors per minute"));
+    const MeasurementKind &kind = MeasurementKinds::of(MeasKind::EventStatistics);
+    QChart *chart = newChart(tr(kind.chart.title));
     // The counters are named as in the table, whose first column is the time.
     const QStringList names = EventStatistics::headers().mid(1, EventRecord::ErrorCounterCount);
     static const QColor colors[EventRecord::ErrorCounterCount]
@@ -404,19 +406,13 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
     QList<QPointF> counts[EventRecord::ErrorCounterCount];
     QList<QPointF> alarmBand;
     quint32 top = 0;
-    int errorMinutes = 0;
-    int alarmMinutes = 0;
     for (int k = 0; k < minutes.size(); ++k) {
         const auto values = minutes[k].counters();
-        bool anyError = false;
         const double hour = k / 60.0;
         for (int i = 0; i < EventRecord::ErrorCounterCount; ++i) {
             counts[i] << QPointF(hour, values[i]);
             top = qMax(top, values[i]);
-            anyError = anyError || values[i] != 0;
         }
-        errorMinutes += anyError ? 1 : 0;
-        alarmMinutes += minutes[k].inAlarm() ? 1 : 0;
     }
     auto *x = new QValueAxis;
     x->setTitleText(tr("Hours since %1 UTC").arg(EventStatistics::minuteText(startTime, 0)));
@@ -447,7 +443,7 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
         ceiling = linear->max();
         y = linear;
     }
-    y->setTitleText(tr("Errors per minute"));
+    y->setTitleText(tr(kind.chart.yTitle));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
@@ -481,176 +477,144 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
     eventStart = startTime;
     eventMinutes = minutes;
 
-    if (minutes.isEmpty()) {
-        setSummary(tr("Event statistics: no recorded minutes"));
-    } else {
-        setSummary(tr("Event statistics from %1 UTC, %2 minutes: %3 with errors, %4 in alarm")
-                       .arg(EventStatistics::minuteText(startTime, 0))
-                       .arg(minutes.size())
-                       .arg(errorMinutes)
-                       .arg(alarmMinutes));
-    }
-    finishChart(View::EventStatistics);
+    setSummary(kind.chart.eventsSummary(startTime, minutes));
+    finishChart(&kind);
 }
 
-void MeasurementChart::showJitter(const QList<Characteristic::JitterValue> &values)
+void MeasurementChart::showValues(const MeasurementKind &kind,
+                                  const QList<Characteristic::JitterValue> &values)
 {
-    QChart *chart = newChart(tr("Jitter measurements"));
+    const ChartSpec &spec = kind.chart;
+    QChart *chart = newChart(tr(spec.title));
     QList<QPointF> points;
     double top = 0;
-    double peak = 0;
     for (const Characteristic::JitterValue &v : values) {
         rowPoints << (v.isNumber ? QPointF(v.n, v.value) : QPointF(qQNaN(), qQNaN()));
         if (!v.isNumber)
             continue;
         points << QPointF(v.n, v.value);
         top = qMax(top, v.value);
-        peak = points.size() == 1 ? v.value : qMax(peak, v.value);
     }
     auto *x = new QValueAxis;
-    x->setTitleText(tr("N"));
+    x->setTitleText(tr(spec.xTitle));
     x->setRange(1, qMax(2, int(values.size())));
     ChartTicks::keepExact(x, true);
     auto *y = new QValueAxis;
-    y->setTitleText(tr("Jitter, UI"));
+    y->setTitleText(tr(spec.yTitle));
     y->setRange(0, top > 0 ? top * 1.1 : 1);
     y->applyNiceNumbers();
     ChartTicks::keepExact(y, false);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    QLineSeries *line = lineSeries(tr("Jitter, UI"), MeasuredColor, points);
+    QLineSeries *line = lineSeries(tr(spec.curveName), MeasuredColor, points);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
 
-    if (points.isEmpty())
-        setSummary(tr("Jitter: no values"));
-    else
-        setSummary(tr("Jitter: %1 values, peak %2 UI")
-                       .arg(points.size())
-                       .arg(JitterLimits::limitText(peak)));
-    finishChart(View::Jitter);
+    setSummary(spec.valuesSummary(values));
+    finishChart(&kind);
 }
 
-void MeasurementChart::showMtj(const QList<Characteristic::Pair> &pairs)
+namespace {
+
+QColor toneColour(ChartMask::Tone tone)
 {
-    QChart *chart = newChart(tr("Maximum tolerable jitter"));
+    return tone == ChartMask::Tone::Strict ? MaskColor : LooseMaskColor;
+}
+
+} // namespace
+
+void MeasurementChart::showCurve(const MeasurementKind &kind,
+                                 const QList<Characteristic::Pair> &pairs)
+{
+    const ChartSpec &spec = kind.chart;
+    QChart *chart = newChart(tr(spec.title));
     double from = 0;
     double to = 0;
     frequencyRange(pairs, from, to);
 
+    // Each violating point is marked once, by the last mask it violates.
     QList<QPointF> measured;
-    QList<QPointF> violating;
-    double top = 1.5;
-    double bottom = 0.2;
+    QList<QList<QPointF>> violating(spec.masks.size());
+    double top = spec.valueTop;
+    double bottom = spec.valueBottom;
     for (const Characteristic::Pair &p : pairs) {
-        const bool drawn = Characteristic::judgeable(p) && p.value > 0;
+        const bool drawn = Characteristic::judgeable(p) && (!spec.logValues || p.value > 0);
         rowPoints << (drawn ? QPointF(p.frequency, p.value) : QPointF(qQNaN(), qQNaN()));
         if (!Characteristic::judgeable(p))
             continue;
         top = qMax(top, p.value);
         // Points at or below zero cannot sit on a log axis; they still count in the summary.
-        if (p.value <= 0)
+        if (!drawn)
             continue;
         bottom = qMin(bottom, p.value);
-        measured << QPointF(p.frequency, p.value);
-        if (Characteristic::violatesG823(p))
-            violating << QPointF(p.frequency, p.value);
-    }
-    QLogValueAxis *x = frequencyAxis(from, to);
-    auto *y = new QLogValueAxis;
-    y->setBase(10);
-    y->setTitleText(tr("Tolerable jitter, UI"));
-    y->setLabelFormat(QStringLiteral("%g"));
-    y->setRange(bottom / 2, qMin(top * 2, std::numeric_limits<double>::max() / 4));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-
-    QLineSeries *mask = lineSeries(tr("G.823 lower limit"), MaskColor,
-                                   maskPoints(from, to, JitterLimits::g823Limit, {20, 2400, 18000}),
-                                   Qt::DashLine);
-    attach(chart, mask, x, y);
-    QLineSeries *line = lineSeries(tr("Tolerable jitter"), MeasuredColor, measured);
-    line->setPointsVisible(true);
-    attach(chart, line, x, y);
-    QScatterSeries *below = markSeries(tr("Below the mask"), MaskColor, violating,
-                                       QScatterSeries::MarkerShapeRectangle, 11);
-    attach(chart, below, x, y);
-    addLegend(tr("G.823 lower limit"), MaskColor, Mark::Dashed, {mask});
-    addLegend(tr("Tolerable jitter"), MeasuredColor, Mark::Line, {line});
-    addLegend(tr("Below the mask"), MaskColor, Mark::Square, {below});
-
-    setSummary(Characteristic::mtjSummary(pairs));
-    finishChart(View::Mtj);
-}
-
-void MeasurementChart::showJtf(const QList<Characteristic::Pair> &pairs)
-{
-    QChart *chart = newChart(tr("Jitter transfer function"));
-    double from = 0;
-    double to = 0;
-    frequencyRange(pairs, from, to);
-
-    QList<QPointF> measured;
-    QList<QPointF> overStrict; // above the mask with jitter reduction only
-    QList<QPointF> overBoth;
-    double top = 1;
-    double bottom = -20;
-    for (const Characteristic::Pair &p : pairs) {
-        rowPoints << (Characteristic::judgeable(p) ? QPointF(p.frequency, p.value)
-                                                   : QPointF(qQNaN(), qQNaN()));
-        if (!Characteristic::judgeable(p))
-            continue;
         const QPointF point(p.frequency, p.value);
         measured << point;
-        if (Characteristic::violatesG736(p, false))
-            overBoth << point;
-        else if (Characteristic::violatesG736(p, true))
-            overStrict << point;
-        top = qMax(top, p.value);
-        bottom = qMin(bottom, p.value);
+        for (qsizetype m = spec.masks.size() - 1; m >= 0; --m) {
+            if (spec.masks[m].violates(p)) {
+                violating[m] << point;
+                break;
+            }
+        }
     }
     QLogValueAxis *x = frequencyAxis(from, to);
-    auto *y = new QValueAxis;
-    y->setTitleText(tr("Gain, dB"));
-    y->setRange(bottom - 2, top + 2);
-    y->applyNiceNumbers();
-    ChartTicks::keepExact(y, false);
+    QAbstractAxis *y = nullptr;
+    if (spec.logValues) {
+        auto *log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat(QStringLiteral("%g"));
+        log->setRange(bottom / 2, qMin(top * 2, std::numeric_limits<double>::max() / 4));
+        y = log;
+    } else {
+        auto *linear = new QValueAxis;
+        linear->setRange(bottom - 2, top + 2);
+        linear->applyNiceNumbers();
+        ChartTicks::keepExact(linear, false);
+        y = linear;
+    }
+    y->setTitleText(tr(spec.yTitle));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
-    QLineSeries *strictMask
-        = lineSeries(tr("G.736, jitter reduction"), MaskColor,
-                     maskPoints(from, to,
-                                [](double f) { return JitterLimits::g736Limit(f, true); },
-                                {20, 40, 400}),
-                     Qt::DashLine);
-    attach(chart, strictMask, x, y);
-    QLineSeries *looseMask
-        = lineSeries(tr("G.736, no jitter reduction"), LooseMaskColor,
-                     maskPoints(from, to,
-                                [](double f) { return JitterLimits::g736Limit(f, false); },
-                                {20, 1400, 14000}),
-                     Qt::DotLine);
-    attach(chart, looseMask, x, y);
-    QLineSeries *line = lineSeries(tr("Transfer Function"), MeasuredColor, measured);
+    QList<QLineSeries *> maskLines;
+    for (const ChartMask &mask : spec.masks) {
+        const bool dashed = mask.stroke == ChartMask::Stroke::Dashed;
+        QLineSeries *line = lineSeries(tr(mask.name), toneColour(mask.tone),
+                                       maskPoints(from, to, mask.limit, mask.corners),
+                                       dashed ? Qt::DashLine : Qt::DotLine);
+        attach(chart, line, x, y);
+        maskLines << line;
+    }
+    QLineSeries *line = lineSeries(tr(spec.curveName), MeasuredColor, measured);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
-    QScatterSeries *overStrictMarks
-        = markSeries(tr("Above the jitter reduction mask"), LooseMaskColor, overStrict,
-                     QScatterSeries::MarkerShapeCircle, 11);
-    attach(chart, overStrictMarks, x, y);
-    QScatterSeries *overBothMarks = markSeries(tr("Above both masks"), MaskColor, overBoth,
-                                               QScatterSeries::MarkerShapeRectangle, 11);
-    attach(chart, overBothMarks, x, y);
-    addLegend(tr("G.736, jitter reduction"), MaskColor, Mark::Dashed, {strictMask});
-    addLegend(tr("G.736, no jitter reduction"), LooseMaskColor, Mark::Dotted, {looseMask});
-    addLegend(tr("Transfer Function"), MeasuredColor, Mark::Line, {line});
-    addLegend(tr("Above the jitter reduction mask"), LooseMaskColor, Mark::Circle,
-              {overStrictMarks});
-    addLegend(tr("Above both masks"), MaskColor, Mark::Square, {overBothMarks});
+    QList<QScatterSeries *> marks;
+    for (qsizetype m = 0; m < spec.masks.size(); ++m) {
+        const ChartMask &mask = spec.masks[m];
+        const bool square = mask.marker == ChartMask::Marker::Square;
+        QScatterSeries *series = markSeries(tr(mask.marksName), toneColour(mask.marksTone),
+                                            violating[m],
+                                            square ? QScatterSeries::MarkerShapeRectangle
+                                                   : QScatterSeries::MarkerShapeCircle,
+                                            11);
+        attach(chart, series, x, y);
+        marks << series;
+    }
+    for (qsizetype m = 0; m < spec.masks.size(); ++m) {
+        const ChartMask &mask = spec.masks[m];
+        addLegend(tr(mask.name), toneColour(mask.tone),
+                  mask.stroke == ChartMask::Stroke::Dashed ? Mark::Dashed : Mark::Dotted,
+                  {maskLines[m]});
+    }
+    addLegend(tr(spec.curveName), MeasuredColor, Mark::Line, {line});
+    for (qsizetype m = 0; m < spec.masks.size(); ++m) {
+        const ChartMask &mask = spec.masks[m];
+        addLegend(tr(mask.marksName), toneColour(mask.marksTone),
+                  mask.marker == ChartMask::Marker::Square ? Mark::Square : Mark::Circle,
+                  {marks[m]});
+    }
 
-    setSummary(Characteristic::jtfSummary(pairs));
-    finishChart(View::Jtf);
+    setSummary(spec.pairsSummary(pairs));
+    finishChart(&kind);
 }
 
 QString MeasurementChart::eventMinuteText(int minute) const

@@ -2,6 +2,7 @@
 
 #include "meas/Characteristic.h"
 #include "meas/EventRecord.h"
+#include "meas/MeasurementKinds.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -18,8 +19,8 @@ class QPainter;
 class QPushButton;
 class QXYSeries;
 
-// The picture beside the result table for the view last loaded: MTJ against the G.823 mask,
-// JTF against both G.736 masks (log frequency axis, violating points marked), the jitter values
+// The picture beside the result table for the view last loaded, drawn as its kind's ChartSpec
+// says (meas/MeasurementKinds): MTJ against the G.823 mask, JTF against both G.736 masks (log frequency axis, violating points marked), the jitter values
 // as a line, or the event statistics as errors per minute with the alarm minutes shaded (counts
 // from zero, on a linear or logarithmic scale). A one-line summary sits above the plot, the
 // legend (wrapped, never cut; a click on an entry hides or shows its lines) below it. The wheel
@@ -31,19 +32,34 @@ class MeasurementChart : public QWidget
     Q_OBJECT
 
 public:
+    // None, then one view per measurement kind, in the order of MeasKind.
     enum class View { None, EventStatistics, Jitter, Mtj, Jtf };
+    static View viewOf(MeasKind kind) { return View(int(kind) + 1); }
 
     explicit MeasurementChart(QWidget *parent = nullptr);
 
     void clearChart();
     void showEventStatistics(quint32 startTime, const QList<EventRecord> &minutes);
-    void showJitter(const QList<Characteristic::JitterValue> &values);
-    void showMtj(const QList<Characteristic::Pair> &pairs);
-    void showJtf(const QList<Characteristic::Pair> &pairs);
+    // A kind drawn as its values against their number, or as a curve over frequency with the
+    // kind's masks.
+    void showValues(const MeasurementKind &kind, const QList<Characteristic::JitterValue> &values);
+    void showCurve(const MeasurementKind &kind, const QList<Characteristic::Pair> &pairs);
+    void showJitter(const QList<Characteristic::JitterValue> &values)
+    {
+        showValues(MeasurementKinds::of(MeasKind::Jitter), values);
+    }
+    void showMtj(const QList<Characteristic::Pair> &pairs)
+    {
+        showCurve(MeasurementKinds::of(MeasKind::Mtj), pairs);
+    }
+    void showJtf(const QList<Characteristic::Pair> &pairs)
+    {
+        showCurve(MeasurementKinds::of(MeasKind::Jtf), pairs);
+    }
 
-    // Draws a second MTJ or JTF curve (an earlier measurement) over the one shown, named in the
-    // legend; its points outside the shown axes are cut off. False when the view is no MTJ or
-    // JTF chart.
+    // Draws a second curve over frequency (an earlier measurement) over the one shown, named in
+    // the legend; its points outside the shown axes are cut off. False when the view is no
+    // curve over frequency.
     bool addComparison(const QString &name, const QList<Characteristic::Pair> &pairs);
     // Draws another day's event statistics over the one shown, minute by minute from each one's
     // start: all error counters of a minute together, named in the legend. False when the view
@@ -104,7 +120,7 @@ private:
     void addLegend(const QString &name, const QColor &colour, Mark mark,
                    const QList<QAbstractSeries *> &series);
     const QXYSeries *nearestPoint(const QPointF &chartPos, QPointF *value) const;
-    void finishChart(View view);
+    void finishChart(const MeasurementKind *kind);
     QString legendHtml() const;
     QString eventMinuteText(int minute) const;
     QSizeF exportPage(qreal chartHeight, qreal *legendHeight) const;
@@ -117,6 +133,7 @@ private:
     QLabel *legendLabel = nullptr;
     ChartInteraction *mouse = nullptr;
     View shown = View::None;
+    const MeasurementKind *shownKind = nullptr;
     QList<LegendEntry> legend;
     QString testerSerial;
     QString measuredTitle; // what the chart shows: "Jitter transfer function", ...

@@ -234,32 +234,18 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
     ExtTable table;
     meas.setTable(&table);
     switch (output) {
-    case Output::Events: {
-        auto download = std::make_shared<EventStatistics::Download>();
-        windowJob([download](JobContext &c) { return MeasJobs::eventStatistics(c, *download); });
-        meas.startTime = download->startTime;
-        meas.eventBlock = download->eventBlock;
-        meas.showEventStatistics();
-        QVERIFY(table.exportCsv(windowFile));
-        break;
-    }
+    case Output::Events:
     case Output::Jitter:
     case Output::Mtj:
     case Output::Jtf: {
-        const QByteArray command = output == Output::Jitter ? Command::Jitter
-                                   : output == Output::Mtj  ? Command::MaxTolerableJitter
-                                                            : Command::JitterTransfer;
-        auto text = std::make_shared<QString>();
-        windowJob([text, command](JobContext &c) {
-            return MeasJobs::characteristic(c, command, *text);
-        });
-        meas.characteristicText = *text;
-        if (output == Output::Jitter)
-            meas.showJitter();
-        else if (output == Output::Mtj)
-            meas.showMtj();
-        else
-            meas.showJtf();
+        const MeasurementKind &kind = MeasurementKinds::of(
+            output == Output::Events   ? MeasKind::EventStatistics
+            : output == Output::Jitter ? MeasKind::Jitter
+            : output == Output::Mtj    ? MeasKind::Mtj
+                                       : MeasKind::Jtf);
+        auto data = std::make_shared<MeasData>();
+        windowJob([data, &kind](JobContext &c) { return kind.download(c, *data); });
+        meas.show(kind, *data);
         QVERIFY(table.exportCsv(windowFile));
         break;
     }

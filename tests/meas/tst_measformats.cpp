@@ -1,12 +1,15 @@
 // Pure rules of the measurements: limits, the event record and reply, the characteristic
 // tokens and the CSV text.
+#include "archive/ArchiveEntry.h"
 #include "meas/Characteristic.h"
 #include "meas/CsvWriter.h"
 #include "meas/EventStatistics.h"
 #include "limits/JitterLimits.h"
+#include "meas/MeasurementKinds.h"
 #include "meas/ResultsText.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -67,6 +70,8 @@ private slots:
     void maskVerdicts();
 
     void csvText();
+
+    void everyKindIsWholeAndArchivedAsATable();
 };
 
 void TestMeasFormats::limits_data()
@@ -343,4 +348,51 @@ void TestMeasFormats::csvText()
 }
 
 QTEST_GUILESS_MAIN(TestMeasFormats)
+// The table of kinds drives the window, tarvikctl and the archive: a row with a missing piece,
+// a name the archive does not know or a command given twice would only show at run time.
+void TestMeasFormats::everyKindIsWholeAndArchivedAsATable()
+{
+    QSet<QString> names;
+    QSet<QByteArray> commands;
+    for (const MeasurementKind &kind : MeasurementKinds::all()) {
+        const QString name = QLatin1String(kind.name);
+        QVERIFY2(!names.contains(name), kind.name);
+        QVERIFY2(!commands.contains(kind.command()), kind.name);
+        names << name;
+        commands << kind.command();
+        QVERIFY2(kind.command().startsWith("atm") && kind.command().endsWith('\n'), kind.name);
+        QCOMPARE(MeasurementKinds::byName(name), &kind);
+        QCOMPARE(&MeasurementKinds::of(kind.id), &kind);
+        QVERIFY2(!kind.headers().isEmpty() && kind.rows, kind.name);
+        QVERIFY2(kind.label && kind.archiveLabel && kind.action && kind.icon && kind.loading
+                     && kind.loaded && kind.ctlSummary && kind.ctlDescription,
+                 kind.name);
+
+        const std::optional<EntryKind> stored = EntryKinds::fromKey(name);
+        QVERIFY2(stored && EntryKinds::isTable(*stored), kind.name);
+
+        const ChartSpec &chart = kind.chart;
+        QVERIFY2(chart.title && chart.yTitle, kind.name);
+        switch (chart.shape) {
+        case ChartSpec::Shape::EventMinutes:
+            QVERIFY2(chart.eventsSummary, kind.name);
+            break;
+        case ChartSpec::Shape::Values:
+            QVERIFY2(chart.valuesSummary && chart.xTitle && chart.curveName, kind.name);
+            break;
+        case ChartSpec::Shape::FrequencyCurve:
+            QVERIFY2(chart.pairsSummary && chart.curveName && !chart.masks.isEmpty(), kind.name);
+            for (const ChartMask &mask : chart.masks)
+                QVERIFY2(mask.name && mask.limit && mask.violates && mask.marksName, kind.name);
+            break;
+        }
+    }
+    // Every table the archive keeps is one of the kinds.
+    int tables = 0;
+    for (const EntryKind stored : EntryKinds::all())
+        tables += EntryKinds::isTable(stored) ? 1 : 0;
+    QCOMPARE(names.size(), tables);
+}
+
 #include "tst_measformats.moc"
+

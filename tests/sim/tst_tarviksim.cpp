@@ -99,9 +99,9 @@ void TestTarvikSim::scenarioFileSetsValuesAndFaults()
     QCOMPARE(quint8(s.eventBlock.at(29 + 4)), quint8(7));   // minute 1, BIT
     QCOMPARE(quint8(s.eventBlock.at(29 + 20)), quint8(60)); // minute 1, LOS
     QCOMPARE(quint8(s.eventBlock.at(3 * 29 + 27)), quint8(0)); // minute 3 not recorded
-    QCOMPARE(s.jitterText, QByteArray("0.100 0.200"));
-    QCOMPARE(s.mtjText, QByteArray("20.0 5.500"));
-    QCOMPARE(s.jtfText, QByteArray("100 -7.250"));
+    QCOMPARE(s.characteristics.value("jitter"), QByteArray("0.100 0.200"));
+    QCOMPARE(s.characteristics.value("mtj"), QByteArray("20.0 5.500"));
+    QCOMPARE(s.characteristics.value("jtf"), QByteArray("100 -7.250"));
     QCOMPARE(s.replyOverride.value("atm5\n"), QByteArray("x"));
     QCOMPARE(s.silentAfterCommands, 4);
     QVERIFY(s.lowerCaseOk && s.frameOverrun && !s.noOk);
