@@ -1,6 +1,7 @@
 #include "app/ArchiveForm.h"
 
 #include "archive/Archive.h"
+#include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "meas/MeasurementKinds.h"
@@ -380,7 +381,7 @@ void ArchiveForm::exportSelected()
         if (name.isEmpty())
             return;
         if (!WholeFile::write(name, entry.shown)) {
-            dialogs::critical(this, QStringLiteral("R4ID"), QStringLiteral("Can't open file"));
+            dialogs::critical(this, Caption::programUpper(), QStringLiteral("Can't open file"));
             return;
         }
     }

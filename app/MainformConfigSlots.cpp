@@ -5,6 +5,7 @@
 #include "app/JobReporter.h"
 #include "app/SettingsFormImpl.h"
 
+#include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "config/ConfigTransfer.h"
 #include "config/ConfigVerify.h"
@@ -78,7 +79,7 @@ void MainformImpl::loadFromFile()
     setModified(false);
     // The values the parameters kept instead are on screen; say which ones the file had.
     if (!check.refused.isEmpty())
-        dialogs::showOutcome(this, Outcome::failed(tr("r4id"),
+        dialogs::showOutcome(this, Outcome::failed(Caption::program(),
                                                    ConfigFileCheck::refusedText(check.refused),
                                                    Outcome::Severity::Warning));
 }
@@ -144,7 +145,7 @@ void MainformImpl::sendToDevice()
                                        + ConfigVerify::resultText(refused),
                                    ConfigPopupMs);
                 } else {
-                    jobReporter->show(Outcome::failed(tr("r4id"), ConfigVerify::resultText(refused),
+                    jobReporter->show(Outcome::failed(Caption::program(), ConfigVerify::resultText(refused),
                                                       Outcome::Severity::Warning));
                 }
                 archiveDownload(

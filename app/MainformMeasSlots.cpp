@@ -4,6 +4,7 @@
 
 #include "app/SettingsFormImpl.h"
 #include "archive/ArchiveDownloads.h"
+#include "common/Captions.h"
 #include "common/FileProblem.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
@@ -135,7 +136,7 @@ void MainformImpl::measSaveToFile()
 {
     const QString text = measurementText->toPlainText();
     if (text.isEmpty()) {
-        dialogs::information(this, QStringLiteral("R4ID"), tr("Nothing to save"));
+        dialogs::information(this, Caption::programUpper(), tr("Nothing to save"));
         return;
     }
     const QString name = dialogs::saveFileName(this, QString(), QStringLiteral("."),
@@ -144,7 +145,7 @@ void MainformImpl::measSaveToFile()
         return;
     QString error;
     if (!WholeFile::write(name, WholeFile::localEncoded(text), &error)) {
-        dialogs::critical(this, QStringLiteral("R4ID"),
+        dialogs::critical(this, Caption::programUpper(),
                           FileProblem::message(QStringLiteral("Can't open file"), name,
                                                FileProblem::Access::Write, error));
     }

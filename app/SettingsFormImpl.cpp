@@ -1,6 +1,7 @@
 #include "app/SettingsFormImpl.h"
 
 #include "common/AppSettings.h"
+#include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "link/SerialPort.h"
 
@@ -120,7 +121,7 @@ void SettingsFormImpl::okButtonClicked()
     bool close = true;
     if (logOn) {
         if (logFileNameLineEdit->text().isEmpty()) {
-            dialogs::warning(parentWidget() ? parentWidget() : this, tr("r4id"),
+            dialogs::warning(parentWidget() ? parentWidget() : this, Caption::program(),
                              tr("Pleace enter file name"));
             logEnabledCheckBox->setChecked(false);
             logOn = false;

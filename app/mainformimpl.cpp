@@ -12,6 +12,7 @@
 #include "app/WindowPlacement.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
+#include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "config/ui/ExtListView.h"
@@ -418,11 +419,11 @@ void MainformImpl::saveScreen()
     const QPixmap &pixmap = deviceView->screenPixmap();
     QString reason;
     if (ScreenImage::writeFile(pixmap.toImage(), fileName, format.toLatin1(), &reason))
-        dialogs::information(this, tr("r4id"),
+        dialogs::information(this, Caption::program(),
                              tr("Screenshot saved.") + u'\n'
                                  + QDir::toNativeSeparators(fileName));
     else
-        dialogs::critical(this, tr("r4id"),
+        dialogs::critical(this, Caption::program(),
                           reason.isEmpty() ? tr("Can't save screenshot.")
                                            : tr("Can't save screenshot.") + QLatin1Char('\n')
                                                  + reason);

@@ -1,5 +1,6 @@
 #include "config/ConfigTransfer.h"
 
+#include "common/Captions.h"
 #include "common/FileProblem.h"
 
 #include "common/Logging.h"
@@ -76,13 +77,13 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record, QByt
     port->close();
 
     const QString loadText = tr("Error while loading configuration.");
-    const Outcome loadError = Outcome::failed(tr("r4id"), loadText);
+    const Outcome loadError = Outcome::failed(Caption::program(), loadText);
     if (!sent)
         return context.finish(loadError);
     if (!answer.complete && !answer.overflow) {
         qCDebug(lcConfig) << "configuration reply cut off after" << answer.received << "bytes";
         return context.finish(Outcome::failed(
-            tr("r4id"),
+            Caption::program(),
             LineFailure::withCause(loadText, ReplyReader::cutCause(answer),
                                    context.settings().name)));
     }
@@ -140,7 +141,7 @@ Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &recor
     port->close();
 
     if (!written)
-        return context.finish(Outcome::failed(tr("r4id"), tr("Error while sending configuration.")));
+        return context.finish(Outcome::failed(Caption::program(), tr("Error while sending configuration.")));
     if (sent)
         *sent = onLine;
     return context.finish(Outcome::done());
@@ -161,7 +162,7 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
     }
     if (!written) {
         qCWarning(lcConfig) << "cannot write" << fileName << reason;
-        return Outcome::failed(tr("r4id"), FileProblem::message(tr("Can't open file"), fileName,
+        return Outcome::failed(Caption::program(), FileProblem::message(tr("Can't open file"), fileName,
                                                                 FileProblem::Access::Write,
                                                                 reason));
     }
@@ -176,11 +177,11 @@ Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Resul
         const QString why = info.exists() && !info.isDir() && !info.isFile()
                                 ? QCoreApplication::translate("InputFile", "not a regular file")
                                 : QString();
-        return Outcome::failed(tr("r4id"), FileProblem::message(tr("Can't open file"), fileName,
+        return Outcome::failed(Caption::program(), FileProblem::message(tr("Can't open file"), fileName,
                                                                 FileProblem::Access::Read, why));
     }
     const auto incorrect = [&](const QString &why) {
-        return Outcome::failed(tr("r4id"), tr("File is incorrect") + u'\n'
+        return Outcome::failed(Caption::program(), tr("File is incorrect") + u'\n'
                                                + QDir::toNativeSeparators(fileName)
                                                + QStringLiteral(": ") + why);
     };

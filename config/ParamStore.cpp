@@ -1,5 +1,6 @@
 #include "config/ParamStore.h"
 
+#include "common/Captions.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamKeys.h"
 #include "config/TextNumbers.h"
@@ -147,7 +148,7 @@ Outcome ParamStore::applyRules()
     const QString pattern = value(UserPatternKey);
     if (isHexPattern(pattern))
         return Outcome::done();
-    return Outcome::failed(tr("r4id"), tr("'") + pattern + tr("' is not a valid heximal number."),
+    return Outcome::failed(Caption::program(), tr("'") + pattern + tr("' is not a valid heximal number."),
                            Outcome::Severity::Warning);
 }
 

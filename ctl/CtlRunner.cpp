@@ -1,5 +1,6 @@
 #include "ctl/CtlRunner.h"
 
+#include "common/Captions.h"
 #include "common/FileProblem.h"
 #include "common/WholeFile.h"
 #include "ctl/CtlExit.h"
@@ -67,7 +68,7 @@ Outcome CtlRunner::run(const DeviceSession::Job &job, const QString &label)
         loop.exec();
     progress.finish();
     if (!started && !ended)
-        return Outcome::failed(TarvikCtl::tr("r4id"), TarvikCtl::tr("The port is busy with another exchange."));
+        return Outcome::failed(Caption::program(), TarvikCtl::tr("The port is busy with another exchange."));
     return result;
 }
 

@@ -98,8 +98,12 @@ QString programHelp(const QCommandLineParser &parser)
     for (const CommandEntry &entry : commandList()) {
         const QString usage = QString::fromLatin1(entry.name) + QLatin1Char(' ')
                               + QString::fromLatin1(entry.synopsis);
-        text += QStringLiteral("  ") + usage.leftJustified(38) + TarvikCtl::tr(entry.summary)
-                + QLatin1Char('\n');
+        // A usage too wide for its column puts the summary on a line of its own, in the column.
+        constexpr int UsageWidth = 38;
+        text += QStringLiteral("  ") + usage.leftJustified(UsageWidth);
+        if (usage.size() >= UsageWidth)
+            text += QLatin1Char('\n') + QString(UsageWidth + 2, u' ');
+        text += TarvikCtl::tr(entry.summary) + QLatin1Char('\n');
     }
     text += QLatin1Char('\n')
             + TarvikCtl::tr("\"tarvikctl COMMAND --help\" describes a command. Exit status: 0 success, "

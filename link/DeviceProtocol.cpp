@@ -1,5 +1,6 @@
 #include "link/DeviceProtocol.h"
 
+#include "common/Captions.h"
 #include "common/Logging.h"
 #include "link/CancelToken.h"
 #include "link/Commands.h"
@@ -103,7 +104,7 @@ OpenOutcome openDevicePort(const PortSettings &settings, CancelToken *cancel)
     OpenOutcome outcome;
     if (settings.name.isEmpty())
         return outcome; // NoPortConfigured
-    outcome.caption = QCoreApplication::translate("SettingsFormImpl", "r4id");
+    outcome.caption = Caption::program();
 
     auto port = std::make_unique<SerialPort>();
     port->setName(settings.name);

@@ -1,5 +1,6 @@
 #include "meas/MeasJobs.h"
 
+#include "common/Captions.h"
 #include "common/Logging.h"
 #include "link/JobContext.h"
 #include "link/LineFailure.h"
@@ -17,7 +18,7 @@ namespace {
 Outcome failure(const JobContext &context, const QString &text,
                 LineFailure::Cause cause = LineFailure::Cause::None)
 {
-    return Outcome::failed(QCoreApplication::translate("Meas", "r4id"),
+    return Outcome::failed(Caption::program(),
                            LineFailure::withCause(text, cause, context.settings().name));
 }
 

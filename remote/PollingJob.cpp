@@ -1,5 +1,6 @@
 #include "remote/PollingJob.h"
 
+#include "common/Captions.h"
 #include "link/JobContext.h"
 #include "link/LineFailure.h"
 #include "link/SerialPort.h"
@@ -20,7 +21,7 @@ Outcome run(JobContext &context, PortThread &thread,
         started(name);
     const PortThread::Failure failure = thread.run(*port);
     port->close();
-    const QString caption = QCoreApplication::translate("DeviceView", "r4id");
+    const QString caption = Caption::program();
     const QString lineError
         = QCoreApplication::translate("DeviceView", "Error while reading/writing com port!")
           + QLatin1Char('\n');

@@ -1,5 +1,6 @@
 #include "sla/G821Download.h"
 
+#include "common/Captions.h"
 #include "common/Logging.h"
 #include "link/Commands.h"
 #include "link/ExchangeBounds.h"
@@ -70,7 +71,7 @@ Outcome job(JobContext &context, Sla::Figures &figures, QByteArray *reply)
     const Result result = download(context.opener());
     const auto failed = [&](const QString &text) {
         return Outcome::failed(
-            QCoreApplication::translate("SLA", "r4id"),
+            Caption::program(),
             LineFailure::withCause(text, result.cause, context.settings().name));
     };
     switch (result.status) {

@@ -1,5 +1,6 @@
 #include "sla/SlaCheck.h"
 
+#include "common/Captions.h"
 #include "sla/G821Download.h"
 #include "sla/SlaTexts.h"
 
@@ -17,7 +18,7 @@ Result run(const Input &input)
     result.evaluation = SlaEvaluation::evaluate(input.selections, rows, input.figures);
     if (result.evaluation.failedRow >= 0) {
         result.outcome
-            = Outcome::failed(QCoreApplication::translate("SLA", "r4id"),
+            = Outcome::failed(Caption::program(),
                               QCoreApplication::translate("SLA", "Error: too long part length"),
                               Outcome::Severity::Information);
         return result;

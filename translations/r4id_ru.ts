@@ -324,10 +324,6 @@ The archive: %3</source>
 <context>
     <name>ConfigTransfer</name>
     <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
-    <message>
         <source>Error while loading configuration.</source>
         <translation>Ошибка при загрузке конфигурации.</translation>
     </message>
@@ -348,7 +344,7 @@ sucsessfully send</source>
 успешно передана</translation>
     </message>
     <message>
-        <source>Can't open file</source>
+        <source>Can&apos;t open file</source>
         <translation>Не удалось открыть файл</translation>
     </message>
     <message>
@@ -452,10 +448,6 @@ sucsessfully send</source>
 </context>
 <context>
     <name>DeviceView</name>
-    <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
     <message>
         <source>Error while reading/writing com port!</source>
         <translation>Ошибка чтения/записи COM-порта!</translation>
@@ -871,11 +863,7 @@ PC key: %2</source>
 <context>
     <name>LedFrame</name>
     <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
-    <message>
-        <source>Can't open log file</source>
+        <source>Can&apos;t open log file</source>
         <translation>Не удалось открыть файл журнала</translation>
     </message>
     <message>
@@ -1219,15 +1207,11 @@ Do you whant to save changes?</source>
         <translation>Сохранить экран как...</translation>
     </message>
     <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
-    <message>
         <source>Screenshot saved.</source>
         <translation>Снимок экрана сохранён.</translation>
     </message>
     <message>
-        <source>Can't save screenshot.</source>
+        <source>Can&apos;t save screenshot.</source>
         <translation>Не удалось сохранить снимок экрана.</translation>
     </message>
     <message>
@@ -1448,10 +1432,6 @@ Do you whant to save changes?</source>
         <translation>JTF относительно G.736 с подавлением джиттера: %1; без подавления джиттера: %2</translation>
     </message>
     <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
-    <message>
         <source>Error while loading configuration.</source>
         <translation>Ошибка при загрузке конфигурации.</translation>
     </message>
@@ -1615,7 +1595,7 @@ Do you whant to save changes?</source>
         <translation>Сохранить график</translation>
     </message>
     <message>
-        <source>Can't save chart</source>
+        <source>Can&apos;t save chart</source>
         <translation>Не удалось сохранить график</translation>
     </message>
     <message>
@@ -1662,15 +1642,11 @@ Do you whant to save changes?</source>
 <context>
     <name>ParamStore</name>
     <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
-    <message>
-        <source>'</source>
+        <source>&apos;</source>
         <translation>«</translation>
     </message>
     <message>
-        <source>' is not a valid heximal number.</source>
+        <source>&apos; is not a valid heximal number.</source>
         <translation>» не является шестнадцатеричным числом.</translation>
     </message>
 </context>
@@ -1728,7 +1704,7 @@ Do you whant to save changes?</source>
         <translation>Выберите записи архива для отчёта.</translation>
     </message>
     <message>
-        <source>The archive holds nothing of the job "%1".</source>
+        <source>The archive holds nothing of the job &quot;%1&quot;.</source>
         <translation>В архиве нет записей работы «%1».</translation>
     </message>
 </context>
@@ -1953,10 +1929,6 @@ Do you whant to save changes?</source>
 <context>
     <name>SLA</name>
     <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
-    <message>
         <source>Not response for AT</source>
         <translation>Нет ответа на команду AT</translation>
     </message>
@@ -2009,11 +1981,11 @@ Do you whant to save changes?</source>
         <translation>Норма</translation>
     </message>
     <message>
-        <source>Values and norms are ratios: the tester's %ES, %SES and %BBE divided by 100.</source>
+        <source>Values and norms are ratios: the tester&apos;s %ES, %SES and %BBE divided by 100.</source>
         <translation>Значения и нормы — доли: %ES, %SES и %BBE тестера, делённые на 100.</translation>
     </message>
     <message>
-        <source>Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester's %ES and %SES divided by 100 and multiplied by %1.</source>
+        <source>Values, S1 and S2 are seconds with errors in the measurement time of %1 s: the tester&apos;s %ES and %SES divided by 100 and multiplied by %1.</source>
         <translation>Значения, S1 и S2 — секунды с ошибками за время измерения %1 с: %ES и %SES тестера, делённые на 100 и умноженные на %1.</translation>
     </message>
 </context>
@@ -2168,7 +2140,7 @@ Do you whant to save changes?</source>
         <translation>Формат CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Can't open file</source>
+        <source>Can&apos;t open file</source>
         <translation>Не удалось открыть файл</translation>
     </message>
     <message>
@@ -2289,10 +2261,6 @@ Permanent: the long-term objectives of the connection.</source>
         <translation>Как в системе</translation>
     </message>
     <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
-    </message>
-    <message>
         <source>Pleace enter file name</source>
         <translation>Пожалуйста, введите имя файла</translation>
     </message>
@@ -2305,12 +2273,12 @@ Permanent: the long-term objectives of the connection.</source>
         <translation>Все (*)</translation>
     </message>
     <message>
-        <source>Can't open port: </source>
+        <source>Can&apos;t open port: </source>
         <translation>Не удалось открыть порт: </translation>
     </message>
     <message>
-        <source>To use it, join the group "%1" that owns the device (usually "dialout"), for example with "sudo usermod -aG %1 $USER", then log out and in again.</source>
-        <translation>Чтобы работать с ним, войдите в группу «%1», которой принадлежит устройство (обычно «dialout»), например командой "sudo usermod -aG %1 $USER", затем выйдите из системы и войдите снова.</translation>
+        <source>To use it, join the group &quot;%1&quot; that owns the device (usually &quot;dialout&quot;), for example with &quot;sudo usermod -aG %1 $USER&quot;, then log out and in again.</source>
+        <translation>Чтобы работать с ним, войдите в группу «%1», которой принадлежит устройство (обычно «dialout»), например командой &quot;sudo usermod -aG %1 $USER&quot;, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
         <source>MCU version incompatible!</source>
@@ -2337,7 +2305,7 @@ Required version: </source>
         <translation>Тестер не отвечает на %1.</translation>
     </message>
     <message>
-        <source>Check that the tester is switched on and its cable is plugged in, and that Settings name the port it is on and the tester's line speed.</source>
+        <source>Check that the tester is switched on and its cable is plugged in, and that Settings name the port it is on and the tester&apos;s line speed.</source>
         <translation>Проверьте, что тестер включён и кабель подключён, а в настройках указаны порт тестера и его скорость линии.</translation>
     </message>
     <message>
@@ -2369,7 +2337,7 @@ Required version: </source>
         <translation>Проверить</translation>
     </message>
     <message>
-        <source>The system lists no serial port. Type the port name and press "Test".</source>
+        <source>The system lists no serial port. Type the port name and press &quot;Test&quot;.</source>
         <translation>Система не знает ни одного последовательного порта. Введите имя порта и нажмите «Проверить».</translation>
     </message>
     <message>
@@ -2413,7 +2381,7 @@ Required version: </source>
         <translation>Проверка %1...</translation>
     </message>
     <message>
-        <source>Check that the tester is switched on and its cable is plugged in, and that --port names the port it is on and --speed the tester's line speed.</source>
+        <source>Check that the tester is switched on and its cable is plugged in, and that --port names the port it is on and --speed the tester&apos;s line speed.</source>
         <translation>Проверьте, что тестер включён и кабель подключён, что --port указывает порт, к которому он подключён, а --speed — скорость линии тестера.</translation>
     </message>
 </context>
@@ -2435,8 +2403,8 @@ Required version: </source>
         <translation>Использование: tarvikctl [общие параметры] %1</translation>
     </message>
     <message>
-        <source>Try "tarvikctl %1 --help".</source>
-        <translation>Справка: "tarvikctl %1 --help".</translation>
+        <source>Try &quot;tarvikctl %1 --help&quot;.</source>
+        <translation>Справка: &quot;tarvikctl %1 --help&quot;.</translation>
     </message>
     <message>
         <source>an argument is missing.</source>
@@ -2445,10 +2413,6 @@ Required version: </source>
     <message>
         <source>too many arguments.</source>
         <translation>слишком много аргументов.</translation>
-    </message>
-    <message>
-        <source>r4id</source>
-        <translation>r4id</translation>
     </message>
     <message>
         <source>The port is busy with another exchange.</source>
@@ -2475,11 +2439,11 @@ Required version: </source>
         <translation>Предупреждение: %1</translation>
     </message>
     <message>
-        <source>Read the tester's configuration and write it as the window's "Save Configuration" does.</source>
+        <source>Read the tester&apos;s configuration and write it as the window&apos;s &quot;Save Configuration&quot; does.</source>
         <translation>Прочитать конфигурацию тестера и записать её так же, как «Save Configuration» в окне.</translation>
     </message>
     <message>
-        <source>Read a configuration file as the window's "Open Configuration" does and send it to the tester.</source>
+        <source>Read a configuration file as the window&apos;s &quot;Open Configuration&quot; does and send it to the tester.</source>
         <translation>Прочитать файл конфигурации так же, как «Open Configuration» в окне, и передать его тестеру.</translation>
     </message>
     <message>
@@ -2487,11 +2451,11 @@ Required version: </source>
         <translation>Передача конфигурации</translation>
     </message>
     <message>
-        <source>List the 44 parameters as "group / parameter: value" lines, from a configuration file or, without one, from the tester.</source>
+        <source>List the 44 parameters as &quot;group / parameter: value&quot; lines, from a configuration file or, without one, from the tester.</source>
         <translation>Вывести 44 параметра строками «группа / параметр: значение» из файла конфигурации или, без файла, из тестера.</translation>
     </message>
     <message>
-        <source>Show the tester's serial number and firmware version.</source>
+        <source>Show the tester&apos;s serial number and firmware version.</source>
         <translation>Показать серийный номер и версию прошивки тестера.</translation>
     </message>
     <message>
@@ -2515,15 +2479,15 @@ Firmware: %2
        tarvikctl [global options] config send FILE
        tarvikctl [global options] config show [FILE]
 
-The tester's configuration: read it, send a file to it, or list it.
-"tarvikctl config get --help" and the others tell more.
+The tester&apos;s configuration: read it, send a file to it, or list it.
+&quot;tarvikctl config get --help&quot; and the others tell more.
 </source>
         <translation>Использование: tarvikctl [общие параметры] config get [-o ФАЙЛ]
        tarvikctl [общие параметры] config send ФАЙЛ
        tarvikctl [общие параметры] config show [ФАЙЛ]
 
 Конфигурация тестера: прочитать её, передать тестеру файл или вывести список.
-Подробнее: "tarvikctl config get --help" и так далее.
+Подробнее: &quot;tarvikctl config get --help&quot; и так далее.
 </translation>
     </message>
     <message>
@@ -2531,11 +2495,11 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>config: укажите get, send или show.</translation>
     </message>
     <message>
-        <source>config: unknown action "%1"; say get, send or show.</source>
+        <source>config: unknown action &quot;%1&quot;; say get, send or show.</source>
         <translation>config: неизвестное действие «%1»; укажите get, send или show.</translation>
     </message>
     <message>
-        <source>Download the measurement results text and write it as the window's "Save" does.</source>
+        <source>Download the measurement results text and write it as the window&apos;s &quot;Save&quot; does.</source>
         <translation>Загрузить текст результатов измерений и записать его так же, как «Save» в окне.</translation>
     </message>
     <message>
@@ -2543,19 +2507,19 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Загрузка результатов измерений</translation>
     </message>
     <message>
-        <source>Download the 24-hour event statistics and write the table as the window's CSV export does.</source>
+        <source>Download the 24-hour event statistics and write the table as the window&apos;s CSV export does.</source>
         <translation>Загрузить суточную статистику событий и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
-        <source>Download the jitter measurements and write the table as the window's CSV export does.</source>
+        <source>Download the jitter measurements and write the table as the window&apos;s CSV export does.</source>
         <translation>Загрузить измерения джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
-        <source>Download the maximum tolerable jitter and write the table as the window's CSV export does.</source>
+        <source>Download the maximum tolerable jitter and write the table as the window&apos;s CSV export does.</source>
         <translation>Загрузить максимально допустимый джиттер и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
-        <source>Download the jitter transfer function and write the table as the window's CSV export does.</source>
+        <source>Download the jitter transfer function and write the table as the window&apos;s CSV export does.</source>
         <translation>Загрузить передаточную функцию джиттера и записать таблицу так же, как экспорт CSV в окне.</translation>
     </message>
     <message>
@@ -2607,15 +2571,15 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Команды:</translation>
     </message>
     <message>
-        <source>"tarvikctl COMMAND --help" describes a command. Exit status: 0 success, 1 tester or line failure, 2 usage, 3 file error, 4 SLA not passed, 130 interrupted.</source>
-        <translation>"tarvikctl КОМАНДА --help" описывает команду. Код завершения: 0 успех, 1 сбой тестера или линии, 2 ошибка вызова, 3 ошибка файла, 4 SLA не пройдена, 130 прервано.</translation>
+        <source>&quot;tarvikctl COMMAND --help&quot; describes a command. Exit status: 0 success, 1 tester or line failure, 2 usage, 3 file error, 4 SLA not passed, 130 interrupted.</source>
+        <translation>&quot;tarvikctl КОМАНДА --help&quot; описывает команду. Код завершения: 0 успех, 1 сбой тестера или линии, 2 ошибка вызова, 3 ошибка файла, 4 SLA не пройдена, 130 прервано.</translation>
     </message>
     <message>
-        <source>The tester's port (default: the window's).</source>
+        <source>The tester&apos;s port (default: the window&apos;s).</source>
         <translation>Порт тестера (по умолчанию — из окна).</translation>
     </message>
     <message>
-        <source>The line speed in baud (default: the window's).</source>
+        <source>The line speed in baud (default: the window&apos;s).</source>
         <translation>Скорость линии в бодах (по умолчанию — из окна).</translation>
     </message>
     <message>
@@ -2631,8 +2595,8 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Показать версию.</translation>
     </message>
     <message>
-        <source>Try "tarvikctl --help".</source>
-        <translation>Справка: "tarvikctl --help".</translation>
+        <source>Try &quot;tarvikctl --help&quot;.</source>
+        <translation>Справка: &quot;tarvikctl --help&quot;.</translation>
     </message>
     <message>
         <source>--quiet and --verbose exclude each other.</source>
@@ -2647,7 +2611,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>укажите команду.</translation>
     </message>
     <message>
-        <source>unknown command "%1".</source>
+        <source>unknown command &quot;%1&quot;.</source>
         <translation>неизвестная команда «%1».</translation>
     </message>
     <message>
@@ -2655,11 +2619,11 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>осталось %1</translation>
     </message>
     <message>
-        <source>Press the tester's keys, in order. Keys: %1.</source>
+        <source>Press the tester&apos;s keys, in order. Keys: %1.</source>
         <translation>Нажать клавиши тестера по порядку. Клавиши: %1.</translation>
     </message>
     <message>
-        <source>keys: unknown key "%1"; the keys are %2.</source>
+        <source>keys: unknown key &quot;%1&quot;; the keys are %2.</source>
         <translation>keys: неизвестная клавиша «%1»; клавиши: %2.</translation>
     </message>
     <message>
@@ -2667,7 +2631,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Нажатие клавиш</translation>
     </message>
     <message>
-        <source>Follow the alarm LEDs until interrupted, printing each change into or out of alarm as the window's alarm log does. A tester that stops answering is connected again.</source>
+        <source>Follow the alarm LEDs until interrupted, printing each change into or out of alarm as the window&apos;s alarm log does. A tester that stops answering is connected again.</source>
         <translation>Следить за аварийными индикаторами до прерывания и выводить каждый вход в аварию и выход из неё так же, как журнал аварий окна. К переставшему отвечать тестеру программа подключается снова.</translation>
     </message>
     <message>
@@ -2687,7 +2651,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Повторное подключение через %1 с.</translation>
     </message>
     <message>
-        <source>Save one mirrored screen of the tester as a picture; the file's suffix names the format (PNG without one).</source>
+        <source>Save one mirrored screen of the tester as a picture; the file&apos;s suffix names the format (PNG without one).</source>
         <translation>Сохранить снимок экрана тестера; расширение файла задаёт формат (без расширения — PNG).</translation>
     </message>
     <message>
@@ -2699,7 +2663,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>screen: укажите файл снимка: -o ФАЙЛ.png.</translation>
     </message>
     <message>
-        <source>screen: cannot write pictures of the kind "%1".</source>
+        <source>screen: cannot write pictures of the kind &quot;%1&quot;.</source>
         <translation>screen: снимки вида «%1» записать нельзя.</translation>
     </message>
     <message>
@@ -2707,11 +2671,11 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Получение экрана</translation>
     </message>
     <message>
-        <source>The tester's screen frames could not be decoded.</source>
+        <source>The tester&apos;s screen frames could not be decoded.</source>
         <translation>Кадры экрана тестера не удалось расшифровать.</translation>
     </message>
     <message>
-        <source>Download the tester's G.821 figures and judge them against the network structure as the window's SLA page does. Exit status 4 when the test is not passed.</source>
+        <source>Download the tester&apos;s G.821 figures and judge them against the network structure as the window&apos;s SLA page does. Exit status 4 when the test is not passed.</source>
         <translation>Загрузить показатели G.821 тестера и оценить их по структуре сети так же, как страница SLA в окне. Код завершения 4, если проверка не пройдена.</translation>
     </message>
     <message>
@@ -2723,7 +2687,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>operational или permanent.</translation>
     </message>
     <message>
-        <source>Operational norm: the check type (default: the first, "%1").</source>
+        <source>Operational norm: the check type (default: the first, &quot;%1&quot;).</source>
         <translation>Оперативная норма: вид проверки (по умолчанию первый, «%1»).</translation>
     </message>
     <message>
@@ -2759,7 +2723,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>Загрузка показателей G.821</translation>
     </message>
     <message>
-        <source>archive: "%1" is no entry number.</source>
+        <source>archive: &quot;%1&quot; is no entry number.</source>
         <translation>archive: «%1» — не номер записи.</translation>
     </message>
     <message>
@@ -2799,7 +2763,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>archive list: для --serial нужен заводской номер.</translation>
     </message>
     <message>
-        <source>archive list: unknown kind "%1".</source>
+        <source>archive list: unknown kind &quot;%1&quot;.</source>
         <translation>archive list: неизвестный вид «%1».</translation>
     </message>
     <message>
@@ -2807,7 +2771,7 @@ The tester's configuration: read it, send a file to it, or list it.
         <translation>archive list: для --%1 нужна дата вида ГГГГ-ММ-ДД.</translation>
     </message>
     <message>
-        <source>Describe an archived download, then write what was shown of it (the table's CSV, the page, the report).</source>
+        <source>Describe an archived download, then write what was shown of it (the table&apos;s CSV, the page, the report).</source>
         <translation>Описать загрузку из архива и вывести то, что было показано (CSV таблицы, страницу, отчёт).</translation>
     </message>
     <message>
@@ -2849,7 +2813,7 @@ Tester: %9
 </translation>
     </message>
     <message>
-        <source>Write what archived downloads showed, as the window's saves write it: one entry to a file (or standard output), several into a folder.</source>
+        <source>Write what archived downloads showed, as the window&apos;s saves write it: one entry to a file (or standard output), several into a folder.</source>
         <translation>Записать то, что показывали загрузки из архива, так же, как это сохраняет окно: одну запись — в файл (или на стандартный вывод), несколько — в папку.</translation>
     </message>
     <message>
@@ -2885,15 +2849,15 @@ Tester: %9
         <translation>Сделать текущей работу по каналу &lt;id&gt;; загрузки записываются в архив под ней.</translation>
     </message>
     <message>
-        <source>The job's customer.</source>
+        <source>The job&apos;s customer.</source>
         <translation>Заказчик работы.</translation>
     </message>
     <message>
-        <source>The job's A end.</source>
+        <source>The job&apos;s A end.</source>
         <translation>Пункт А работы.</translation>
     </message>
     <message>
-        <source>The job's B end.</source>
+        <source>The job&apos;s B end.</source>
         <translation>Пункт Б работы.</translation>
     </message>
     <message>
@@ -2945,7 +2909,7 @@ Notes: %6
     <message>
         <source>Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] [--job ID ...] COMMAND ...
 
-The Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window's settings.
+The Tarvik-E1 tester from the command line: the same downloads, files and checks as the TarvikRC window, without a display. The port and speed default to the window&apos;s settings.
 
 </source>
         <translation>Использование: tarvikctl [--port ИМЯ] [--speed БОД] [--quiet|--verbose] [--job ID ...] КОМАНДА ...
@@ -2955,7 +2919,7 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
 </translation>
     </message>
     <message>
-        <source>No port is configured: give the tester's port with --port NAME.</source>
+        <source>No port is configured: give the tester&apos;s port with --port NAME.</source>
         <translation>Порт не задан: укажите порт тестера параметром --port ИМЯ.</translation>
     </message>
     <message>
@@ -2963,11 +2927,11 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
         <translation>--speed %1 не поддерживается; возможные скорости: %2.</translation>
     </message>
     <message>
-        <source>Load the tester's configuration again after sending and name any parameter it did not take (exit status 1 then).</source>
+        <source>Load the tester&apos;s configuration again after sending and name any parameter it did not take (exit status 1 then).</source>
         <translation>После передачи снова загрузить конфигурацию тестера и назвать параметры, которые он не принял (тогда код завершения 1).</translation>
     </message>
     <message>
-        <source>Keep this run's downloads out of the archive.</source>
+        <source>Keep this run&apos;s downloads out of the archive.</source>
         <translation>Не записывать загрузки этого запуска в архив.</translation>
     </message>
     <message>
@@ -2999,7 +2963,7 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
         <translation>report: укажите либо --job, либо --entry.</translation>
     </message>
     <message>
-        <source>report: "%1" is no entry number.</source>
+        <source>report: &quot;%1&quot; is no entry number.</source>
         <translation>report: «%1» — не номер записи.</translation>
     </message>
     <message>
@@ -3011,7 +2975,7 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
         <translation>Отчёт записан в %1.</translation>
     </message>
     <message>
-        <source>Deliver the downloads waiting in your archive to the team archive set in the window's settings. The password comes from PGPASSWORD, ~/.pgpass or the file PGPASSFILE names.</source>
+        <source>Deliver the downloads waiting in your archive to the team archive set in the window&apos;s settings. The password comes from PGPASSWORD, ~/.pgpass or the file PGPASSFILE names.</source>
         <translation>Передать загрузки, ожидающие в вашем архиве, в общий архив, заданный в настройках окна. Пароль берётся из PGPASSWORD, ~/.pgpass или файла, указанного в PGPASSFILE.</translation>
     </message>
     <message>
@@ -3025,7 +2989,7 @@ The Tarvik-E1 tester from the command line: the same downloads, files and checks
        tarvikctl [global options] archive import FILE...
        tarvikctl [global options] archive sync
 
-The archive of every download. "tarvikctl archive list --help" and the others tell more.
+The archive of every download. &quot;tarvikctl archive list --help&quot; and the others tell more.
 </source>
         <translation>Использование: tarvikctl [общие параметры] archive list [фильтры]
        tarvikctl [общие параметры] archive show ID
@@ -3041,11 +3005,11 @@ The archive of every download. "tarvikctl archive list --help" and the others te
         <translation>archive: укажите list, show, export, import или sync.</translation>
     </message>
     <message>
-        <source>archive: unknown action "%1"; say list, show, export, import or sync.</source>
+        <source>archive: unknown action &quot;%1&quot;; say list, show, export, import or sync.</source>
         <translation>archive: неизвестное действие «%1»; укажите list, show, export, import или sync.</translation>
     </message>
     <message numerus="yes">
-        <source>Not yet in the team archive (%n entries wait in yours; "tarvikctl archive sync" delivers them): %1</source>
+        <source>Not yet in the team archive (%n entries wait in yours; &quot;tarvikctl archive sync&quot; delivers them): %1</source>
         <translation>
             <numerusform>Ещё не в общем архиве (%n запись ждёт в вашем; её передаст «tarvikctl archive sync»): %1</numerusform>
             <numerusform>Ещё не в общем архиве (%n записи ждут в вашем; их передаст «tarvikctl archive sync»): %1</numerusform>
@@ -3170,7 +3134,7 @@ Waiting: %2
         <translation>Проверять после передачи</translation>
     </message>
     <message>
-        <source>After "Send configuration", load the tester's configuration again and name any parameter it did not take.</source>
+        <source>After &quot;Send configuration&quot;, load the tester&apos;s configuration again and name any parameter it did not take.</source>
         <translation>После «Передать конфигурацию в прибор» снова загрузить конфигурацию тестера и назвать параметры, которые он не принял.</translation>
     </message>
     <message>

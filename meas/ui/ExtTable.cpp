@@ -1,5 +1,6 @@
 #include "meas/ui/ExtTable.h"
 
+#include "common/Captions.h"
 #include "common/FileProblem.h"
 
 #include "common/UserDialogs.h"
@@ -151,7 +152,7 @@ void ExtTable::doCol(int id)
 void ExtTable::saveToFile()
 {
     if (rowCount() == 0) {
-        dialogs::information(this, QStringLiteral("R4ID"), tr("Nothing to save"));
+        dialogs::information(this, Caption::programUpper(), tr("Nothing to save"));
         return;
     }
     const QString name
@@ -160,7 +161,7 @@ void ExtTable::saveToFile()
         return;
     QString error;
     if (!exportCsv(name, &error)) {
-        dialogs::critical(this, QStringLiteral("R4ID"),
+        dialogs::critical(this, Caption::programUpper(),
                           FileProblem::message(QStringLiteral("Can't open file"), name,
                                                FileProblem::Access::Write, error));
     }

@@ -1,5 +1,6 @@
 #include "meas/ui/MeasurementChart.h"
 
+#include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "meas/ui/ChartInteraction.h"
@@ -838,7 +839,7 @@ bool MeasurementChart::saveChartTo(const QString &path, const QByteArray &format
 void MeasurementChart::saveChart()
 {
     if (shown == View::None) {
-        dialogs::information(this, QStringLiteral("R4ID"), tr("Nothing to save"));
+        dialogs::information(this, Caption::programUpper(), tr("Nothing to save"));
         return;
     }
     const QString png = tr("PNG image (*.png)");
@@ -864,5 +865,5 @@ void MeasurementChart::saveChart()
         name += QLatin1Char('.') + QString::fromLatin1(format);
     }
     if (!saveChartTo(name, format))
-        dialogs::critical(this, QStringLiteral("R4ID"), tr("Can't save chart"));
+        dialogs::critical(this, Caption::programUpper(), tr("Can't save chart"));
 }

@@ -1,5 +1,6 @@
 #include "remote/ui/DeviceView.h"
 
+#include "common/Captions.h"
 #include "common/Logging.h"
 #include "link/DeviceSession.h"
 #include "link/LineFailure.h"
@@ -139,7 +140,7 @@ void DeviceView::pollingEnded(const Outcome &jobOutcome)
     // The watchdog stopped a loop that had stopped cycling: that is the connection's end.
     Outcome outcome = jobOutcome;
     if (!lossCause.isEmpty()) {
-        outcome = Outcome::failed(tr("r4id"), tr("Error while reading/writing com port!")
+        outcome = Outcome::failed(Caption::program(), tr("Error while reading/writing com port!")
                                                   + QLatin1Char('\n') + lossCause);
         lossCause.clear();
     }

@@ -1,5 +1,6 @@
 #include "remote/ui/LedFrame.h"
 
+#include "common/Captions.h"
 #include "common/FileProblem.h"
 
 #include "common/Logging.h"
@@ -128,7 +129,7 @@ bool LedFrame::writeLog(uchar state, uchar index)
             text = FileProblem::message(text, settings.fileName, FileProblem::Access::Write,
                                         file.errorString());
         }
-        dialogs::critical(window(), tr("r4id"), text);
+        dialogs::critical(window(), Caption::program(), text);
         if (connectionEnd)
             connectionEnd();
         stopLedRefresh();

@@ -1,5 +1,6 @@
 #include "sla/ui/SLAWidget.h"
 
+#include "common/Captions.h"
 #include "common/FileProblem.h"
 #include "common/Logging.h"
 #include "common/Outcome.h"
@@ -311,7 +312,7 @@ QStringList SLAWidget::partHeaderLabels() const
 void SLAWidget::check()
 {
     if (partCountBox->currentIndex() == 0) {
-        dialogs::information(window(), QStringLiteral("R4id"), tr("Parts number = 0"));
+        dialogs::information(window(), Caption::programMixed(), tr("Parts number = 0"));
         return;
     }
     struct Check
@@ -423,7 +424,7 @@ void SLAWidget::saveTableData()
     if (!WholeFile::write(fileName, StructureFile::write(partHeaderLabels(), parts, networkTypes),
                           &error)) {
         qCWarning(lcSla) << "structure file not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"),
+        dialogs::critical(this, Caption::programUpper(),
                           FileProblem::message(tr("Can't open file"), fileName,
                                                FileProblem::Access::Write, error));
     }
@@ -437,7 +438,7 @@ void SLAWidget::loadTableData()
     const StructureFile::FileRead read
         = StructureFile::readFile(fileName, networkTypes, Sla::MaxParts);
     if (!read.opened) {
-        dialogs::critical(this, QStringLiteral("R4ID"),
+        dialogs::critical(this, Caption::programUpper(),
                           FileProblem::message(tr("Can't open file"), fileName,
                                                FileProblem::Access::Read, read.error));
         return;
@@ -469,7 +470,7 @@ void SLAWidget::loadTableData()
     partsTable->blockSignals(signalsWereBlocked);
 
     if (parsed.incorrect) {
-        dialogs::warning(this, QStringLiteral("R4ID"),
+        dialogs::warning(this, Caption::programUpper(),
                          tr("File is incorrect") + u'\n'
                              + StructureFile::faultDescription(fileName, parsed, Sla::MaxParts));
     }
@@ -493,7 +494,7 @@ SlaReportData SLAWidget::reportData() const
 void SLAWidget::saveReport()
 {
     if (!resultsShown()) {
-        dialogs::information(this, QStringLiteral("R4ID"), tr("Press check before"));
+        dialogs::information(this, Caption::programUpper(), tr("Press check before"));
         return;
     }
     const QString fileName = askFileName(true, tr("csv format (*.csv)"));
@@ -502,7 +503,7 @@ void SLAWidget::saveReport()
     QString error;
     if (!WholeFile::write(fileName, SlaReport::fileBytes(reportData()), &error)) {
         qCWarning(lcSla) << "report not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"),
+        dialogs::critical(this, Caption::programUpper(),
                           FileProblem::message(tr("Can't open file"), fileName,
                                                FileProblem::Access::Write, error));
     }
@@ -511,7 +512,7 @@ void SLAWidget::saveReport()
 void SLAWidget::savePdfReport()
 {
     if (!resultsShown()) {
-        dialogs::information(this, QStringLiteral("R4ID"), tr("Press check before"));
+        dialogs::information(this, Caption::programUpper(), tr("Press check before"));
         return;
     }
     const QString fileName = askFileName(true, tr("PDF document (*.pdf)"));
@@ -520,7 +521,7 @@ void SLAWidget::savePdfReport()
     QString error;
     if (!SlaPdfReport::writeFile(fileName, reportData(), &error)) {
         qCWarning(lcSla) << "PDF report not written:" << error;
-        dialogs::critical(this, QStringLiteral("R4ID"),
+        dialogs::critical(this, Caption::programUpper(),
                           FileProblem::message(tr("Can't open file"), fileName,
                                                FileProblem::Access::Write, error));
     }

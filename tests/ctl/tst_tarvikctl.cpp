@@ -108,6 +108,7 @@ private slots:
     void noiseAndSplitOkGiveTheSameFile_data();
     void noiseAndSplitOkGiveTheSameFile();
     void reportOfAJobFromTheArchive();
+    void helpKeepsEverySummaryInItsColumn();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -1033,6 +1034,32 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TestTarvikCtl test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// A command whose usage is wider than its column once ran into its summary ("-o FILE.pdfthe
+// commissioning report"); every summary starts in the column, after a space or on its own line.
+void TestTarvikCtl::helpKeepsEverySummaryInItsColumn()
+{
+    const Run ctl = run({"--help"}, false);
+    QCOMPARE(ctl.exitCode, 0);
+    const QList<QByteArray> lines = ctl.out.split('\n');
+    const qsizetype commands = lines.indexOf("Commands:");
+    QVERIFY(commands >= 0);
+    constexpr int SummaryColumn = 40;
+    int summaries = 0;
+    const QByteArray indent(SummaryColumn, ' ');
+    for (qsizetype i = commands + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        const QByteArray &line = lines[i];
+        const bool ownLine = line.startsWith(indent);
+        const bool wrapped = i + 1 < lines.size() && lines[i + 1].startsWith(indent);
+        if (wrapped && !ownLine)
+            continue; // a usage wider than its column: the summary follows on its own line
+        QVERIFY2(line.size() > SummaryColumn && line[SummaryColumn - 1] == ' '
+                     && line[SummaryColumn] != ' ',
+                 line.constData());
+        ++summaries;
+    }
+    QVERIFY(summaries > 0);
 }
 
 #include "tst_tarvikctl.moc"
