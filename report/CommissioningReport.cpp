@@ -49,7 +49,7 @@ void addConfiguration(CommissioningReport &report, const ArchiveEntry &entry)
 void addSla(CommissioningReport &report, const ArchiveEntry &entry)
 {
     ReportAssembly::readSlaTable(WholeFile::localDecoded(entry.shown), report.slaHeaders,
-                                 report.slaRows);
+                                 report.slaRows, &report.slaUnits);
     const QJsonObject inputs = QJsonDocument::fromJson(entry.inputs).object();
     report.slaNorm = inputs.value(QStringLiteral("normText")).toString();
     report.slaCheckType = inputs.value(QStringLiteral("checkTypeText")).toString();
@@ -98,10 +98,12 @@ ReportAssembly::totals(const QList<EventRecord> &minutes)
 }
 
 void ReportAssembly::readSlaTable(const QString &reportText, QStringList &headers,
-                                  QList<QStringList> &rows)
+                                  QList<QStringList> &rows, QString *units)
 {
     headers.clear();
     rows.clear();
+    if (units)
+        units->clear();
     // The results are the report's last block: its heading, the column headings, then the rows;
     // every line starts with ";" and ends with one.
     QString text = reportText;
@@ -120,6 +122,10 @@ void ReportAssembly::readSlaTable(const QString &reportText, QStringList &header
         if (first) {
             headers = QStringList { QString() } + fields;
             first = false;
+        } else if (fields.size() == 1 && !rows.isEmpty()) {
+            // Every result row has its label and values; a lone field is the units sentence.
+            if (units)
+                *units = fields.first();
         } else {
             rows.append(fields);
         }

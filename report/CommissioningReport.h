@@ -51,6 +51,7 @@ struct CommissioningReport
     QString slaMeasTime;
     QStringList slaHeaders; // the first column is the rows' labels
     QList<QStringList> slaRows;
+    QString slaUnits; // the sentence under the table that names the units of its figures
     QString slaVerdict; // the check's verdict as its table words it; empty when none is known
     SlaEvaluation::Verdict slaVerdictCode = SlaEvaluation::Verdict::None; // for its colour
 
@@ -68,9 +69,10 @@ public:
     static Outcome forJob(Archive &archive, const QString &circuitId, CommissioningReport &out);
     static Outcome forEntries(Archive &archive, const QList<qint64> &ids, CommissioningReport &out);
 
-    // The SLA table of a stored report text: the rows under its last heading.
+    // The SLA table of a stored report text: the rows under its last heading; a line of one
+    // field after them is the sentence that names the units (into *units when given).
     static void readSlaTable(const QString &reportText, QStringList &headers,
-                             QList<QStringList> &rows);
+                             QList<QStringList> &rows, QString *units = nullptr);
     // Error totals (CODE to REBE) and alarm minutes (LOS to LSS) in the table's order.
     static std::array<quint64, EventRecord::CounterCount> totals(const QList<EventRecord> &minutes);
 };

@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -117,15 +118,19 @@ public:
 
     void note(const QString &text)
     {
-        need(line);
         QFont italic = body;
         italic.setItalic(true);
         p.setFont(italic);
+        // A long note wraps within the page's width.
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        const int h = std::max(line, p.boundingRect(QRect(0, 0, width, 100 * line), flags, text).height());
+        need(h);
+        p.setFont(italic);
         p.setPen(QColor(0x60, 0x60, 0x60));
-        p.drawText(QRect(0, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.drawText(QRect(0, y, width, h), flags, text);
         p.setPen(Qt::black);
         p.setFont(body);
-        y += line;
+        y += h;
     }
 
     // A text in a fixed-width font, as the tester's page shows it; cut at the page's width.
@@ -428,6 +433,8 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
         if (!report.slaMeasTime.isEmpty())
             out.field(tr("Measurement time"), report.slaMeasTime);
         out.table(QList<QStringList> { report.slaHeaders } + report.slaRows);
+        if (!report.slaUnits.isEmpty())
+            out.note(report.slaUnits);
         if (!report.slaVerdict.isEmpty())
             out.verdict(tr("SLA verdict"), report.slaVerdict,
                         VerdictColours::of(report.slaVerdictCode));

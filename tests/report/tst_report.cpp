@@ -184,6 +184,9 @@ void TestReport::reportOfTheJobHoldsEveryPart()
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
     QVERIFY2(!text.contains(QLatin1String("Not measured")), qPrintable(text));
     QVERIFY(text.indexOf(QLatin1String("Signatures")) > text.indexOf(QLatin1String("SLA verdict")));
+    // The verdict is the check's overall one, not the sentence naming the units under the table.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("SLA verdict: Test (not )?passed"))),
+             qPrintable(text));
 }
 
 void TestReport::chosenEntriesLeaveTheOthersNotMeasured()
@@ -297,6 +300,7 @@ void TestReport::slaTableIsReadFromTheStoredReport_data()
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<QStringList>("lastRow");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("units");
 
     const QString head = QStringLiteral(
         "Service Level Agreement;\nDate:;\n;01.02.2026 10:00:00;\n\nNetwork struct:\n;No.;Type;\n"
@@ -306,17 +310,28 @@ void TestReport::slaTableIsReadFromTheStoredReport_data()
                              "vals;S1;S2;Result;\n;ESR:;0.0001;0.0002;0.0005;passed;\n"
                              ";SESR:;0;0.0001;0.0002;passed;\n;Total:;;;;Test passed;\n;")
                                  << QStringList { "", "Current vals", "S1", "S2", "Result" }
-                                 << QStringList { "Total:", "", "", "", "Test passed" } << 3;
+                                 << QStringList { "Total:", "", "", "", "Test passed" } << 3
+                                 << QString();
+    // The sentence naming the units follows the table; it is no row, and "Total:" stays last.
+    QTest::newRow("units sentence")
+        << head
+            + QStringLiteral("Testing results:\n;Current Vals;S1;S2;Result;\n"
+                             ";ESR:;1.8e+02;6.2e+01;9.8e+01;Not passed;\n"
+                             ";Total:;;;;Test not passed;\n;Values, S1 and S2 are seconds.;\n;")
+        << QStringList { "", "Current Vals", "S1", "S2", "Result" }
+        << QStringList { "Total:", "", "", "", "Test not passed" } << 2
+        << QStringLiteral("Values, S1 and S2 are seconds.");
     // Whatever the check stores, units in its headings included, is taken as it is.
     QTest::newRow("units named")
         << head
             + QStringLiteral(
                 "Testing results:\n;Measured, %;Limit, %;Result;\n;ESR:;0.01;0.02;not passed;\n;")
         << QStringList { "", "Measured, %", "Limit, %", "Result" }
-        << QStringList { "ESR:", "0.01", "0.02", "not passed" } << 1;
+        << QStringList { "ESR:", "0.01", "0.02", "not passed" } << 1 << QString();
     QTest::newRow("CR LF") << QStringLiteral("SLA;\r\n\r\nTesting results:\r\n;A;\r\n;x;1;\r\n;")
-                           << QStringList { "", "A" } << QStringList { "x", "1" } << 1;
-    QTest::newRow("nothing") << QString() << QStringList {} << QStringList {} << 0;
+                           << QStringList { "", "A" } << QStringList { "x", "1" } << 1
+                           << QString();
+    QTest::newRow("nothing") << QString() << QStringList {} << QStringList {} << 0 << QString();
 }
 
 void TestReport::slaTableIsReadFromTheStoredReport()
@@ -325,11 +340,14 @@ void TestReport::slaTableIsReadFromTheStoredReport()
     QFETCH(QStringList, headers);
     QFETCH(QStringList, lastRow);
     QFETCH(int, rows);
+    QFETCH(QString, units);
     QStringList readHeaders;
     QList<QStringList> readRows;
-    ReportAssembly::readSlaTable(report, readHeaders, readRows);
+    QString readUnits;
+    ReportAssembly::readSlaTable(report, readHeaders, readRows, &readUnits);
     QCOMPARE(readHeaders, headers);
     QCOMPARE(readRows.size(), rows);
+    QCOMPARE(readUnits, units);
     if (rows > 0)
         QCOMPARE(readRows.last(), lastRow);
 }
