@@ -222,6 +222,20 @@ Verdict verdictOf(const QString &word)
         return Verdict::Conditional;
     if (word == notPassed() || word == testNotPassed())
         return Verdict::NotPassed;
+    // The program's own English words are known in every language, so a check stored in English
+    // keeps its colours in a report made in Russian.
+    static const std::pair<const char *, Verdict> English[] = {
+        {"Passed", Verdict::Passed},
+        {"Test passed", Verdict::Passed},
+        {"Passed conditionally", Verdict::Conditional},
+        {"Test passed conditionally", Verdict::Conditional},
+        {"Not passed", Verdict::NotPassed},
+        {"Test not passed", Verdict::NotPassed},
+    };
+    for (const auto &[source, verdict] : English) {
+        if (word == QLatin1String(source))
+            return verdict;
+    }
     return Verdict::None;
 }
 

@@ -9,6 +9,7 @@
 #include "app/HelpForm.h"
 #include "app/SettingsFormImpl.h"
 #include "common/Translation.h"
+#include "sla/SlaEvaluation.h"
 #include "app/mainformimpl.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ private slots:
     void firstStartShowsEveryRussianTabLabel();
     void russianMenuItemsHaveLettersOfTheirOwn();
     void russianSerialNumberHeaderIsShownWhole();
+    void russianSessionKnowsVerdictsInBothLanguages_data();
+    void russianSessionKnowsVerdictsInBothLanguages();
 
 private:
     static QString title(HelpForm *help)
@@ -287,6 +290,28 @@ void TestHelpTranslation::russianSerialNumberHeaderIsShownWhole()
                             .arg(testers->header()->sectionSize(1))
                             .arg(needed)));
     form->hide();
+}
+
+// An SLA check stored in English keeps its verdict colours in a report made in Russian, and the
+// Russian words are known as well.
+void TestHelpTranslation::russianSessionKnowsVerdictsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("verdict");
+    using SlaEvaluation::Verdict;
+    QTest::newRow("English row") << "Not passed" << int(Verdict::NotPassed);
+    QTest::newRow("English total") << "Test passed conditionally" << int(Verdict::Conditional);
+    QTest::newRow("Russian total") << QCoreApplication::translate("SLA", "Test passed")
+                                   << int(Verdict::Passed);
+    QTest::newRow("not a verdict") << "Total:" << int(Verdict::None);
+}
+
+void TestHelpTranslation::russianSessionKnowsVerdictsInBothLanguages()
+{
+    QFETCH(QString, word);
+    QFETCH(int, verdict);
+    QVERIFY(QCoreApplication::translate("SLA", "Test passed") != QStringLiteral("Test passed"));
+    QCOMPARE(int(SlaEvaluation::verdictOf(word)), verdict);
 }
 
 TARVIK_TEST_MAIN_PRIVATE_SETTINGS(TestHelpTranslation)
