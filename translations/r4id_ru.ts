@@ -91,10 +91,6 @@ The archive: %3</source>
         <translation>Файл пуст.</translation>
     </message>
     <message>
-        <source>The first line is not the heading of an event statistics, jitter, MTJ or JTF table.</source>
-        <translation>Первая строка — не заголовок таблицы статистики событий, джиттера, MTJ или JTF.</translation>
-    </message>
-    <message>
         <source>The table has more than %1 rows.</source>
         <translation>В таблице больше %1 строк.</translation>
     </message>
@@ -121,6 +117,27 @@ The archive: %3</source>
     <message>
         <source>The archive cannot be written.</source>
         <translation>Не удалось записать в архив.</translation>
+    </message>
+    <message>
+        <source>The first line is not the heading of an %1 table.</source>
+        <extracomment>%1: the tables&apos; names, each as it is set for this sentence, joined with &quot;or&quot;</extracomment>
+        <translation>Первая строка — не заголовок таблицы %1.</translation>
+    </message>
+    <message>
+        <source>event statistics</source>
+        <translation>статистики событий</translation>
+    </message>
+    <message>
+        <source>jitter</source>
+        <translation>джиттера</translation>
+    </message>
+    <message>
+        <source>MTJ</source>
+        <translation>MTJ</translation>
+    </message>
+    <message>
+        <source>JTF</source>
+        <translation>JTF</translation>
     </message>
 </context>
 <context>
@@ -278,10 +295,6 @@ The archive: %3</source>
         <translation>&amp;Сравнить</translation>
     </message>
     <message>
-        <source>Choose two event statistics, two MTJ or two JTF measurements to compare them on one chart.</source>
-        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF.</translation>
-    </message>
-    <message>
         <source>&amp;Report...</source>
         <translation>&amp;Отчёт...</translation>
     </message>
@@ -304,6 +317,23 @@ The archive: %3</source>
     <message>
         <source>this computer</source>
         <translation>этот компьютер</translation>
+    </message>
+    <message>
+        <source>Choose %1 measurements to compare them on one chart.</source>
+        <extracomment>%1: &quot;two ...&quot; for each kind a chart compares, joined with &quot;or&quot;</extracomment>
+        <translation>Чтобы сравнить измерения на одном графике, выберите %1.</translation>
+    </message>
+    <message>
+        <source>two event statistics</source>
+        <translation>две статистики событий</translation>
+    </message>
+    <message>
+        <source>two MTJ</source>
+        <translation>два измерения MTJ</translation>
+    </message>
+    <message>
+        <source>two JTF</source>
+        <translation>два измерения JTF</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1667,13 @@ Do you whant to save changes?</source>
     <message>
         <source>Click an entry to hide or show its lines.</source>
         <translation>Щелчок по элементу скрывает или показывает его линии.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementKinds</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
     </message>
 </context>
 <context>
