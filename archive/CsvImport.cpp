@@ -22,13 +22,10 @@ QStringList headersOf(EntryKind kind)
 // Every result table the program shows can be exported, so each one can come back.
 QString notATable()
 {
-    QStringList names;
-    for (const MeasurementKind &kind : MeasurementKinds::all())
-        names << kind.importNameText();
     // The list begins with the event statistics.
     //: %1: the tables' names, each as it is set for this sentence, joined with "or"
     return QCoreApplication::translate("Archive", "The first line is not the heading of an %1 table.")
-        .arg(MeasurementKinds::either(names));
+        .arg(MeasurementKinds::tableNames());
 }
 
 } // namespace

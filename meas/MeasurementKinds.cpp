@@ -314,4 +314,12 @@ QString either(const QStringList &names)
         .arg(names.first(names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
+QString tableNames()
+{
+    QStringList names;
+    for (const MeasurementKind &kind : all())
+        names << kind.importNameText();
+    return either(names);
+}
+
 } // namespace MeasurementKinds

@@ -79,7 +79,8 @@ struct MeasurementKind
     const char *loaded;         // the popup once shown, context "Meas"
     const char *ctlSummary;     // tarvikctl's command list, context "TarvikCtl"
     const char *ctlDescription; // tarvikctl COMMAND --help, context "TarvikCtl"
-    // The table in the CSV import's list of what a file can be, context "Archive".
+    // The table in the lists of what an imported file can be (the import's refusal, its menu
+    // entry and tarvikctl's help), context "Archive".
     const char *importName;
     // What the archive window asks the user to pick to compare two of them, context
     // "ArchiveForm"; only for a chart that compares.
@@ -111,5 +112,7 @@ int indexOf(MeasKind id); // its place in all()
 const MeasurementKind *byName(const QString &name);
 // Names joined as alternatives: "a, b or c".
 QString either(const QStringList &names);
+// Every table by its importName, as alternatives: "event statistics, jitter, MTJ or JTF".
+QString tableNames();
 
 } // namespace MeasurementKinds

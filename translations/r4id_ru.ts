@@ -1353,10 +1353,6 @@ Do you whant to save changes?</source>
         <translation>&amp;Импорт результатов...</translation>
     </message>
     <message>
-        <source>Add a saved event statistics, jitter, MTJ or JTF table to the archive</source>
-        <translation>Добавить в архив сохранённую таблицу статистики событий, джиттера, MTJ или JTF</translation>
-    </message>
-    <message>
         <source>SLA check</source>
         <translation>Проверка SLA</translation>
     </message>
@@ -1437,6 +1433,11 @@ Do you whant to save changes?</source>
     <message>
         <source>The password of %1 for the team archive %2:</source>
         <translation>Пароль пользователя %1 для общего архива %2:</translation>
+    </message>
+    <message>
+        <source>Add a saved %1 table to the archive</source>
+        <extracomment>%1: the tables&apos; names, joined with &quot;or&quot;</extracomment>
+        <translation>Добавить в архив сохранённую таблицу %1</translation>
     </message>
 </context>
 <context>
@@ -2866,18 +2867,6 @@ Tester: %9
         <translation>archive export: для нескольких записей нужен --folder.</translation>
     </message>
     <message>
-        <source>Add CSV files of event statistics, jitter, MTJ or JTF tables, as the program writes them, to the archive under the current job.</source>
-        <translation>Добавить в архив под текущей работой CSV-файлы таблиц статистики событий, джиттера, MTJ или JTF в том виде, в каком их записывает программа.</translation>
-    </message>
-    <message>
-        <source>Take every file as &lt;kind&gt; (events, jitter, mtj, jtf) instead of knowing it by its heading.</source>
-        <translation>Считать каждый файл видом &lt;kind&gt; (events, jitter, mtj, jtf), а не определять вид по заголовку.</translation>
-    </message>
-    <message>
-        <source>archive import: --kind is events, jitter, mtj or jtf.</source>
-        <translation>archive import: --kind — это events, jitter, mtj или jtf.</translation>
-    </message>
-    <message>
         <source>Not archived: %1</source>
         <translation>Не записано в архив: %1</translation>
     </message>
@@ -3060,6 +3049,19 @@ Waiting: %2
         <translation>Передано: %1
 Ожидают: %2
 </translation>
+    </message>
+    <message>
+        <source>Add CSV files of %1 tables, as the program writes them, to the archive under the current job.</source>
+        <extracomment>%1: the tables&apos; names, joined with &quot;or&quot;</extracomment>
+        <translation>Добавить в архив под текущей работой CSV-файлы таблиц %1 в том виде, в каком их записывает программа.</translation>
+    </message>
+    <message>
+        <source>Take every file as &lt;kind&gt; (%1) instead of knowing it by its heading.</source>
+        <translation>Считать каждый файл видом &lt;kind&gt; (%1), а не определять вид по заголовку.</translation>
+    </message>
+    <message>
+        <source>archive import: --kind is %1.</source>
+        <translation>archive import: --kind — это %1.</translation>
     </message>
 </context>
 <context>
