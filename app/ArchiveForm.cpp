@@ -1,6 +1,7 @@
 #include "app/ArchiveForm.h"
 
 #include "archive/Archive.h"
+#include "archive/EntryResults.h"
 #include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
@@ -29,7 +30,7 @@ constexpr int TeamRole = Qt::UserRole + 1;
 QString kindText(EntryKind kind)
 {
     // The result tables are named where the kinds are listed.
-    if (const MeasurementKind *measured = MeasurementKinds::byName(EntryKinds::key(kind)))
+    if (const MeasurementKind *measured = EntryResults::measurement(kind))
         return measured->archiveLabelText();
     switch (kind) {
     case EntryKind::Results:
@@ -323,14 +324,19 @@ void ArchiveForm::compareSelected()
             return;
         }
     }
-    const bool comparable = entries[0].kind == entries[1].kind
-                            && (entries[0].kind == EntryKind::Mtj
-                                || entries[0].kind == EntryKind::Jtf
-                                || entries[0].kind == EntryKind::EventStatistics);
+    const MeasurementKind *kind = EntryResults::measurement(entries[0].kind);
+    const bool comparable
+        = entries[0].kind == entries[1].kind && kind && kind->chart.comparable();
     if (!comparable) {
+        QStringList choices;
+        for (const MeasurementKind &table : MeasurementKinds::all()) {
+            if (table.chart.comparable())
+                choices << table.compareChoiceText();
+        }
         dialogs::information(this, tr("Archive"),
-                             tr("Choose two event statistics, two MTJ or two JTF measurements "
-                                "to compare them on one chart."));
+                             //: %1: "two ..." for each kind a chart compares, joined with "or"
+                             tr("Choose %1 measurements to compare them on one chart.")
+                                 .arg(MeasurementKinds::either(choices)));
         return;
     }
     // The listing is newest first: the older measurement is shown, the newer drawn over it.

@@ -69,7 +69,10 @@ void MainformImpl::createArchiveMembers()
                 const QString name = tr("Entry %1 of %2").arg(over.id).arg(
                     over.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
                 // Downloaded or imported, drawn from the same values.
-                if (over.kind == EntryKind::EventStatistics) {
+                const MeasurementKind *kind = EntryResults::measurement(over.kind);
+                if (!kind)
+                    return;
+                if (kind->chart.shape == ChartSpec::Shape::EventMinutes) {
                     if (const auto events = EntryResults::events(over))
                         resultChart->addComparison(name, events->minutes);
                     return;
@@ -213,11 +216,6 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
         tabWidget->setCurrentIndex(TextPage);
         return;
     }
-    case EntryKind::EventStatistics:
-    case EntryKind::Jitter:
-    case EntryKind::Mtj:
-    case EntryKind::Jtf:
-        break;
     case EntryKind::ConfigLoaded:
     case EntryKind::ConfigSent: {
         // A record that is not whole would reset the parameters it lacks: nothing is taken.
@@ -240,11 +238,13 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
         // The report as "Create Report" wrote it at the time of the check.
         dialogs::information(this, tr("SLA check"), QString::fromLocal8Bit(entry.shown));
         return;
+    default:
+        break; // a result table, shown below
     }
 
     // A table as the download showed it: made again from the tester's reply by the same code,
     // so its table, chart and CSV are what they were; an imported file as it was saved.
-    const MeasurementKind *kind = MeasurementKinds::byName(EntryKinds::key(entry.kind));
+    const MeasurementKind *kind = EntryResults::measurement(entry.kind);
     if (!kind)
         return;
     resultTypeComboBox->setCurrentIndex(MeasurementKinds::indexOf(kind->id));
@@ -259,17 +259,20 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
             resultTable->addRow(line);
         // The chart from the same table, so it never shows an earlier measurement beside it.
         resultChart->setTesterSerial(QString());
-        const std::optional<EntryResults::Events> events = EntryResults::events(entry);
-        if (entry.kind == EntryKind::EventStatistics && events)
-            resultChart->showEventStatistics(events->startTime, events->minutes);
-        else if (entry.kind == EntryKind::Jitter)
-            resultChart->showJitter(EntryResults::jitter(entry));
-        else if (entry.kind == EntryKind::Mtj)
-            resultChart->showMtj(EntryResults::pairs(entry));
-        else if (entry.kind == EntryKind::Jtf)
-            resultChart->showJtf(EntryResults::pairs(entry));
-        else
-            resultChart->clearChart();
+        switch (kind->chart.shape) {
+        case ChartSpec::Shape::EventMinutes:
+            if (const std::optional<EntryResults::Events> events = EntryResults::events(entry))
+                resultChart->showEventStatistics(events->startTime, events->minutes);
+            else
+                resultChart->clearChart();
+            break;
+        case ChartSpec::Shape::Values:
+            resultChart->showValues(*kind, EntryResults::values(entry));
+            break;
+        case ChartSpec::Shape::FrequencyCurve:
+            resultChart->showCurve(*kind, EntryResults::pairs(entry));
+            break;
+        }
     } else {
         resultChart->setTesterSerial(QString::number(entry.testerSerial));
         MeasData data;

@@ -3,6 +3,7 @@
 #include "app/JobForm.h"
 #include "app/mainformimpl.h"
 #include "common/AppSettings.h"
+#include "meas/MeasurementKinds.h"
 
 #include <QAction>
 #include <QMenu>
@@ -72,8 +73,9 @@ void MainformImpl::retranslateJobTexts()
     }
     if (importResultsAction) {
         importResultsAction->setText(tr("&Import results..."));
+        //: %1: the tables' names, joined with "or"
         importResultsAction->setStatusTip(
-            tr("Add a saved event statistics, jitter, MTJ or JTF table to the archive"));
+            tr("Add a saved %1 table to the archive").arg(MeasurementKinds::tableNames()));
     }
     showJob();
 }

@@ -1,6 +1,7 @@
 #include "archive/ArchiveDownloads.h"
 
 #include "archive/CsvImport.h"
+#include "archive/EntryResults.h"
 #include "config/ConfigRecord.h"
 #include "link/DeviceProtocol.h"
 #include "meas/MeasurementKinds.h"
@@ -49,7 +50,7 @@ Table eventTable(const EventStatistics::Download &download)
 
 Table characteristicTable(EntryKind kind, const QString &replyText)
 {
-    const MeasurementKind *measured = MeasurementKinds::byName(EntryKinds::key(kind));
+    const MeasurementKind *measured = EntryResults::measurement(kind);
     if (!measured || !measured->isCharacteristic())
         return {};
     MeasData data;
@@ -156,10 +157,11 @@ ArchiveEntry measurement(const MeasurementKind &kind, const MeasData &data)
 
 bool table(const ArchiveEntry &entry, Table &out)
 {
-    if (!EntryKinds::isTable(entry.kind))
+    const MeasurementKind *measured = EntryResults::measurement(entry.kind);
+    if (!measured)
         return false;
     if (!entry.reply.isEmpty()) {
-        if (entry.kind == EntryKind::EventStatistics) {
+        if (!measured->isCharacteristic()) {
             EventStatistics::Download download;
             if (!EventStatistics::decodeReply(entry.reply, download))
                 return false;

@@ -1,5 +1,6 @@
 #include "archive/CsvImport.h"
 
+#include "archive/EntryResults.h"
 #include "meas/MeasurementKinds.h"
 #include "meas/TableText.h"
 
@@ -14,8 +15,17 @@ namespace {
 
 QStringList headersOf(EntryKind kind)
 {
-    const MeasurementKind *measured = MeasurementKinds::byName(EntryKinds::key(kind));
+    const MeasurementKind *measured = EntryResults::measurement(kind);
     return measured ? measured->headers() : QStringList();
+}
+
+// Every result table the program shows can be exported, so each one can come back.
+QString notATable()
+{
+    // The list begins with the event statistics.
+    //: %1: the tables' names, each as it is set for this sentence, joined with "or"
+    return QCoreApplication::translate("Archive", "The first line is not the heading of an %1 table.")
+        .arg(MeasurementKinds::tableNames());
 }
 
 } // namespace
@@ -42,16 +52,15 @@ std::optional<Table> parse(const QByteArray &bytes, std::optional<EntryKind> kin
     if (!headers.isEmpty() && headers.last().isEmpty())
         headers.removeLast();
     std::optional<EntryKind> found;
-    for (const EntryKind candidate :
-         {EntryKind::EventStatistics, EntryKind::Jitter, EntryKind::Mtj, EntryKind::Jtf}) {
-        if (headers == headersOf(candidate))
-            found = candidate;
+    for (const MeasurementKind &candidate : MeasurementKinds::all()) {
+        const std::optional<EntryKind> stored = EntryKinds::fromKey(QLatin1String(candidate.name));
+        if (stored && headers == candidate.headers())
+            found = stored;
     }
     if (kind && found != kind)
         found = headers.size() == headersOf(*kind).size() ? kind : std::nullopt;
     if (!found) {
-        return refuse(QCoreApplication::translate("Archive", "The first line is not the heading of an event statistics, jitter, "
-                         "MTJ or JTF table."));
+        return refuse(notATable());
     }
     if (lines.size() - 1 > TableText::MaxRows)
         return refuse(QCoreApplication::translate("Archive", "The table has more than %1 rows.").arg(TableText::MaxRows));

@@ -67,7 +67,18 @@ std::optional<quint32> minuteTime(const QString &text)
     return quint32(seconds);
 }
 
+bool repliedAs(const ArchiveEntry &entry, TesterMeasurements::Reply reply)
+{
+    const MeasurementKind *kind = measurement(entry.kind);
+    return kind && kind->wire->reply == reply;
+}
+
 } // namespace
+
+const MeasurementKind *measurement(EntryKind kind)
+{
+    return EntryKinds::isTable(kind) ? MeasurementKinds::byName(EntryKinds::key(kind)) : nullptr;
+}
 
 QStringList cells(const QString &line)
 {
@@ -79,7 +90,7 @@ QStringList cells(const QString &line)
 
 std::optional<Events> events(const ArchiveEntry &entry)
 {
-    if (entry.kind != EntryKind::EventStatistics)
+    if (!repliedAs(entry, TesterMeasurements::Reply::EventBlock))
         return std::nullopt;
     Events out;
     if (!entry.reply.isEmpty()) {
@@ -115,7 +126,7 @@ std::optional<Events> events(const ArchiveEntry &entry)
 
 QList<Characteristic::Pair> pairs(const ArchiveEntry &entry)
 {
-    if (entry.kind != EntryKind::Mtj && entry.kind != EntryKind::Jtf)
+    if (!repliedAs(entry, TesterMeasurements::Reply::Pairs))
         return {};
     if (!entry.reply.isEmpty())
         return Characteristic::pairs(Characteristic::tokens(QString::fromLatin1(entry.reply)));
@@ -139,9 +150,9 @@ QList<Characteristic::Pair> pairs(const ArchiveEntry &entry)
     return result;
 }
 
-QList<Characteristic::JitterValue> jitter(const ArchiveEntry &entry)
+QList<Characteristic::JitterValue> values(const ArchiveEntry &entry)
 {
-    if (entry.kind != EntryKind::Jitter)
+    if (!repliedAs(entry, TesterMeasurements::Reply::Values))
         return {};
     if (!entry.reply.isEmpty())
         return Characteristic::jitterValues(

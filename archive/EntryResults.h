@@ -3,6 +3,7 @@
 #include "archive/ArchiveEntry.h"
 #include "meas/Characteristic.h"
 #include "meas/EventRecord.h"
+#include "meas/MeasurementKinds.h"
 
 #include <QList>
 
@@ -13,6 +14,9 @@
 // what the report and the chart draw and judge, the same way for both.
 namespace EntryResults {
 
+// The result table an entry of this kind holds; null for the entries that hold none.
+const MeasurementKind *measurement(EntryKind kind);
+
 struct Events
 {
     quint32 startTime = 0; // the first minute, seconds since 1970 UTC
@@ -21,11 +25,13 @@ struct Events
 // An event statistics entry's recorded minutes; nothing when the entry holds none readable.
 std::optional<Events> events(const ArchiveEntry &entry);
 
-// An MTJ or JTF entry's frequency/value pairs; empty when it holds none.
+// The frequency/value pairs of an entry whose table is made of them (MTJ, JTF); empty when it
+// holds none.
 QList<Characteristic::Pair> pairs(const ArchiveEntry &entry);
 
-// A jitter entry's values; empty when it holds none.
-QList<Characteristic::JitterValue> jitter(const ArchiveEntry &entry);
+// The numbered values of an entry whose table is made of them (jitter); empty when it holds
+// none.
+QList<Characteristic::JitterValue> values(const ArchiveEntry &entry);
 
 // A table's row line read back: the cells without their ";" terminators.
 QStringList cells(const QString &line);

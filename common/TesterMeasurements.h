@@ -17,13 +17,14 @@ struct Wire
     const char *command; // lower-case, one line feed at the end
     Reply reply;
     const char *scenarioKey;
+    const char *title; // a characteristic's first token, before its numbers
 };
 
-inline constexpr Wire Results{"atm0\n", Reply::Page, "results"};
-inline constexpr Wire EventStatistics{"atm2\n", Reply::EventBlock, "statistics"};
-inline constexpr Wire Jitter{"atm3\n", Reply::Values, "jitter"};
-inline constexpr Wire MaxTolerableJitter{"atm4\n", Reply::Pairs, "mtj"};
-inline constexpr Wire JitterTransfer{"atm5\n", Reply::Pairs, "jtf"};
+inline constexpr Wire Results{"atm0\n", Reply::Page, "results", nullptr};
+inline constexpr Wire EventStatistics{"atm2\n", Reply::EventBlock, "statistics", nullptr};
+inline constexpr Wire Jitter{"atm3\n", Reply::Values, "jitter", "JITTER"};
+inline constexpr Wire MaxTolerableJitter{"atm4\n", Reply::Pairs, "mtj", "MTJ"};
+inline constexpr Wire JitterTransfer{"atm5\n", Reply::Pairs, "jtf", "JTF"};
 
 // The characteristics: sent as numbers in one text reply, each kept as one scenario list.
 inline constexpr const Wire *characteristics[] = {&Jitter, &MaxTolerableJitter, &JitterTransfer};

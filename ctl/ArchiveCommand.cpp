@@ -8,6 +8,7 @@
 #include "ctl/CommandParser.h"
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
+#include "meas/MeasurementKinds.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -207,14 +208,20 @@ int archiveExport(CtlRunner &runner, const QStringList &arguments)
 
 int archiveImport(CtlRunner &runner, const QStringList &arguments)
 {
+    // The names --kind takes.
+    QStringList keys;
+    for (const MeasurementKind &kind : MeasurementKinds::all())
+        keys << QLatin1String(kind.name);
     CommandParser command(QStringLiteral("archive import"), QStringLiteral("FILE..."),
-                          TarvikCtl::tr("Add CSV files of event statistics, jitter, MTJ or JTF "
-                                        "tables, as the program writes them, to the archive "
-                                        "under the current job."));
-    command.options().addOption({QStringLiteral("kind"),
-                                 TarvikCtl::tr("Take every file as <kind> (events, jitter, mtj, "
-                                               "jtf) instead of knowing it by its heading."),
-                                 QStringLiteral("kind")});
+                          //: %1: the tables' names, joined with "or"
+                          TarvikCtl::tr("Add CSV files of %1 tables, as the program writes "
+                                        "them, to the archive under the current job.")
+                              .arg(MeasurementKinds::tableNames()));
+    command.options().addOption(
+        {QStringLiteral("kind"),
+         TarvikCtl::tr("Take every file as <kind> (%1) instead of knowing it by its heading.")
+             .arg(keys.join(QStringLiteral(", "))),
+         QStringLiteral("kind")});
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 1, 100000))
@@ -223,8 +230,8 @@ int archiveImport(CtlRunner &runner, const QStringList &arguments)
     if (command.options().isSet(QStringLiteral("kind"))) {
         kind = EntryKinds::fromKey(command.options().value(QStringLiteral("kind")));
         if (!kind || !EntryKinds::isTable(*kind))
-            return runner.usageError(TarvikCtl::tr("archive import: --kind is events, jitter, mtj "
-                                                   "or jtf."));
+            return runner.usageError(TarvikCtl::tr("archive import: --kind is %1.")
+                                         .arg(MeasurementKinds::either(keys)));
     }
     Archive archive;
     int status = CtlExit::Success;

@@ -34,9 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ArchiveEntry entry;
         entry.kind = table->kind;
         entry.shown = bytes;
+        const MeasurementKind *measured = EntryResults::measurement(entry.kind);
+        if (!measured)
+            std::abort();
         qsizetype values = 0;
-        switch (entry.kind) {
-        case EntryKind::EventStatistics:
+        switch (measured->wire->reply) {
+        case TesterMeasurements::Reply::EventBlock:
             if (const auto events = EntryResults::events(entry)) {
                 values = events->minutes.size();
                 for (const EventRecord &minute : events->minutes) {
@@ -47,12 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 values = table->lines.size();
             }
             break;
-        case EntryKind::Jitter:
-            values = EntryResults::jitter(entry).size();
+        case TesterMeasurements::Reply::Values:
+            values = EntryResults::values(entry).size();
             break;
-        default:
+        case TesterMeasurements::Reply::Pairs:
             values = EntryResults::pairs(entry).size();
             break;
+        case TesterMeasurements::Reply::Page:
+            std::abort(); // the results page is no table
         }
         if (values != table->lines.size())
             std::abort();

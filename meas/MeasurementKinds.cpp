@@ -128,6 +128,8 @@ QList<MeasurementKind> makeKinds()
         .ctlDescription
         = QT_TRANSLATE_NOOP("TarvikCtl", "Download the 24-hour event statistics and write the "
                                          "table as the window's CSV export does."),
+        .importName = QT_TRANSLATE_NOOP("Archive", "event statistics"),
+        .compareChoice = QT_TRANSLATE_NOOP("ArchiveForm", "two event statistics"),
         .headers = EventStatistics::headers,
         .rows = eventRows,
         .chart = {.shape = Shape::EventMinutes,
@@ -149,6 +151,7 @@ QList<MeasurementKind> makeKinds()
         .ctlDescription
         = QT_TRANSLATE_NOOP("TarvikCtl", "Download the jitter measurements and write the table "
                                          "as the window's CSV export does."),
+        .importName = QT_TRANSLATE_NOOP("Archive", "jitter"),
         .headers = Characteristic::jitterHeaders,
         .rows = jitterRows,
         .chart = {.shape = Shape::Values,
@@ -172,6 +175,8 @@ QList<MeasurementKind> makeKinds()
         .ctlDescription
         = QT_TRANSLATE_NOOP("TarvikCtl", "Download the maximum tolerable jitter and write the "
                                          "table as the window's CSV export does."),
+        .importName = QT_TRANSLATE_NOOP("Archive", "MTJ"),
+        .compareChoice = QT_TRANSLATE_NOOP("ArchiveForm", "two MTJ"),
         .headers = Characteristic::mtjHeaders,
         .rows = mtjRows,
         .chart = {.shape = Shape::FrequencyCurve,
@@ -198,6 +203,8 @@ QList<MeasurementKind> makeKinds()
         .ctlDescription
         = QT_TRANSLATE_NOOP("TarvikCtl", "Download the jitter transfer function and write the "
                                          "table as the window's CSV export does."),
+        .importName = QT_TRANSLATE_NOOP("Archive", "JTF"),
+        .compareChoice = QT_TRANSLATE_NOOP("ArchiveForm", "two JTF"),
         .headers = Characteristic::jtfHeaders,
         .rows = jtfRows,
         .chart = {.shape = Shape::FrequencyCurve,
@@ -232,6 +239,16 @@ QString MeasurementKind::loadingText() const
 QString MeasurementKind::loadedText() const
 {
     return QCoreApplication::translate("Meas", loaded);
+}
+
+QString MeasurementKind::importNameText() const
+{
+    return QCoreApplication::translate("Archive", importName);
+}
+
+QString MeasurementKind::compareChoiceText() const
+{
+    return compareChoice ? QCoreApplication::translate("ArchiveForm", compareChoice) : QString();
 }
 
 bool MeasurementKind::isCharacteristic() const
@@ -287,6 +304,22 @@ const MeasurementKind *byName(const QString &name)
             return &kind;
     }
     return nullptr;
+}
+
+QString either(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return QCoreApplication::translate("MeasurementKinds", "%1 or %2")
+        .arg(names.first(names.size() - 1).join(QStringLiteral(", ")), names.last());
+}
+
+QString tableNames()
+{
+    QStringList names;
+    for (const MeasurementKind &kind : all())
+        names << kind.importNameText();
+    return either(names);
 }
 
 } // namespace MeasurementKinds

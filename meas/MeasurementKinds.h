@@ -57,6 +57,9 @@ struct ChartSpec
     double valueBottom = 0; // the value axis reaches at least from here
     double valueTop = 0;    // to here (frequency curves)
     QList<ChartMask> masks = {};
+    // MeasurementChart::addComparison draws a second event statistics or frequency curve over
+    // the shown one; values against their number are not compared.
+    bool comparable() const { return shape != Shape::Values; }
     // The summary line above the chart, translated; the one of the chart's shape is set.
     QString (*eventsSummary)(quint32 startTime, const QList<EventRecord> &minutes) = nullptr;
     QString (*valuesSummary)(const QList<Characteristic::JitterValue> &values) = nullptr;
@@ -76,6 +79,12 @@ struct MeasurementKind
     const char *loaded;         // the popup once shown, context "Meas"
     const char *ctlSummary;     // tarvikctl's command list, context "TarvikCtl"
     const char *ctlDescription; // tarvikctl COMMAND --help, context "TarvikCtl"
+    // The table in the lists of what an imported file can be (the import's refusal, its menu
+    // entry and tarvikctl's help), context "Archive".
+    const char *importName;
+    // What the archive window asks the user to pick to compare two of them, context
+    // "ArchiveForm"; only for a chart that compares.
+    const char *compareChoice = nullptr;
     QStringList (*headers)();
     QStringList (*rows)(const MeasData &data);
     ChartSpec chart;
@@ -84,6 +93,8 @@ struct MeasurementKind
     QString archiveLabelText() const;
     QString loadingText() const;
     QString loadedText() const;
+    QString importNameText() const;
+    QString compareChoiceText() const;
     QByteArray command() const { return QByteArray(wire->command); }
     bool isCharacteristic() const;
     // The download on the session's thread: the characteristic's reply, or the event block.
@@ -99,5 +110,9 @@ const QList<MeasurementKind> &all();
 const MeasurementKind &of(MeasKind id);
 int indexOf(MeasKind id); // its place in all()
 const MeasurementKind *byName(const QString &name);
+// Names joined as alternatives: "a, b or c".
+QString either(const QStringList &names);
+// Every table by its importName, as alternatives: "event statistics, jitter, MTJ or JTF".
+QString tableNames();
 
 } // namespace MeasurementKinds

@@ -186,8 +186,8 @@ CommissioningReport ReportAssembly::fromEntries(const QList<ArchiveEntry> &entri
         case EntryKind::ConfigSent:
             addConfiguration(report, *entry);
             break;
-        case EntryKind::Jitter:
-            break; // the list of jitter values is no part of the report
+        default:
+            break; // a result table the report has no section for (the jitter values)
         }
     }
     if (latest)

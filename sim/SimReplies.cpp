@@ -1,5 +1,6 @@
 #include "sim/SimReplies.h"
 
+#include "common/TesterMeasurements.h"
 #include "sim/SimConfigRecord.h"
 #include "sim/SimEventStatistics.h"
 
@@ -77,9 +78,11 @@ QByteArray eventStatistics(quint32 startTime, const QByteArray &block)
 QByteArray characteristic(const QByteArray &command, const QByteArray &numbers)
 {
     // The first space-separated token (echo and title) is not a value.
-    const char *title = command.startsWith("atm3") ? "JITTER"
-                        : command.startsWith("atm4") ? "MTJ"
-                                                     : "JTF";
+    QByteArray title;
+    for (const TesterMeasurements::Wire *wire : TesterMeasurements::characteristics) {
+        if (command.startsWith(QByteArray(wire->command).chopped(1)))
+            title = wire->title;
+    }
     return echo(command) + title + " " + numbers + " OK\r\n";
 }
 

@@ -25,7 +25,7 @@ QByteArray ledState(quint16 word);
 QByteArray configRecord(const QByteArray &record);
 QByteArray results(const QByteArray &text);
 QByteArray eventStatistics(quint32 startTime, const QByteArray &block);
-// command is "atm3\n", "atm4\n" or "atm5\n"; numbers separated by single spaces.
+// command is one of the characteristics' commands; numbers separated by single spaces.
 QByteArray characteristic(const QByteArray &command, const QByteArray &numbers);
 QByteArray unknownCommand(const QByteArray &line);
 

@@ -91,10 +91,6 @@ The archive: %3</source>
         <translation>Файл пуст.</translation>
     </message>
     <message>
-        <source>The first line is not the heading of an event statistics, jitter, MTJ or JTF table.</source>
-        <translation>Первая строка — не заголовок таблицы статистики событий, джиттера, MTJ или JTF.</translation>
-    </message>
-    <message>
         <source>The table has more than %1 rows.</source>
         <translation>В таблице больше %1 строк.</translation>
     </message>
@@ -121,6 +117,27 @@ The archive: %3</source>
     <message>
         <source>The archive cannot be written.</source>
         <translation>Не удалось записать в архив.</translation>
+    </message>
+    <message>
+        <source>The first line is not the heading of an %1 table.</source>
+        <extracomment>%1: the tables&apos; names, each as it is set for this sentence, joined with &quot;or&quot;</extracomment>
+        <translation>Первая строка — не заголовок таблицы %1.</translation>
+    </message>
+    <message>
+        <source>event statistics</source>
+        <translation>статистики событий</translation>
+    </message>
+    <message>
+        <source>jitter</source>
+        <translation>джиттера</translation>
+    </message>
+    <message>
+        <source>MTJ</source>
+        <translation>MTJ</translation>
+    </message>
+    <message>
+        <source>JTF</source>
+        <translation>JTF</translation>
     </message>
 </context>
 <context>
@@ -278,10 +295,6 @@ The archive: %3</source>
         <translation>&amp;Сравнить</translation>
     </message>
     <message>
-        <source>Choose two event statistics, two MTJ or two JTF measurements to compare them on one chart.</source>
-        <translation>Чтобы сравнить измерения на одном графике, выберите две статистики событий, два измерения MTJ или два измерения JTF.</translation>
-    </message>
-    <message>
         <source>&amp;Report...</source>
         <translation>&amp;Отчёт...</translation>
     </message>
@@ -304,6 +317,23 @@ The archive: %3</source>
     <message>
         <source>this computer</source>
         <translation>этот компьютер</translation>
+    </message>
+    <message>
+        <source>Choose %1 measurements to compare them on one chart.</source>
+        <extracomment>%1: &quot;two ...&quot; for each kind a chart compares, joined with &quot;or&quot;</extracomment>
+        <translation>Чтобы сравнить измерения на одном графике, выберите %1.</translation>
+    </message>
+    <message>
+        <source>two event statistics</source>
+        <translation>две статистики событий</translation>
+    </message>
+    <message>
+        <source>two MTJ</source>
+        <translation>два измерения MTJ</translation>
+    </message>
+    <message>
+        <source>two JTF</source>
+        <translation>два измерения JTF</translation>
     </message>
 </context>
 <context>
@@ -1323,10 +1353,6 @@ Do you whant to save changes?</source>
         <translation>&amp;Импорт результатов...</translation>
     </message>
     <message>
-        <source>Add a saved event statistics, jitter, MTJ or JTF table to the archive</source>
-        <translation>Добавить в архив сохранённую таблицу статистики событий, джиттера, MTJ или JTF</translation>
-    </message>
-    <message>
         <source>SLA check</source>
         <translation>Проверка SLA</translation>
     </message>
@@ -1407,6 +1433,11 @@ Do you whant to save changes?</source>
     <message>
         <source>The password of %1 for the team archive %2:</source>
         <translation>Пароль пользователя %1 для общего архива %2:</translation>
+    </message>
+    <message>
+        <source>Add a saved %1 table to the archive</source>
+        <extracomment>%1: the tables&apos; names, joined with &quot;or&quot;</extracomment>
+        <translation>Добавить в архив сохранённую таблицу %1</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1668,13 @@ Do you whant to save changes?</source>
     <message>
         <source>Click an entry to hide or show its lines.</source>
         <translation>Щелчок по элементу скрывает или показывает его линии.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementKinds</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
     </message>
 </context>
 <context>
@@ -2829,18 +2867,6 @@ Tester: %9
         <translation>archive export: для нескольких записей нужен --folder.</translation>
     </message>
     <message>
-        <source>Add CSV files of event statistics, jitter, MTJ or JTF tables, as the program writes them, to the archive under the current job.</source>
-        <translation>Добавить в архив под текущей работой CSV-файлы таблиц статистики событий, джиттера, MTJ или JTF в том виде, в каком их записывает программа.</translation>
-    </message>
-    <message>
-        <source>Take every file as &lt;kind&gt; (events, jitter, mtj, jtf) instead of knowing it by its heading.</source>
-        <translation>Считать каждый файл видом &lt;kind&gt; (events, jitter, mtj, jtf), а не определять вид по заголовку.</translation>
-    </message>
-    <message>
-        <source>archive import: --kind is events, jitter, mtj or jtf.</source>
-        <translation>archive import: --kind — это events, jitter, mtj или jtf.</translation>
-    </message>
-    <message>
         <source>Not archived: %1</source>
         <translation>Не записано в архив: %1</translation>
     </message>
@@ -3023,6 +3049,19 @@ Waiting: %2
         <translation>Передано: %1
 Ожидают: %2
 </translation>
+    </message>
+    <message>
+        <source>Add CSV files of %1 tables, as the program writes them, to the archive under the current job.</source>
+        <extracomment>%1: the tables&apos; names, joined with &quot;or&quot;</extracomment>
+        <translation>Добавить в архив под текущей работой CSV-файлы таблиц %1 в том виде, в каком их записывает программа.</translation>
+    </message>
+    <message>
+        <source>Take every file as &lt;kind&gt; (%1) instead of knowing it by its heading.</source>
+        <translation>Считать каждый файл видом &lt;kind&gt; (%1), а не определять вид по заголовку.</translation>
+    </message>
+    <message>
+        <source>archive import: --kind is %1.</source>
+        <translation>archive import: --kind — это %1.</translation>
     </message>
 </context>
 <context>

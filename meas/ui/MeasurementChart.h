@@ -44,18 +44,6 @@ public:
     // kind's masks.
     void showValues(const MeasurementKind &kind, const QList<Characteristic::JitterValue> &values);
     void showCurve(const MeasurementKind &kind, const QList<Characteristic::Pair> &pairs);
-    void showJitter(const QList<Characteristic::JitterValue> &values)
-    {
-        showValues(MeasurementKinds::of(MeasKind::Jitter), values);
-    }
-    void showMtj(const QList<Characteristic::Pair> &pairs)
-    {
-        showCurve(MeasurementKinds::of(MeasKind::Mtj), pairs);
-    }
-    void showJtf(const QList<Characteristic::Pair> &pairs)
-    {
-        showCurve(MeasurementKinds::of(MeasKind::Jtf), pairs);
-    }
 
     // Draws a second curve over frequency (an earlier measurement) over the one shown, named in
     // the legend; its points outside the shown axes are cut off. False when the view is no

@@ -480,7 +480,8 @@ void TestArchiveDownloads::importRefusesWhatIsNoResultTable()
     dialogs->fileNames.enqueue(path);
     window->importResultsAction->trigger();
     QCOMPARE(dialogs->shown.size(), 1);
-    QVERIFY2(dialogs->shown[0].text.contains("is not the heading of an event statistics"),
+    QVERIFY2(dialogs->shown[0].text.endsWith(": The first line is not the heading of an event "
+                                              "statistics, jitter, MTJ or JTF table."),
              qPrintable(dialogs->shown[0].text));
     QVERIFY(entries().isEmpty());
 
@@ -588,7 +589,8 @@ void TestArchiveDownloads::twoMeasurementsCompareOnOneChart()
     QVERIFY(compare->isEnabled());
     QTest::mouseClick(compare, Qt::LeftButton);
     QCOMPARE(dialogs->shown.size(), 1);
-    QVERIFY(dialogs->shown[0].text.contains("two MTJ or two JTF"));
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Choose two event statistics, two MTJ or two "
+                                                    "JTF measurements to compare them on one chart."));
 
     // Two days of event statistics: the newer day's errors drawn over the older day's chart.
     download(EntryKind::EventStatistics);

@@ -3,6 +3,7 @@
 #include "meas/Characteristic.h"
 #include "meas/EventStatistics.h"
 #include "meas/EventRecord.h"
+#include "meas/MeasurementKinds.h"
 #include "meas/ui/ChartInteraction.h"
 #include "meas/ui/ChartTicks.h"
 #include "meas/ui/MeasurementChart.h"
@@ -33,6 +34,22 @@ namespace {
 QList<Characteristic::Pair> pairsOf(const char *text)
 {
     return Characteristic::pairs(Characteristic::tokens(QString::fromLatin1(text)));
+}
+
+// Each kind drawn as the window draws it, from its row of the table.
+void showJitter(MeasurementChart &chart, const QList<Characteristic::JitterValue> &values)
+{
+    chart.showValues(MeasurementKinds::of(MeasKind::Jitter), values);
+}
+
+void showMtj(MeasurementChart &chart, const QList<Characteristic::Pair> &pairs)
+{
+    chart.showCurve(MeasurementKinds::of(MeasKind::Mtj), pairs);
+}
+
+void showJtf(MeasurementChart &chart, const QList<Characteristic::Pair> &pairs)
+{
+    chart.showCurve(MeasurementKinds::of(MeasKind::Jtf), pairs);
 }
 
 template<typename T>
@@ -94,14 +111,14 @@ void TestMeasChart::mtjMarksPointsBelowTheMask()
 {
     MeasurementChart chart;
     // 0.1 UI at 10 Hz and 1.0 at 1000 Hz are below the mask; 2.0 at 3600 Hz is above it.
-    chart.showMtj(pairsOf("hdr 10 0.1 1000 1.0 3600 2.0 xx 5"));
+    showMtj(chart, pairsOf("hdr 10 0.1 1000 1.0 3600 2.0 xx 5"));
     QCOMPARE(chart.view(), MeasurementChart::View::Mtj);
     QVERIFY(qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0)));
     QCOMPARE(markedPoints(chart.chart()), (QList<QPointF>{{10, 0.1}, {1000, 1.0}}));
     QCOMPARE(chart.summary(),
              QStringLiteral("MTJ against the G.823 mask: FAIL (2 of 3 points outside)"));
 
-    chart.showMtj(pairsOf("hdr 100 1.6 10000 0.5"));
+    showMtj(chart, pairsOf("hdr 100 1.6 10000 0.5"));
     QVERIFY(markedPoints(chart.chart()).isEmpty());
     QCOMPARE(chart.summary(), QStringLiteral("MTJ against the G.823 mask: PASS (2 points)"));
 }
@@ -110,7 +127,7 @@ void TestMeasChart::jtfShowsBothMasksAndMarksViolations()
 {
     MeasurementChart chart;
     // 0 dB at 100 Hz exceeds only the mask with jitter reduction; 1 dB at 1000 Hz both.
-    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    showJtf(chart, pairsOf("hdr 10 -20 100 0 1000 1"));
     QVERIFY(qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0)));
     QStringList names;
     for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart()))
@@ -149,7 +166,7 @@ void TestMeasChart::eventStatisticsShadeAlarmMinutes()
 void TestMeasChart::jitterValuesAsLine()
 {
     MeasurementChart chart;
-    chart.showJitter(Characteristic::jitterValues(
+    showJitter(chart, Characteristic::jitterValues(
         Characteristic::tokens(QStringLiteral("hdr 0.1 0.35 bad 0.2\r\nOK"))));
     const QList<QLineSeries *> lines = seriesOf<QLineSeries>(chart.chart());
     QCOMPARE(lines.size(), 1);
@@ -178,9 +195,9 @@ void TestMeasChart::garbledFrequencyKeepsAxisFinite()
     chart.show();
     const QList<Characteristic::Pair> pairs = pairsOf(qPrintable(text));
     if (jtf)
-        chart.showJtf(pairs);
+        showJtf(chart, pairs);
     else
-        chart.showMtj(pairs);
+        showMtj(chart, pairs);
     auto *axis = qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
     QVERIFY(std::isfinite(axis->max()));
@@ -211,7 +228,7 @@ void TestMeasChart::saveChartAsPngOrSvg()
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     MeasurementChart chart;
-    chart.showMtj(pairsOf("hdr 10 0.1 1000 1.6"));
+    showMtj(chart, pairsOf("hdr 10 0.1 1000 1.6"));
     dialogs.fileNames.enqueue(dir.filePath(typed));
     dialogs.fileFilters.enqueue(filter == 0 ? QStringLiteral("PNG image (*.png)")
                                             : QStringLiteral("SVG image (*.svg)"));
@@ -230,7 +247,7 @@ void TestMeasChart::saveChartCancelledOrEmpty()
     QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Nothing to save")});
     QVERIFY(dialogs.fileRequests.isEmpty());
 
-    chart.showJitter(Characteristic::jitterValues({"h", "0.1"}));
+    showJitter(chart, Characteristic::jitterValues({"h", "0.1"}));
     dialogs.clear();
     chart.saveChart(); // the dialog is cancelled
     QCOMPARE(dialogs.fileRequests.size(), 1);
@@ -258,7 +275,7 @@ void TestMeasChart::savedChartIsPrintSizedWithTitleLine()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     chart.setTesterSerial(QStringLiteral("1234"));
-    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    showJtf(chart, pairsOf("hdr 10 -20 100 0 1000 1"));
     const QSizeF screenSize = chart.chart()->size();
     const QString path = dir.filePath(QStringLiteral("jtf.") + format);
     const QDateTime before = QDateTime::currentDateTime();
@@ -301,7 +318,7 @@ void TestMeasChart::hoverNamesThePoint()
     chart.resize(800, 500);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.showMtj(pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
+    showMtj(chart, pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
     QTest::qWait(50);
     QLineSeries *measured = nullptr;
     for (QLineSeries *s : seriesOf<QLineSeries>(chart.chart()))
@@ -334,7 +351,7 @@ void TestMeasChart::wheelZoomsDragMovesAndResetReturns()
     chart.resize(800, 500);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.showJitter(Characteristic::jitterValues({"h", "0.1", "0.2", "0.3", "0.2", "0.1"}));
+    showJitter(chart, Characteristic::jitterValues({"h", "0.1", "0.2", "0.3", "0.2", "0.1"}));
     QTest::qWait(50);
     auto *x = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(x);
@@ -377,7 +394,7 @@ void TestMeasChart::wheelZoomsDragMovesAndResetReturns()
     QCOMPARE(x->max(), max);
 
     // Logarithmic axes moved or zoomed without end stay drawable.
-    chart.showMtj(pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
+    showMtj(chart, pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
     QTest::qWait(50);
     auto *frequency = qobject_cast<QLogValueAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(frequency);
@@ -397,7 +414,7 @@ void TestMeasChart::legendShowsEveryEntryWhole()
     chart.resize(520, 300);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    showJtf(chart, pairsOf("hdr 10 -20 100 0 1000 1"));
     auto *legend = chart.findChild<QLabel *>(QStringLiteral("chartLegendLabel"));
     QVERIFY(legend && legend->isVisible());
     for (const char *name : {"G.736, jitter reduction", "G.736, no jitter reduction",
@@ -504,7 +521,7 @@ void TestMeasChart::wheelZoomsTimeShiftWheelValuesCountsKeepZero()
 void TestMeasChart::legendEntryHidesAndShowsItsLines()
 {
     MeasurementChart chart;
-    chart.showJtf(pairsOf("hdr 10 -20 100 0 1000 1"));
+    showJtf(chart, pairsOf("hdr 10 -20 100 0 1000 1"));
     auto *legend = chart.findChild<QLabel *>(QStringLiteral("chartLegendLabel"));
     QVERIFY(legend);
     QLineSeries *loose = nullptr;
@@ -538,7 +555,7 @@ void TestMeasChart::clickedPointPicksItsTableRow()
     };
 
     // The second pair of three is the second row; a point of a mask stands for none.
-    chart.showMtj(pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
+    showMtj(chart, pairsOf("hdr 100 1.6 1000 0.5 10000 2.5"));
     QTest::qWait(50);
     QLineSeries *measured = nullptr;
     QLineSeries *mask = nullptr;
@@ -588,7 +605,7 @@ void TestMeasChart::eventCountsOnALogarithmicScale()
     box->setChecked(false);
     QVERIFY(qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Vertical).value(0)));
     // The switch belongs to the counts: other views have no use for it.
-    chart.showJitter(Characteristic::jitterValues({"h", "0.1", "0.2"}));
+    showJitter(chart, Characteristic::jitterValues({"h", "0.1", "0.2"}));
     QVERIFY(!box->isVisible());
 }
 

@@ -373,6 +373,8 @@ void TestMeasFormats::everyKindIsWholeAndArchivedAsATable()
 
         const ChartSpec &chart = kind.chart;
         QVERIFY2(chart.title && chart.yTitle, kind.name);
+        QVERIFY2(kind.importName && (kind.compareChoice != nullptr) == chart.comparable(),
+                 kind.name);
         switch (chart.shape) {
         case ChartSpec::Shape::EventMinutes:
             QVERIFY2(chart.eventsSummary, kind.name);

@@ -241,6 +241,7 @@ void TestTesterSimulator::characteristicsFillTheTablesAndRespectTheMasks()
 
     const QList<QByteArray> jitter = tokens(fetch("atm3\n"));
     QVERIFY(jitter.first().startsWith("atm3"));
+    QVERIFY2(jitter.first().endsWith("JITTER"), jitter.first().constData()); // the title word
     QCOMPARE(jitter.size(), 1 + SimCharacteristics::JitterCount + 1);
     QVERIFY(jitter.last().startsWith("OK")); // beyond the 60 shown values
 
@@ -248,6 +249,7 @@ void TestTesterSimulator::characteristicsFillTheTablesAndRespectTheMasks()
         const QByteArray reply = fetch(command);
         QVERIFY(reply.right(10).contains("OK"));
         const QList<QByteArray> t = tokens(reply);
+        QVERIFY2(t.first().endsWith(command == "atm4\n" ? "MTJ" : "JTF"), t.first().constData());
         // 65 pairs fill the table, so the closing "OK" lands past its last row.
         QCOMPARE(t.size(), 1 + 2 * SimCharacteristics::PointCount + 1);
         for (int i = 1; i + 1 < t.size(); i += 2) {
