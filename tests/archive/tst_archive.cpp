@@ -230,7 +230,8 @@ void TestArchive::firstVersionArchiveIsBroughtUpToDateKeepingItsEntries()
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
-        for (const QString &statement : ArchiveSchema::steps("QSQLITE").first().statements)
+        const QList<ArchiveSchema::Step> steps = ArchiveSchema::steps("QSQLITE");
+        for (const QString &statement : steps.first().statements)
             QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
         QVERIFY(q.exec("INSERT INTO schema_version (version) VALUES (1)"));
         QVERIFY(q.exec("INSERT INTO entries (kind, circuit_id, taken_at)"
