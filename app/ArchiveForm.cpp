@@ -325,8 +325,7 @@ void ArchiveForm::compareSelected()
         }
     }
     const MeasurementKind *kind = EntryResults::measurement(entries[0].kind);
-    const bool comparable
-        = entries[0].kind == entries[1].kind && kind && kind->chart.comparable();
+    const bool comparable = entries[0].kind == entries[1].kind && kind && kind->chart.comparable();
     if (!comparable) {
         QStringList choices;
         for (const MeasurementKind &table : MeasurementKinds::all()) {
@@ -382,7 +381,8 @@ void ArchiveForm::exportSelected()
                                    ? QStringLiteral("csv format (*.csv)")
                                    : tr("All (*)");
         const QString name = dialogs::saveFileName(
-            this, tr("Export entry %1 (%2, %3)").arg(id).arg(kindText(entry.kind), entry.job.circuitId),
+            this,
+            tr("Export entry %1 (%2, %3)").arg(id).arg(kindText(entry.kind), entry.job.circuitId),
             QString(), filter);
         if (name.isEmpty())
             return;

@@ -37,8 +37,7 @@ public slots:
     void setConnected(bool on);
     // The remote view lost its tester and keeps trying to connect again.
     void setReconnecting(bool on);
-    void setIdentified(const QString &port, int baudRate, quint16 serialNumber,
-                       quint32 version);
+    void setIdentified(const QString &port, int baudRate, quint16 serialNumber, quint32 version);
     void retranslate();
     // The current job, shown on a row of its own; empty: no job.
     void setJob(const QString &summary, const QString &details);

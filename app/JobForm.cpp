@@ -38,8 +38,8 @@ JobForm::JobForm(QWidget *parent) : QDialog(parent)
     buttons->setObjectName(QStringLiteral("jobButtonBox"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QLineEdit *edit : {circuitIdLineEdit, customerLineEdit, siteALineEdit, siteBLineEdit,
-                            operatorLineEdit})
+    for (QLineEdit *edit :
+         {circuitIdLineEdit, customerLineEdit, siteALineEdit, siteBLineEdit, operatorLineEdit})
         connect(edit, &QLineEdit::textChanged, this, &JobForm::updateOk);
     connect(notesTextEdit, &QPlainTextEdit::textChanged, this, &JobForm::updateOk);
 
@@ -81,8 +81,8 @@ void JobForm::updateOk()
 void JobForm::retranslate()
 {
     setWindowTitle(tr("Job"));
-    const QString texts[] = {tr("&Circuit ID:"), tr("C&ustomer:"),  tr("Site &A:"),
-                             tr("Site &B:"),     tr("&Operator:"),  tr("&Notes:")};
+    const QString texts[] = {tr("&Circuit ID:"), tr("C&ustomer:"), tr("Site &A:"),
+                             tr("Site &B:"),     tr("&Operator:"), tr("&Notes:")};
     for (int i = 0; i < 6; ++i)
         labels[i]->setText(texts[i]);
     circuitIdLineEdit->setPlaceholderText(tr("names the job; required"));

@@ -12,12 +12,12 @@
 #include "common/UserDialogs.h"
 #include "config/ConfigRecord.h"
 #include "config/ConfigTransfer.h"
-#include "config/ui/ExtListView.h"
 #include "config/ParamStore.h"
+#include "config/ui/ExtListView.h"
+#include "meas/ResultsText.h"
 #include "meas/ui/ExtTable.h"
 #include "meas/ui/Meas.h"
 #include "meas/ui/MeasurementChart.h"
-#include "meas/ResultsText.h"
 
 #include <QComboBox>
 #include <QTextEdit>
@@ -32,7 +32,7 @@ namespace {
 constexpr int ConfigPage = 1;
 constexpr int TextPage = 2;
 constexpr int TablePage = 3;
-}
+} // namespace
 
 void MainformImpl::createArchiveMembers()
 {
@@ -54,8 +54,7 @@ void MainformImpl::createArchiveMembers()
     teamArchiveLabel->setObjectName(QStringLiteral("teamArchiveLabel"));
     teamArchiveLabel->hide();
     statusBar()->addPermanentWidget(teamArchiveLabel);
-    connect(teamSharing, &TeamArchiveSharing::delivered, this,
-            &MainformImpl::showTeamArchiveState);
+    connect(teamSharing, &TeamArchiveSharing::delivered, this, &MainformImpl::showTeamArchiveState);
     connect(settingsForm, &SettingsFormImpl::settingsChanged, this,
             &MainformImpl::applyTeamArchiveSettings);
     archiveForm = new ArchiveForm(*archive, this);
@@ -66,8 +65,10 @@ void MainformImpl::createArchiveMembers()
     connect(archiveForm, &ArchiveForm::compareRequested, this,
             [this](const ArchiveEntry &shown, const ArchiveEntry &over) {
                 openArchiveEntry(shown);
-                const QString name = tr("Entry %1 of %2").arg(over.id).arg(
-                    over.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+                const QString name = tr("Entry %1 of %2")
+                                         .arg(over.id)
+                                         .arg(over.time.toLocalTime().toString(
+                                             QStringLiteral("yyyy-MM-dd hh:mm")));
                 // Downloaded or imported, drawn from the same values.
                 const MeasurementKind *kind = EntryResults::measurement(over.kind);
                 if (!kind)
@@ -124,7 +125,8 @@ void MainformImpl::archiveDownload(ArchiveEntry entry)
     }
     lastArchiveFailure = stored.text;
     Outcome told = stored;
-    told.text += QLatin1Char('\n') + tr("The result stays on the screen; save it to a file to keep it.");
+    told.text
+        += QLatin1Char('\n') + tr("The result stays on the screen; save it to a file to keep it.");
     dialogs::showOutcome(this, told);
 }
 
@@ -143,13 +145,13 @@ void MainformImpl::applyTeamArchiveSettings()
 {
     const std::optional<ArchiveLocation> where = settingsForm->teamArchive().location();
     const std::optional<ArchiveLocation> before = teamSharing->location();
-    const auto same = [](const std::optional<ArchiveLocation> &a,
-                         const std::optional<ArchiveLocation> &b) {
-        return a.has_value() == b.has_value()
-               && (!a
-                   || (a->host == b->host && a->port == b->port
-                       && a->databaseName == b->databaseName && a->user == b->user));
-    };
+    const auto same
+        = [](const std::optional<ArchiveLocation> &a, const std::optional<ArchiveLocation> &b) {
+              return a.has_value() == b.has_value()
+                     && (!a
+                         || (a->host == b->host && a->port == b->port
+                             && a->databaseName == b->databaseName && a->user == b->user));
+          };
     if (same(where, before))
         return;
     teamPasswordAsked = false;

@@ -1,16 +1,16 @@
 // The main window's configuration actions: files, defaults, and the exchange with the tester.
 #include "app/mainformimpl.h"
 
-#include "archive/ArchiveDownloads.h"
 #include "app/JobReporter.h"
 #include "app/SettingsFormImpl.h"
+#include "archive/ArchiveDownloads.h"
 
 #include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "config/ConfigTransfer.h"
 #include "config/ConfigVerify.h"
-#include "config/ui/ExtListView.h"
 #include "config/ParamStore.h"
+#include "config/ui/ExtListView.h"
 #include "link/DeviceSession.h"
 
 #include <memory>
@@ -36,8 +36,8 @@ void MainformImpl::saveToFileAs()
 {
     if (!paramStore)
         return;
-    const QString name = dialogs::saveFileName(this, QStringLiteral("Choose a filename to save under"),
-                                               QStringLiteral("."), SaveFilter);
+    const QString name = dialogs::saveFileName(
+        this, QStringLiteral("Choose a filename to save under"), QStringLiteral("."), SaveFilter);
     if (!name.isEmpty())
         writeConfiguration(name);
 }
@@ -145,7 +145,8 @@ void MainformImpl::sendToDevice()
                                        + ConfigVerify::resultText(refused),
                                    ConfigPopupMs);
                 } else {
-                    jobReporter->show(Outcome::failed(Caption::program(), ConfigVerify::resultText(refused),
+                    jobReporter->show(Outcome::failed(Caption::program(),
+                                                      ConfigVerify::resultText(refused),
                                                       Outcome::Severity::Warning));
                 }
                 archiveDownload(

@@ -16,8 +16,7 @@ void MainformImpl::createConnectionStatus()
 {
     connectionStatus = new ConnectionStatus(statusBar(), *deviceSession, [this] {
         return ConnectionStatus::Settings{settingsForm->portName(), settingsForm->baudRate(),
-                                          settingsForm->logEnabled(),
-                                          settingsForm->logFileName()};
+                                          settingsForm->logEnabled(), settingsForm->logFileName()};
     });
 
     // The same as pressing the connect button, keys and all; no tester key uses Ctrl+D.
@@ -68,8 +67,8 @@ void MainformImpl::chooseScreenScale(int scale)
         return;
     // Grows the window for the larger picture as far as its screen allows; where it cannot,
     // the picture takes the largest whole step that fits.
-    const QSize missing = (screenShotLabel->sizeHint() - screenShotLabel->size())
-                              .expandedTo(QSize(0, 0));
+    const QSize missing
+        = (screenShotLabel->sizeHint() - screenShotLabel->size()).expandedTo(QSize(0, 0));
     if (missing.isEmpty())
         return;
     const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();

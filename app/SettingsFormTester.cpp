@@ -126,23 +126,22 @@ void SettingsFormImpl::findTester()
     auto results = std::make_shared<QList<ProbeResult>>();
     QPointer<SettingsFormImpl> self(this);
     auto job = [self, ports, baud, results](JobContext &context) {
-        *results = TesterProbe::findTesters(
-            ports, baud, &context.cancelToken(),
-            [self](int done, int total, const ProbeResult &result) {
-                QMetaObject::invokeMethod(
-                    self.data(),
-                    [self, done, total, result] {
-                        if (self)
-                            self->showProbeResult(result, done, total);
-                    },
-                    Qt::QueuedConnection);
-            });
+        *results
+            = TesterProbe::findTesters(ports, baud, &context.cancelToken(),
+                                       [self](int done, int total, const ProbeResult &result) {
+                                           QMetaObject::invokeMethod(
+                                               self.data(),
+                                               [self, done, total, result] {
+                                                   if (self)
+                                                       self->showProbeResult(result, done, total);
+                                               },
+                                               Qt::QueuedConnection);
+                                       });
         return context.isCancelled() ? Outcome::cancelled() : Outcome::done();
     };
-    if (startTesting(Testing::Find, PortSettings{QString(), baud}, job,
-                     [self, results](const Outcome &outcome) {
-                         self->searchEnded(outcome, *results);
-                     }))
+    if (startTesting(
+            Testing::Find, PortSettings{QString(), baud}, job,
+            [self, results](const Outcome &outcome) { self->searchEnded(outcome, *results); }))
         showProbeStatus(tr("Looking for the tester (ports to try: %1)...").arg(ports.size()));
 }
 
@@ -218,11 +217,10 @@ void SettingsFormImpl::testPort()
         Testing::Test, settings, job, [self, where, identification](const Outcome &outcome) {
             switch (outcome.status) {
             case Outcome::Status::Done:
-                self->showProbeStatus(
-                    tr("Tester found on %1: serial number %2, firmware %3.")
-                        .arg(where)
-                        .arg(identification->serialNumber)
-                        .arg(versionText(identification->version)));
+                self->showProbeStatus(tr("Tester found on %1: serial number %2, firmware %3.")
+                                          .arg(where)
+                                          .arg(identification->serialNumber)
+                                          .arg(versionText(identification->version)));
                 break;
             case Outcome::Status::Cancelled:
                 self->showProbeStatus(tr("Test stopped."));

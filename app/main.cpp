@@ -1,7 +1,7 @@
-#include "common/Translation.h"
+#include "app/ShowMessage.h"
 #include "app/mainformimpl.h"
 #include "common/QtUserDialogs.h"
-#include "app/ShowMessage.h"
+#include "common/Translation.h"
 
 #include <QApplication>
 

@@ -1,9 +1,8 @@
 #include "app/mainformimpl.h"
 
 #include "app/AboutForm.h"
-#include "app/FocusFrameStyle.h"
-#include "common/AppSettings.h"
 #include "app/ConnectionStatus.h"
+#include "app/FocusFrameStyle.h"
 #include "app/HelpForm.h"
 #include "app/JobProgress.h"
 #include "app/JobReporter.h"
@@ -12,17 +11,18 @@
 #include "app/WindowPlacement.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
+#include "common/AppSettings.h"
 #include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
-#include "config/ui/ExtListView.h"
 #include "config/ParamStore.h"
+#include "config/ui/ExtListView.h"
 #include "meas/ui/ExtTable.h"
 #include "meas/ui/MeasurementChart.h"
+#include "remote/ScreenImage.h"
 #include "remote/ui/DeviceView.h"
 #include "remote/ui/Keypad.h"
 #include "remote/ui/LedFrame.h"
-#include "remote/ScreenImage.h"
 #include "remote/ui/ScreenView.h"
 #include "sla/ui/SLAWidget.h"
 
@@ -30,17 +30,17 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageWriter>
+#include <QMoveEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -260,8 +260,7 @@ void MainformImpl::makeConnections()
 
     connect(configTree, &ExtListView::edited, this, [this] { setModified(true); });
     connect(keypadButtonGroup, &QButtonGroup::idClicked, deviceView, &DeviceView::sendKey);
-    connect(connectDevicePushButton, &QAbstractButton::toggled, this,
-            &MainformImpl::connectDevice);
+    connect(connectDevicePushButton, &QAbstractButton::toggled, this, &MainformImpl::connectDevice);
 
     connect(deviceSession, &DeviceSession::busyChanged, this, &MainformImpl::updateDeviceActions);
     connect(deviceSession, &DeviceSession::portMissing, settingsForm,
@@ -420,13 +419,12 @@ void MainformImpl::saveScreen()
     QString reason;
     if (ScreenImage::writeFile(pixmap.toImage(), fileName, format.toLatin1(), &reason))
         dialogs::information(this, Caption::program(),
-                             tr("Screenshot saved.") + u'\n'
-                                 + QDir::toNativeSeparators(fileName));
+                             tr("Screenshot saved.") + u'\n' + QDir::toNativeSeparators(fileName));
     else
         dialogs::critical(this, Caption::program(),
-                          reason.isEmpty() ? tr("Can't save screenshot.")
-                                           : tr("Can't save screenshot.") + QLatin1Char('\n')
-                                                 + reason);
+                          reason.isEmpty()
+                              ? tr("Can't save screenshot.")
+                              : tr("Can't save screenshot.") + QLatin1Char('\n') + reason);
 }
 
 void MainformImpl::helpFormShow()
@@ -449,9 +447,8 @@ void MainformImpl::placeOnScreen(QWidget *window) const
     const QRect room = where->availableGeometry();
     // The window manager's frame is not known before the window is shown.
     const QSize frameAllowance(16, 48);
-    const QSize size = window->size()
-                           .boundedTo(room.size() - frameAllowance)
-                           .expandedTo(window->minimumSize());
+    const QSize size
+        = window->size().boundedTo(room.size() - frameAllowance).expandedTo(window->minimumSize());
     window->resize(size);
     QRect placed(QPoint(0, 0), size + frameAllowance);
     placed.moveCenter(frameGeometry().center());

@@ -201,7 +201,7 @@ private:
     QString configFileName;
     bool connectButtonOff = false; // the connect button reads "Off"
     bool connected = false;
-    bool jobActive = false; // a foreground job runs or its result is being shown
+    bool jobActive = false;        // a foreground job runs or its result is being shown
     bool centreWhenFramed = false; // first start: centre again once the frame is known
     QPoint placedAt;               // where restoreSettings() put the frame
 };

@@ -3,8 +3,8 @@
 #include "archive/ArchiveSchema.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -102,8 +102,7 @@ ArchiveLocation ArchiveLocation::userArchive()
 
 Archive::Archive(const ArchiveLocation &location)
     : where(location), connectionName(newConnectionName())
-{
-}
+{}
 
 Archive::~Archive()
 {
@@ -125,10 +124,9 @@ void Archive::close()
 Outcome Archive::failure(const QString &what, const QString &reason) const
 {
     qCWarning(lcArchive) << what << reason << where.describe();
-    return Outcome::failed(tr("Archive"),
-                           tr("%1\n%2\nThe archive: %3").arg(what, reason.trimmed(),
-                                                              where.describe()),
-                           Outcome::Severity::Warning);
+    return Outcome::failed(
+        tr("Archive"), tr("%1\n%2\nThe archive: %3").arg(what, reason.trimmed(), where.describe()),
+        Outcome::Severity::Warning);
 }
 
 Outcome Archive::open()
@@ -162,8 +160,8 @@ Outcome Archive::open()
         if (where.driver == QLatin1String("QSQLITE"))
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
         else if (where.driver == QLatin1String("QPSQL"))
-            db.setConnectOptions(QStringLiteral("connect_timeout=%1")
-                                     .arg(qMax(1, where.connectTimeoutSeconds)));
+            db.setConnectOptions(
+                QStringLiteral("connect_timeout=%1").arg(qMax(1, where.connectTimeoutSeconds)));
         if (!db.open()) {
             const QString reason = db.lastError().text();
             // libpq: "fe_sendauth: no password supplied", "password authentication failed".
@@ -205,8 +203,8 @@ Outcome Archive::readVersion()
         return failure(cannot, tr("The file holds a database that is not a TarvikRC archive."));
     }
     if (version > ArchiveSchema::currentVersion()) {
-        return failure(cannot, tr("It was written by a newer version of TarvikRC (schema %1).")
-                                   .arg(version));
+        return failure(
+            cannot, tr("It was written by a newer version of TarvikRC (schema %1).").arg(version));
     }
     return Outcome::done();
 }
@@ -290,17 +288,17 @@ Outcome Archive::storeEntry(ArchiveEntry &entry, bool waiting)
     if (!transaction.begun)
         return failure(cannot, db.lastError().text());
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO entries (uid, kind, circuit_id, customer, site_a, site_b, operator, notes,"
-        " tester_serial, firmware, port, taken_at, origin, shown_size)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING")
-              + (server ? QStringLiteral(" RETURNING id") : QString()));
+    q.prepare(
+        QStringLiteral(
+            "INSERT INTO entries (uid, kind, circuit_id, customer, site_a, site_b, operator, notes,"
+            " tester_serial, firmware, port, taken_at, origin, shown_size)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING")
+        + (server ? QStringLiteral(" RETURNING id") : QString()));
     for (const QVariant &value :
          {text(entry.uid), text(EntryKinds::key(entry.kind)), text(entry.job.circuitId),
           text(entry.job.customer), text(entry.job.siteA), text(entry.job.siteB),
           text(entry.job.operatorName), text(entry.job.notes), QVariant(int(entry.testerSerial)),
-          text(entry.firmware),
-          text(entry.port), text(timeText(entry.time)), text(entry.origin),
+          text(entry.firmware), text(entry.port), text(timeText(entry.time)), text(entry.origin),
           QVariant(qint64(entry.shown.size()))})
         q.addBindValue(value);
     if (!q.exec())
@@ -323,9 +321,8 @@ Outcome Archive::storeEntry(ArchiveEntry &entry, bool waiting)
     q.prepare(QStringLiteral(
         "INSERT INTO entry_bytes (entry_id, reply, shown, inputs) VALUES (?, ?, ?, ?)"));
     // Never a null value: an empty download still stores its (empty) bytes.
-    const auto blob = [](const QByteArray &bytes) {
-        return QVariant(bytes.isNull() ? QByteArray("") : bytes);
-    };
+    const auto blob
+        = [](const QByteArray &bytes) { return QVariant(bytes.isNull() ? QByteArray("") : bytes); };
     q.addBindValue(id);
     q.addBindValue(blob(entry.reply));
     q.addBindValue(blob(entry.shown));
@@ -484,9 +481,9 @@ Outcome Archive::remove(const QList<qint64> &ids)
         return failure(cannot, db.lastError().text());
     QSqlQuery q(db);
     for (const qint64 id : ids) {
-        for (const char *sql : {"DELETE FROM unshared WHERE entry_id = ?",
-                                "DELETE FROM entry_bytes WHERE entry_id = ?",
-                                "DELETE FROM entries WHERE id = ?"}) {
+        for (const char *sql :
+             {"DELETE FROM unshared WHERE entry_id = ?",
+              "DELETE FROM entry_bytes WHERE entry_id = ?", "DELETE FROM entries WHERE id = ?"}) {
             q.prepare(QLatin1String(sql));
             q.addBindValue(id);
             if (!q.exec())

@@ -128,8 +128,8 @@ QByteArray slaInputs(const Sla::Selections &selections, const SlaReportData &dat
     inputs[QStringLiteral("checkTypeText")] = data.checkTypeText;
     inputs[QStringLiteral("measTime")] = selections.measTime;
     inputs[QStringLiteral("measTimeText")] = data.measTimeText;
-    inputs[QStringLiteral("structure")] = QString::fromUtf8(
-        StructureFile::write(data.partHeaders, data.parts, data.networkTypes));
+    inputs[QStringLiteral("structure")]
+        = QString::fromUtf8(StructureFile::write(data.partHeaders, data.parts, data.networkTypes));
     inputs[QStringLiteral("es")] = figures.es;
     inputs[QStringLiteral("ses")] = figures.ses;
     inputs[QStringLiteral("bbe")] = figures.bbe;

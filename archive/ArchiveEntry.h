@@ -79,6 +79,6 @@ struct ArchiveFilter
     QDate from; // inclusive; null: open
     QDate to;
     Qt::TimeSpec days = Qt::UTC; // the days of from and to: UTC, or the user's local days
-    QString search; // any of the job's fields, the port or the origin
-    int limit = -1; // at most this many rows, newest first; -1: all
+    QString search;              // any of the job's fields, the port or the origin
+    int limit = -1;              // at most this many rows, newest first; -1: all
 };

@@ -24,7 +24,8 @@ QString notATable()
 {
     // The list begins with the event statistics.
     //: %1: the tables' names, each as it is set for this sentence, joined with "or"
-    return QCoreApplication::translate("Archive", "The first line is not the heading of an %1 table.")
+    return QCoreApplication::translate("Archive",
+                                       "The first line is not the heading of an %1 table.")
         .arg(MeasurementKinds::tableNames());
 }
 
@@ -63,14 +64,17 @@ std::optional<Table> parse(const QByteArray &bytes, std::optional<EntryKind> kin
         return refuse(notATable());
     }
     if (lines.size() - 1 > TableText::MaxRows)
-        return refuse(QCoreApplication::translate("Archive", "The table has more than %1 rows.").arg(TableText::MaxRows));
+        return refuse(QCoreApplication::translate("Archive", "The table has more than %1 rows.")
+                          .arg(TableText::MaxRows));
     Table table;
     table.kind = *found;
     table.headers = headers;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         // Each field followed by ";": as many separators as columns, no more.
         if (lines[i].count(QLatin1Char(';')) > headers.size())
-            return refuse(QCoreApplication::translate("Archive", "Line %1 has more fields than the table has columns.").arg(i + 1));
+            return refuse(QCoreApplication::translate(
+                              "Archive", "Line %1 has more fields than the table has columns.")
+                              .arg(i + 1));
         table.lines << lines[i];
     }
     return table;
@@ -81,14 +85,20 @@ Outcome readFile(const QString &path, std::optional<EntryKind> kind, ArchiveEntr
     const QString caption = QCoreApplication::translate("Archive", "Import");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failed(caption, QCoreApplication::translate("Archive", "%1 cannot be read: %2").arg(path, file.errorString()));
+        return Outcome::failed(caption,
+                               QCoreApplication::translate("Archive", "%1 cannot be read: %2")
+                                   .arg(path, file.errorString()));
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes)
-        return Outcome::failed(caption, QCoreApplication::translate("Archive", "%1 is too large for a result table.").arg(path));
+        return Outcome::failed(
+            caption, QCoreApplication::translate("Archive", "%1 is too large for a result table.")
+                         .arg(path));
     QString why;
     const std::optional<Table> table = parse(bytes, kind, &why);
     if (!table)
-        return Outcome::failed(caption, QCoreApplication::translate("Archive", "%1 cannot be imported: %2").arg(path, why));
+        return Outcome::failed(
+            caption,
+            QCoreApplication::translate("Archive", "%1 cannot be imported: %2").arg(path, why));
     entry = ArchiveEntry{};
     entry.kind = table->kind;
     entry.shown = bytes;

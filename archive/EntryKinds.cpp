@@ -11,10 +11,14 @@ struct Name
 };
 
 constexpr Name names[] = {
-    {EntryKind::Results, "results"}, {EntryKind::EventStatistics, "events"},
-    {EntryKind::Jitter, "jitter"},   {EntryKind::Mtj, "mtj"},
-    {EntryKind::Jtf, "jtf"},         {EntryKind::SlaCheck, "sla"},
-    {EntryKind::ConfigLoaded, "config-loaded"}, {EntryKind::ConfigSent, "config-sent"},
+    {EntryKind::Results, "results"},
+    {EntryKind::EventStatistics, "events"},
+    {EntryKind::Jitter, "jitter"},
+    {EntryKind::Mtj, "mtj"},
+    {EntryKind::Jtf, "jtf"},
+    {EntryKind::SlaCheck, "sla"},
+    {EntryKind::ConfigLoaded, "config-loaded"},
+    {EntryKind::ConfigSent, "config-sent"},
 };
 
 } // namespace
@@ -47,8 +51,8 @@ QList<EntryKind> all()
 
 bool isTable(EntryKind kind)
 {
-    return kind == EntryKind::EventStatistics || kind == EntryKind::Jitter
-           || kind == EntryKind::Mtj || kind == EntryKind::Jtf;
+    return kind == EntryKind::EventStatistics || kind == EntryKind::Jitter || kind == EntryKind::Mtj
+           || kind == EntryKind::Jtf;
 }
 
 } // namespace EntryKinds

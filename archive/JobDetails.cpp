@@ -25,9 +25,8 @@ namespace JobSettings {
 
 JobDetails read(QSettings &settings)
 {
-    const auto text = [&settings](const char *key) {
-        return settings.value(QLatin1String(key)).toString();
-    };
+    const auto text
+        = [&settings](const char *key) { return settings.value(QLatin1String(key)).toString(); };
     return {text(CircuitKey), text(CustomerKey), text(SiteAKey),
             text(SiteBKey),   text(OperatorKey), text(NotesKey)};
 }

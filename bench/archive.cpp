@@ -2,16 +2,16 @@
 // (target under 50 ms), and an archive of 10 000 entries opened and filtered down to its first
 // rows (target under 200 ms), both as a listing and as the archive window shows it (offscreen).
 // Runs on a SQLite file in a temporary folder.
-#include "app/ArchiveForm.h"
 #include "archive/Archive.h"
+#include "app/ArchiveForm.h"
 #include "archive/ArchiveDownloads.h"
 #include "meas/EventStatistics.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -91,8 +91,11 @@ int main(int argc, char *argv[])
             ArchiveEntry entry;
             entry.kind = kinds[i % kinds.size()];
             entry.job = {QStringLiteral("E1-%1").arg(i % 200, 4, 10, QLatin1Char('0')),
-                         QStringLiteral("Customer %1").arg(i % 37), QStringLiteral("A"),
-                         QStringLiteral("B"), QStringLiteral("Operator"), {}};
+                         QStringLiteral("Customer %1").arg(i % 37),
+                         QStringLiteral("A"),
+                         QStringLiteral("B"),
+                         QStringLiteral("Operator"),
+                         {}};
             entry.testerSerial = quint16(100 + i % 5);
             entry.time = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(i * 3000);
             entry.reply = QByteArray(256, 'r');

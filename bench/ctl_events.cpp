@@ -13,8 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -46,7 +46,8 @@ Result runCtl(const QString &port, const QString &output, bool verbose, const QS
     QStringList arguments{"--port", port, "--speed", QString::number(Baud)};
     if (verbose)
         arguments << "--verbose";
-    arguments << "events" << "-o" << output;
+    arguments << "events"
+              << "-o" << output;
     QElapsedTimer clock;
     clock.start();
     process.start(QStringLiteral(TARVIKCTL_PATH), arguments);
@@ -146,8 +147,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < Runs; ++i) {
         const Result r = runCtl(sim.portPath(), dir.filePath("events.csv"), false, dir.path());
         failures += r.exitCode == 0 && QFile::exists(dir.filePath("events.csv")) ? 0 : 1;
-        std::printf("tarvikctl events, run %d: wall time     %8.1f ms   beyond line time %6.1f ms\n",
-                    i + 1, r.wallMs, r.wallMs - lineMs);
+        std::printf(
+            "tarvikctl events, run %d: wall time     %8.1f ms   beyond line time %6.1f ms\n", i + 1,
+            r.wallMs, r.wallMs - lineMs);
         worst = qMax(worst, r.wallMs - lineMs);
     }
     std::printf("worst beyond line time                  %8.1f ms   target %.0f ms, ratio %.2f\n",

@@ -53,7 +53,7 @@ double wakeLatency(SerialPort &port, Event event)
 {
     QElapsedTimer clock;
     clock.start();
-    std::atomic<qint64> firedNs {0};
+    std::atomic<qint64> firedNs{0};
     std::thread other([&] {
         ::usleep(50 * 1000);
         firedNs = clock.nsecsElapsed();
@@ -86,7 +86,7 @@ int main()
         // "OK" arrives on its own; the reader should end within a slice and the quiet drain.
         QElapsedTimer clock;
         clock.start();
-        std::atomic<qint64> sentNs {0};
+        std::atomic<qint64> sentNs{0};
         std::thread tester([&] {
             ::usleep(50 * 1000);
             sentNs = clock.nsecsElapsed();

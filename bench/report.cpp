@@ -43,13 +43,13 @@ int main(int argc, char *argv[])
     constexpr double TargetMs = 2000;
 
     ArchiveDownloads::Source source;
-    source.job = { QStringLiteral("E1-0042"),    QStringLiteral("Northern Grid"),
-                   QStringLiteral("Exchange 5"), QStringLiteral("Tower 12"),
-                   QStringLiteral("Anna"),       {} };
+    source.job = {QStringLiteral("E1-0042"),    QStringLiteral("Northern Grid"),
+                  QStringLiteral("Exchange 5"), QStringLiteral("Tower 12"),
+                  QStringLiteral("Anna"),       {}};
     source.testerSerial = 777;
     source.firmwareVersion = 0x000352;
     source.port = QStringLiteral("/dev/ttyUSB0");
-    QList<ArchiveEntry> entries {
+    QList<ArchiveEntry> entries{
         ArchiveDownloads::configuration(EntryKind::ConfigLoaded, SimConfigRecord::defaultRecord(),
                                         SimReplies::configRecord(SimConfigRecord::defaultRecord())),
         ArchiveDownloads::results(SimReplies::results(SimResults::defaultText())),
@@ -90,8 +90,8 @@ int main(int argc, char *argv[])
     }
 
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    for (const auto &[circuit, what] :
-         {std::pair{source.job.circuitId, "downloaded"}, std::pair{importer.job.circuitId, "imported"}}) {
+    for (const auto &[circuit, what] : {std::pair{source.job.circuitId, "downloaded"},
+                                        std::pair{importer.job.circuitId, "imported"}}) {
         std::vector<double> gatherTimes, totalTimes;
         CommissioningReport report;
         for (int round = 0; round < 7; ++round) {

@@ -65,8 +65,8 @@ int main(int argc, char **argv)
         QTextStream out(&file);
         out << "Network type;Internationl part;RRS;STS;Length, km ( <= );\n";
         for (int i = 0; i < 499; ++i)
-            out << (i % 2 ? "PBN" : "PIN") << ";;" << (i % 3 ? "" : "X") << ";;"
-                << 50 + i % 500 << ";\n";
+            out << (i % 2 ? "PBN" : "PIN") << ";;" << (i % 3 ? "" : "X") << ";;" << 50 + i % 500
+                << ";\n";
     }
 
     std::vector<double> countMs;

@@ -23,7 +23,9 @@ Read read(const QString &path, qint64 maxBytes)
         result.error = QString::fromLocal8Bit(std::strerror(errno));
         return result;
     }
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         result.error = QCoreApplication::translate("InputFile", "not a regular file");

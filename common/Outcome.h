@@ -30,7 +30,7 @@ struct Outcome
         return {Status::NoPortConfigured, Severity::Critical, {}, {}};
     }
     static Outcome failed(const QString &caption, const QString &text,
-                             Severity severity = Severity::Critical)
+                          Severity severity = Severity::Critical)
     {
         return {Status::Failed, severity, caption, text};
     }

@@ -9,22 +9,32 @@ namespace {
 QMessageBox::StandardButton toStandard(int button)
 {
     switch (button) {
-    case UserDialogs::Ok: return QMessageBox::Ok;
-    case UserDialogs::Cancel: return QMessageBox::Cancel;
-    case UserDialogs::Yes: return QMessageBox::Yes;
-    case UserDialogs::No: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
+    case UserDialogs::Ok:
+        return QMessageBox::Ok;
+    case UserDialogs::Cancel:
+        return QMessageBox::Cancel;
+    case UserDialogs::Yes:
+        return QMessageBox::Yes;
+    case UserDialogs::No:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
     }
 }
 
 int fromStandard(int button)
 {
     switch (button) {
-    case QMessageBox::Ok: return UserDialogs::Ok;
-    case QMessageBox::Cancel: return UserDialogs::Cancel;
-    case QMessageBox::Yes: return UserDialogs::Yes;
-    case QMessageBox::No: return UserDialogs::No;
-    default: return UserDialogs::NoButton;
+    case QMessageBox::Ok:
+        return UserDialogs::Ok;
+    case QMessageBox::Cancel:
+        return UserDialogs::Cancel;
+    case QMessageBox::Yes:
+        return UserDialogs::Yes;
+    case QMessageBox::No:
+        return UserDialogs::No;
+    default:
+        return UserDialogs::NoButton;
     }
 }
 
@@ -35,10 +45,18 @@ int QtUserDialogs::message(QWidget *parent, Kind kind, const QString &caption, c
 {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (kind) {
-    case Kind::Information: icon = QMessageBox::Information; break;
-    case Kind::Warning: icon = QMessageBox::Warning; break;
-    case Kind::Critical: icon = QMessageBox::Critical; break;
-    case Kind::Question: icon = QMessageBox::Question; break;
+    case Kind::Information:
+        icon = QMessageBox::Information;
+        break;
+    case Kind::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case Kind::Critical:
+        icon = QMessageBox::Critical;
+        break;
+    case Kind::Question:
+        icon = QMessageBox::Question;
+        break;
     }
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, parent);
     for (int b : {Yes, No, Ok, Cancel}) {
@@ -91,7 +109,7 @@ void QtUserDialogs::setPopupHandler(std::function<void(const QString &, int)> ha
 QString QtUserDialogs::password(QWidget *parent, const QString &caption, const QString &text)
 {
     bool ok = false;
-    const QString typed = QInputDialog::getText(parent, caption, text, QLineEdit::Password,
-                                                QString(), &ok);
+    const QString typed
+        = QInputDialog::getText(parent, caption, text, QLineEdit::Password, QString(), &ok);
     return ok ? (typed.isNull() ? QStringLiteral("") : typed) : QString();
 }

@@ -17,7 +17,8 @@ const QString CurrentDirectoryFile = QStringLiteral("r4id_ru.qm");
 // "sr-Latn-RS" -> sr_Latn_RS, sr_Latn, sr: the most specific file wins.
 QStringList fileSuffixes(const QString &uiLanguage)
 {
-    QStringList parts = QString(uiLanguage).replace(QLatin1Char('-'), QLatin1Char('_'))
+    QStringList parts = QString(uiLanguage)
+                            .replace(QLatin1Char('-'), QLatin1Char('_'))
                             .split(QLatin1Char('_'), Qt::SkipEmptyParts);
     QStringList suffixes;
     while (!parts.isEmpty()) {

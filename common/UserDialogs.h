@@ -37,7 +37,9 @@ public:
     // Asks for a password (typed unseen); a null string when cancelled. Declines by default.
     virtual QString password(QWidget *parent, const QString &caption, const QString &text)
     {
-        Q_UNUSED(parent) Q_UNUSED(caption) Q_UNUSED(text)
+        Q_UNUSED(parent)
+        Q_UNUSED(caption)
+        Q_UNUSED(text)
         return {};
     }
 

@@ -114,7 +114,8 @@ QByteArray Config::iniText(const QMap<QString, QVariant> &values, QString *error
             draft.setValue(it.key(), it.value());
         draft.sync();
         if (draft.status() != QSettings::NoError)
-            return scratchFailed(QCoreApplication::translate("Config", "the draft could not be written"));
+            return scratchFailed(
+                QCoreApplication::translate("Config", "the draft could not be written"));
     }
     QFile file(draftPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -129,7 +130,8 @@ QByteArray Config::iniText(const QMap<QString, QVariant> &values, QString *error
     if (!WholeFile::write(checkPath, text, &reason))
         return scratchFailed(reason);
     const QSettings check(checkPath, QSettings::IniFormat);
-    const QString unread = QCoreApplication::translate("Config", "the draft could not be read back");
+    const QString unread
+        = QCoreApplication::translate("Config", "the draft could not be read back");
     if (check.status() != QSettings::NoError || check.allKeys().size() != values.size())
         return scratchFailed(unread);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {

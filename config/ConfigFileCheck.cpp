@@ -66,8 +66,8 @@ bool ConfigFileCheck::accepts(const CatalogueEntry &entry, const QString &text)
     return true;
 }
 
-ConfigFileCheck::Result ConfigFileCheck::check(
-    const std::function<QString(const QString &key)> &entry)
+ConfigFileCheck::Result
+ConfigFileCheck::check(const std::function<QString(const QString &key)> &entry)
 {
     Result result;
     for (const CatalogueEntry &row : ParamCatalogue::entries()) {

@@ -66,13 +66,13 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record, QByt
     how.echo = Command::ReadConfig;
     how.chunk = ChunkSize;
     how.timeoutMs = ReadTimeoutMs;
-    how.maxTotalMs = ExchangeBounds::forLine(MaxReads * ReadTimeoutMs, RecordReplyBytes,
-                                             port->lineSpeed());
+    how.maxTotalMs
+        = ExchangeBounds::forLine(MaxReads * ReadTimeoutMs, RecordReplyBytes, port->lineSpeed());
     how.startMs = how.maxTotalMs;
     how.quietMs = ExchangeBounds::ShortReplyQuietMs;
     how.maxBytes = MaxRecordReplyBytes;
-    const ReplyReader::Reply answer = sent ? ReplyReader::readUntilOk(*port, how)
-                                           : ReplyReader::Reply();
+    const ReplyReader::Reply answer
+        = sent ? ReplyReader::readUntilOk(*port, how) : ReplyReader::Reply();
     const QByteArray &text = answer.text;
     port->close();
 
@@ -83,9 +83,8 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record, QByt
     if (!answer.complete && !answer.overflow) {
         qCDebug(lcConfig) << "configuration reply cut off after" << answer.received << "bytes";
         return context.finish(Outcome::failed(
-            Caption::program(),
-            LineFailure::withCause(loadText, ReplyReader::cutCause(answer),
-                                   context.settings().name)));
+            Caption::program(), LineFailure::withCause(loadText, ReplyReader::cutCause(answer),
+                                                       context.settings().name)));
     }
     const ConfigRecord::Reply parsed = ConfigRecord::parseReply(text);
     if (parsed.status == ConfigRecord::ReplyStatus::NoEcho) {
@@ -93,7 +92,8 @@ Outcome ConfigTransfer::readDevice(JobContext &context, QByteArray &record, QByt
         return context.finish(loadError);
     }
     qCDebug(lcConfig).noquote() << QString::fromLatin1(parsed.hexText)
-                                       + QStringLiteral("\n-=========================================-");
+                                       + QStringLiteral(
+                                           "\n-=========================================-");
     if (parsed.status != ConfigRecord::ReplyStatus::Ok) {
         // A cut or garbled record is not a configuration: decoding it would silently reset
         // parameters to their first entries.
@@ -112,16 +112,14 @@ void ConfigTransfer::applyDeviceRecord(const QByteArray &record)
 
 QByteArray ConfigTransfer::deviceRecord() const
 {
-    const quint16 minutes
-        = ConfigRecord::measTimeMinutes(store.value(MeasTimeKey));
-    const QDateTime time = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC)
-                               .addSecs(qint64(minutes) * 60);
+    const quint16 minutes = ConfigRecord::measTimeMinutes(store.value(MeasTimeKey));
+    const QDateTime time
+        = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(minutes) * 60);
     qCDebug(lcConfig).noquote() << "time   " + time.toLocalTime().toString("yyyy MMMM dd hh:mm");
     return ConfigRecord::encode(store);
 }
 
-Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &record,
-                                    QByteArray *sent)
+Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &record, QByteArray *sent)
 {
     std::unique_ptr<SerialPort> port = context.openPort();
     if (!port)
@@ -141,7 +139,8 @@ Outcome ConfigTransfer::writeDevice(JobContext &context, const QByteArray &recor
     port->close();
 
     if (!written)
-        return context.finish(Outcome::failed(Caption::program(), tr("Error while sending configuration.")));
+        return context.finish(
+            Outcome::failed(Caption::program(), tr("Error while sending configuration.")));
     if (sent)
         *sent = onLine;
     return context.finish(Outcome::done());
@@ -162,9 +161,9 @@ Outcome ConfigTransfer::writeFile(const QString &fileName)
     }
     if (!written) {
         qCWarning(lcConfig) << "cannot write" << fileName << reason;
-        return Outcome::failed(Caption::program(), FileProblem::message(tr("Can't open file"), fileName,
-                                                                FileProblem::Access::Write,
-                                                                reason));
+        return Outcome::failed(Caption::program(),
+                               FileProblem::message(tr("Can't open file"), fileName,
+                                                    FileProblem::Access::Write, reason));
     }
     return Outcome::done();
 }
@@ -177,13 +176,14 @@ Outcome ConfigTransfer::readFile(const QString &fileName, ConfigFileCheck::Resul
         const QString why = info.exists() && !info.isDir() && !info.isFile()
                                 ? QCoreApplication::translate("InputFile", "not a regular file")
                                 : QString();
-        return Outcome::failed(Caption::program(), FileProblem::message(tr("Can't open file"), fileName,
-                                                                FileProblem::Access::Read, why));
+        return Outcome::failed(
+            Caption::program(),
+            FileProblem::message(tr("Can't open file"), fileName, FileProblem::Access::Read, why));
     }
     const auto incorrect = [&](const QString &why) {
         return Outcome::failed(Caption::program(), tr("File is incorrect") + u'\n'
-                                               + QDir::toNativeSeparators(fileName)
-                                               + QStringLiteral(": ") + why);
+                                                       + QDir::toNativeSeparators(fileName)
+                                                       + QStringLiteral(": ") + why);
     };
     if (info.size() > MaxConfigFileBytes)
         return incorrect(tr("it is larger than %1 bytes.").arg(MaxConfigFileBytes));

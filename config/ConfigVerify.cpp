@@ -37,8 +37,8 @@ QStringList notTaken(const QByteArray &sent, const QByteArray &readBack)
 QString resultText(const QStringList &notTakenNames)
 {
     if (notTakenNames.isEmpty()) {
-        return QCoreApplication::translate(
-            "ConfigVerify", "Read back from the tester: it took every parameter.");
+        return QCoreApplication::translate("ConfigVerify",
+                                           "Read back from the tester: it took every parameter.");
     }
     return QCoreApplication::translate("ConfigVerify", "Read back from the tester: it did not "
                                                        "take these parameters:")
@@ -47,9 +47,8 @@ QString resultText(const QStringList &notTakenNames)
 
 QString parameterName(const CatalogueEntry &entry)
 {
-    const auto translated = [](const char *text) {
-        return QCoreApplication::translate("ExtListView", text);
-    };
+    const auto translated
+        = [](const char *text) { return QCoreApplication::translate("ExtListView", text); };
     QString path = entry.group ? translated(entry.group)
                                : QCoreApplication::translate("ConfigVerify", "(not shown)");
     if (entry.subGroup)

@@ -34,8 +34,8 @@ struct RecordPlace
 struct CatalogueEntry
 {
     const char *key;
-    const char *caption; // context "ExtListView"; null: not shown
-    const char *group;   // top-level group caption (null: not shown)
+    const char *caption;  // context "ExtListView"; null: not shown
+    const char *group;    // top-level group caption (null: not shown)
     const char *subGroup; // second-level group caption or null
     ParamKind kind;       // the tree editor; KindGroup for rows the tree does not show
     bool listed;

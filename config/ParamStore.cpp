@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 struct FrameStructure
@@ -148,7 +147,8 @@ Outcome ParamStore::applyRules()
     const QString pattern = value(UserPatternKey);
     if (isHexPattern(pattern))
         return Outcome::done();
-    return Outcome::failed(Caption::program(), tr("'") + pattern + tr("' is not a valid heximal number."),
+    return Outcome::failed(Caption::program(),
+                           tr("'") + pattern + tr("' is not a valid heximal number."),
                            Outcome::Severity::Warning);
 }
 
@@ -178,4 +178,3 @@ void ParamStore::reset()
     params = defaults;
     applyRules();
 }
-

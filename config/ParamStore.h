@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 
-
 // The single store of the tester's configuration: every catalogue parameter by key, iterated in
 // ascending key order. The tree, the record exchange with the tester and configuration files all
 // read and write it.

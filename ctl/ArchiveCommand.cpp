@@ -48,7 +48,8 @@ QString exportName(const ArchiveEntry &entry)
                                                                   : QStringLiteral("hex");
     return QStringLiteral("%1-%2%3-%4.%5")
         .arg(entry.id)
-        .arg(EntryKinds::key(entry.kind), circuit.isEmpty() ? QString() : QLatin1Char('-') + circuit,
+        .arg(EntryKinds::key(entry.kind),
+             circuit.isEmpty() ? QString() : QLatin1Char('-') + circuit,
              entry.time.toUTC().toString(QStringLiteral("yyyyMMdd-hhmmss")), extension);
 }
 
@@ -58,7 +59,8 @@ std::optional<int> parseIds(CtlRunner &runner, const QStringList &texts, QList<q
         bool ok = false;
         const qint64 id = text.toLongLong(&ok);
         if (!ok || id <= 0)
-            return runner.usageError(TarvikCtl::tr("archive: \"%1\" is no entry number.").arg(text));
+            return runner.usageError(
+                TarvikCtl::tr("archive: \"%1\" is no entry number.").arg(text));
         ids << id;
     }
     return std::nullopt;
@@ -74,10 +76,9 @@ int archiveList(CtlRunner &runner, const QStringList &arguments)
                        QStringLiteral("text")});
     options.addOption({QStringLiteral("customer"), TarvikCtl::tr("Customers containing <text>."),
                        QStringLiteral("text")});
-    options.addOption({QStringLiteral("serial"), TarvikCtl::tr("The tester with serial number <n>."),
-                       QStringLiteral("n")});
-    options.addOption({QStringLiteral("kind"),
-                       TarvikCtl::tr("Only <kind>: %1.").arg([] {
+    options.addOption({QStringLiteral("serial"),
+                       TarvikCtl::tr("The tester with serial number <n>."), QStringLiteral("n")});
+    options.addOption({QStringLiteral("kind"), TarvikCtl::tr("Only <kind>: %1.").arg([] {
                            QStringList keys;
                            for (const EntryKind kind : EntryKinds::all())
                                keys << EntryKinds::key(kind);
@@ -102,7 +103,8 @@ int archiveList(CtlRunner &runner, const QStringList &arguments)
         bool ok = false;
         const uint serial = options.value(QStringLiteral("serial")).toUInt(&ok);
         if (!ok || serial > 0xffff)
-            return runner.usageError(TarvikCtl::tr("archive list: --serial needs a serial number."));
+            return runner.usageError(
+                TarvikCtl::tr("archive list: --serial needs a serial number."));
         filter.testerSerial = quint16(serial);
     }
     if (options.isSet(QStringLiteral("kind"))) {
@@ -111,13 +113,14 @@ int archiveList(CtlRunner &runner, const QStringList &arguments)
             return runner.usageError(TarvikCtl::tr("archive list: unknown kind \"%1\".")
                                          .arg(options.value(QStringLiteral("kind"))));
     }
-    for (const auto &[name, date] : {std::pair{"from", &filter.from}, std::pair{"to", &filter.to}}) {
+    for (const auto &[name, date] :
+         {std::pair{"from", &filter.from}, std::pair{"to", &filter.to}}) {
         if (!options.isSet(QLatin1String(name)))
             continue;
         *date = QDate::fromString(options.value(QLatin1String(name)), Qt::ISODate);
         if (!date->isValid())
-            return runner.usageError(
-                TarvikCtl::tr("archive list: --%1 needs a date as YYYY-MM-DD.").arg(QLatin1String(name)));
+            return runner.usageError(TarvikCtl::tr("archive list: --%1 needs a date as YYYY-MM-DD.")
+                                         .arg(QLatin1String(name)));
     }
     Archive archive;
     QList<ArchiveSummary> rows;
@@ -157,8 +160,7 @@ int archiveShow(CtlRunner &runner, const QStringList &arguments)
                            "Site A: %6\nSite B: %7\nOperator: %8\nTester: %9\n")
                  .arg(entry.id)
                  .arg(EntryKinds::key(entry.kind), timeText(entry.time), entry.job.circuitId,
-                      entry.job.customer, entry.job.siteA, entry.job.siteB,
-                      entry.job.operatorName,
+                      entry.job.customer, entry.job.siteA, entry.job.siteB, entry.job.operatorName,
                       entry.testerSerial ? TarvikCtl::tr("s/n %1, firmware %2, port %3")
                                                .arg(entry.testerSerial)
                                                .arg(entry.firmware, entry.port)
@@ -171,7 +173,8 @@ int archiveShow(CtlRunner &runner, const QStringList &arguments)
 
 int archiveExport(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("archive export"), QStringLiteral("ID... [-o FILE | -d FOLDER]"),
+    CommandParser command(QStringLiteral("archive export"),
+                          QStringLiteral("ID... [-o FILE | -d FOLDER]"),
                           TarvikCtl::tr("Write what archived downloads showed, as the window's "
                                         "saves write it: one entry to a file (or standard "
                                         "output), several into a folder."));
@@ -230,8 +233,8 @@ int archiveImport(CtlRunner &runner, const QStringList &arguments)
     if (command.options().isSet(QStringLiteral("kind"))) {
         kind = EntryKinds::fromKey(command.options().value(QStringLiteral("kind")));
         if (!kind || !EntryKinds::isTable(*kind))
-            return runner.usageError(TarvikCtl::tr("archive import: --kind is %1.")
-                                         .arg(MeasurementKinds::either(keys)));
+            return runner.usageError(
+                TarvikCtl::tr("archive import: --kind is %1.").arg(MeasurementKinds::either(keys)));
     }
     Archive archive;
     int status = CtlExit::Success;
@@ -247,7 +250,8 @@ int archiveImport(CtlRunner &runner, const QStringList &arguments)
             status = CtlExit::FileError; // the other files are still imported
             continue;
         }
-        printOut(QStringLiteral("%1\t%2\t%3\n").arg(entry.id).arg(EntryKinds::key(entry.kind), path));
+        printOut(
+            QStringLiteral("%1\t%2\t%3\n").arg(entry.id).arg(EntryKinds::key(entry.kind), path));
     }
     if (runner.options().team) {
         archive.close();
@@ -296,13 +300,14 @@ int archive(CtlRunner &runner, const QStringList &arguments)
     if (sub == QLatin1String("sync"))
         return archiveSync(runner, arguments.mid(1));
     if (sub == QLatin1String("--help") || sub == QLatin1String("-h")) {
-        printOut(TarvikCtl::tr("Usage: tarvikctl [global options] archive list [filters]\n"
-                               "       tarvikctl [global options] archive show ID\n"
-                               "       tarvikctl [global options] archive export ID... [-o FILE | -d FOLDER]\n"
-                               "       tarvikctl [global options] archive import FILE...\n"
-                               "       tarvikctl [global options] archive sync\n\n"
-                               "The archive of every download. \"tarvikctl archive list --help\" "
-                               "and the others tell more.\n"));
+        printOut(TarvikCtl::tr(
+            "Usage: tarvikctl [global options] archive list [filters]\n"
+            "       tarvikctl [global options] archive show ID\n"
+            "       tarvikctl [global options] archive export ID... [-o FILE | -d FOLDER]\n"
+            "       tarvikctl [global options] archive import FILE...\n"
+            "       tarvikctl [global options] archive sync\n\n"
+            "The archive of every download. \"tarvikctl archive list --help\" "
+            "and the others tell more.\n"));
         return CtlExit::Success;
     }
     return runner.usageError(sub.isEmpty()

@@ -8,11 +8,11 @@
 
 #include <cstdio>
 
-
 CommandParser::CommandParser(const QString &name, const QString &usage, const QString &text)
     : command(name), synopsis(usage), description(text)
 {
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, TarvikCtl::tr("Show this help.")});
+    parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, TarvikCtl::tr("Show this help.")});
 }
 
 QString CommandParser::helpText() const
@@ -20,7 +20,8 @@ QString CommandParser::helpText() const
     QString options = parser.helpText();
     const qsizetype at = options.indexOf(QStringLiteral("Options:"));
     options = at >= 0 ? options.mid(at) : QString();
-    return TarvikCtl::tr("Usage: tarvikctl [global options] %1").arg(command + QLatin1Char(' ') + synopsis)
+    return TarvikCtl::tr("Usage: tarvikctl [global options] %1")
+               .arg(command + QLatin1Char(' ') + synopsis)
                .trimmed()
            + QStringLiteral("\n\n") + description + QStringLiteral("\n\n") + options;
 }

@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLocale>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -68,7 +68,8 @@ Outcome CtlRunner::run(const DeviceSession::Job &job, const QString &label)
         loop.exec();
     progress.finish();
     if (!started && !ended)
-        return Outcome::failed(Caption::program(), TarvikCtl::tr("The port is busy with another exchange."));
+        return Outcome::failed(Caption::program(),
+                               TarvikCtl::tr("The port is busy with another exchange."));
     return result;
 }
 
@@ -122,9 +123,9 @@ QString CtlRunner::stamped(const QString &text) const
         return text;
     // The alarm log's format, so the lines on both streams read and sort alike; every line of
     // a message of several lines.
-    const QString now = QLocale::c().toString(QDateTime::currentDateTime(),
-                                              QStringLiteral("dd MMM yy hh:mm:ss"))
-                        + u' ';
+    const QString now
+        = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd MMM yy hh:mm:ss"))
+          + u' ';
     QStringList lines = text.split(u'\n');
     for (QString &line : lines)
         line.prepend(now);

@@ -17,7 +17,7 @@ struct CtlOptions
     PortSettings port;
     bool quiet = false;   // errors only
     bool verbose = false; // the bytes on the wire as well
-    JobDetails job;              // the current job, for the archive
+    JobDetails job;       // the current job, for the archive
     bool noArchive = false;
     // The team archive from the settings; each download also goes there.
     std::optional<ArchiveLocation> team;

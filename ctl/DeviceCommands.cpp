@@ -72,8 +72,9 @@ QString parameterLines(const ParamStore &store)
     for (const CatalogueEntry &entry : ParamCatalogue::entries()) {
         const QString key = QString::fromLatin1(entry.key);
         const QString path = ConfigVerify::parameterName(entry);
-        const QString value = entry.kind == KindTimeSlots ? TimeSlotValue::slotList(store.value(key))
-                                                          : store.value(key);
+        const QString value = entry.kind == KindTimeSlots
+                                  ? TimeSlotValue::slotList(store.value(key))
+                                  : store.value(key);
         text += path + QStringLiteral(": ") + value + QLatin1Char('\n');
     }
     return text;
@@ -115,16 +116,18 @@ int readConfigFile(CtlRunner &runner, ParamStore &store, const QString &path,
     if (!check.refused.isEmpty())
         return runner.fileError(ConfigFileCheck::refusedText(check.refused), path);
     if (!check.missing.isEmpty())
-        runner.note(TarvikCtl::tr("Warning: %1")
-                        .arg(path + QStringLiteral(": ") + ConfigFileCheck::missingText(check.missing)));
+        runner.note(
+            TarvikCtl::tr("Warning: %1")
+                .arg(path + QStringLiteral(": ") + ConfigFileCheck::missingText(check.missing)));
     return CtlExit::Success;
 }
 
 int configGet(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("config get"), QStringLiteral("[-o FILE]"),
-                          TarvikCtl::tr("Read the tester's configuration and write it as the window's "
-                             "\"Save Configuration\" does."));
+    CommandParser command(
+        QStringLiteral("config get"), QStringLiteral("[-o FILE]"),
+        TarvikCtl::tr("Read the tester's configuration and write it as the window's "
+                      "\"Save Configuration\" does."));
     command.options().addOption(outputOption());
     if (const auto end = command.parse(runner, arguments))
         return *end;
@@ -151,9 +154,10 @@ int configGet(CtlRunner &runner, const QStringList &arguments)
 
 int configSend(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("config send"), QStringLiteral("[--verify] FILE"),
-                          TarvikCtl::tr("Read a configuration file as the window's \"Open Configuration\" "
-                             "does and send it to the tester."));
+    CommandParser command(
+        QStringLiteral("config send"), QStringLiteral("[--verify] FILE"),
+        TarvikCtl::tr("Read a configuration file as the window's \"Open Configuration\" "
+                      "does and send it to the tester."));
     command.options().addOption(
         {QStringLiteral("verify"),
          TarvikCtl::tr("Load the tester's configuration again after sending and name any "
@@ -164,8 +168,7 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
         return *end;
     ParamStore store;
     const QString path = command.options().positionalArguments().first();
-    if (const int status = readConfigFile(runner, store, path, true);
-        status != CtlExit::Success)
+    if (const int status = readConfigFile(runner, store, path, true); status != CtlExit::Success)
         return status;
     const QByteArray record = ConfigTransfer(store).deviceRecord();
     auto sent = std::make_shared<QByteArray>();
@@ -178,7 +181,8 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
             TarvikCtl::tr("Sending the configuration"));
         if (!outcome.succeeded())
             return runner.failure(outcome);
-        runner.archiveDownload(ArchiveDownloads::configuration(EntryKind::ConfigSent, record, *sent));
+        runner.archiveDownload(
+            ArchiveDownloads::configuration(EntryKind::ConfigSent, record, *sent));
         runner.note(ConfigTransfer::sentText().simplified());
         const QStringList refused = ConfigVerify::notTaken(record, *readBack);
         if (refused.isEmpty()) {
@@ -203,9 +207,10 @@ int configSend(CtlRunner &runner, const QStringList &arguments)
 
 int configShow(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("config show"), QStringLiteral("[FILE]"),
-                          TarvikCtl::tr("List the 44 parameters as \"group / parameter: value\" lines, from "
-                             "a configuration file or, without one, from the tester."));
+    CommandParser command(
+        QStringLiteral("config show"), QStringLiteral("[FILE]"),
+        TarvikCtl::tr("List the 44 parameters as \"group / parameter: value\" lines, from "
+                      "a configuration file or, without one, from the tester."));
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 0, 1))
@@ -227,7 +232,8 @@ int identify(CtlRunner &runner, const QStringList &arguments)
     CommandParser command(QStringLiteral("identify"), QStringLiteral("[--json]"),
                           TarvikCtl::tr("Show the tester's serial number and firmware version."));
     command.options().addOption(
-        {QStringLiteral("json"), TarvikCtl::tr("One line of JSON: port, serial, firmware, version.")});
+        {QStringLiteral("json"),
+         TarvikCtl::tr("One line of JSON: port, serial, firmware, version.")});
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 0, 0))
@@ -272,24 +278,26 @@ int config(CtlRunner &runner, const QStringList &arguments)
     if (sub == QLatin1String("show"))
         return configShow(runner, arguments.mid(1));
     if (sub == QLatin1String("--help") || sub == QLatin1String("-h")) {
-        printOut(TarvikCtl::tr("Usage: tarvikctl [global options] config get [-o FILE]\n"
-                    "       tarvikctl [global options] config send FILE\n"
-                    "       tarvikctl [global options] config show [FILE]\n\n"
-                    "The tester's configuration: read it, send a file to it, or list it.\n"
-                    "\"tarvikctl config get --help\" and the others tell more.\n"));
+        printOut(
+            TarvikCtl::tr("Usage: tarvikctl [global options] config get [-o FILE]\n"
+                          "       tarvikctl [global options] config send FILE\n"
+                          "       tarvikctl [global options] config show [FILE]\n\n"
+                          "The tester's configuration: read it, send a file to it, or list it.\n"
+                          "\"tarvikctl config get --help\" and the others tell more.\n"));
         return CtlExit::Success;
     }
-    return runner.usageError(sub.isEmpty() ? TarvikCtl::tr("config: say get, send or show.")
-                                           : TarvikCtl::tr("config: unknown action \"%1\"; say get, send "
-                                                "or show.")
-                                                 .arg(sub));
+    return runner.usageError(sub.isEmpty()
+                                 ? TarvikCtl::tr("config: say get, send or show.")
+                                 : TarvikCtl::tr("config: unknown action \"%1\"; say get, send "
+                                                 "or show.")
+                                       .arg(sub));
 }
 
 int results(CtlRunner &runner, const QStringList &arguments)
 {
     CommandParser command(QStringLiteral("results"), QStringLiteral("[-o FILE]"),
                           TarvikCtl::tr("Download the measurement results text and write it as the "
-                             "window's \"Save\" does."));
+                                        "window's \"Save\" does."));
     command.options().addOption(outputOption());
     if (const auto end = command.parse(runner, arguments))
         return *end;

@@ -29,8 +29,7 @@ InterruptNotifier::InterruptNotifier(QObject *parent) : QObject(parent)
     auto *notifier = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(wakePipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(wakePipe[0], bytes, sizeof bytes) > 0) {}
         deliver();
     });
     struct sigaction action = {};

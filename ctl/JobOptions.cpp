@@ -12,8 +12,9 @@ struct Field
 };
 
 const Field fields[] = {
-    {"customer", &JobDetails::customer}, {"site-a", &JobDetails::siteA}, {"site-b", &JobDetails::siteB},
-    {"operator", &JobDetails::operatorName}, {"notes", &JobDetails::notes},
+    {"customer", &JobDetails::customer}, {"site-a", &JobDetails::siteA},
+    {"site-b", &JobDetails::siteB},      {"operator", &JobDetails::operatorName},
+    {"notes", &JobDetails::notes},
 };
 
 } // namespace

@@ -56,7 +56,8 @@ void ProgressBar::update(int percent)
 {
     if (!enabled)
         return;
-    const QByteArray text = line(label, percent, clock.isValid() ? clock.elapsed() : 0).toLocal8Bit();
+    const QByteArray text
+        = line(label, percent, clock.isValid() ? clock.elapsed() : 0).toLocal8Bit();
     std::fprintf(stream, "\r%s\033[K", text.constData());
     std::fflush(stream);
     drawn = true;

@@ -48,8 +48,9 @@ QString keyNames()
     for (const Keypad::Key &key : Keypad::keys) {
         QString name = keyName(key);
         // As printed on the tester: "F1", "MM", "Up".
-        const bool code = name.size() == 2 && (name[1].isDigit() || name[0] == name[1].toLower()
-                                               || name.endsWith(u'm'));
+        const bool code
+            = name.size() == 2
+              && (name[1].isDigit() || name[0] == name[1].toLower() || name.endsWith(u'm'));
         name = code ? name.toUpper() : name.left(1).toUpper() + name.mid(1);
         names << name;
     }
@@ -68,8 +69,9 @@ constexpr int LongestRetryMs = 10000;
 
 int keys(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("keys"), QStringLiteral("KEY..."),
-                          TarvikCtl::tr("Press the tester's keys, in order. Keys: %1.").arg(keyNames()));
+    CommandParser command(
+        QStringLiteral("keys"), QStringLiteral("KEY..."),
+        TarvikCtl::tr("Press the tester's keys, in order. Keys: %1.").arg(keyNames()));
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 1, 1000))
@@ -112,8 +114,8 @@ int keys(CtlRunner &runner, const QStringList &arguments)
     const Outcome outcome = runner.run(
         [&thread, &pacer, &receiver](JobContext &context) {
             return PollingJob::run(context, thread, [&pacer, &receiver](const QString &) {
-                QMetaObject::invokeMethod(&receiver, [&pacer] { pacer.start(); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &receiver, [&pacer] { pacer.start(); }, Qt::QueuedConnection);
             });
         },
         TarvikCtl::tr("Pressing keys"));
@@ -124,12 +126,14 @@ int keys(CtlRunner &runner, const QStringList &arguments)
 
 int leds(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("leds"), QStringLiteral("[--log FILE]"),
-                          TarvikCtl::tr("Follow the alarm LEDs until interrupted, printing each change into "
-                             "or out of alarm as the window's alarm log does. A tester that "
-                             "stops answering is connected again."));
+    CommandParser command(
+        QStringLiteral("leds"), QStringLiteral("[--log FILE]"),
+        TarvikCtl::tr("Follow the alarm LEDs until interrupted, printing each change into "
+                      "or out of alarm as the window's alarm log does. A tester that "
+                      "stops answering is connected again."));
     command.options().addOption({QStringLiteral("log"),
-                                 TarvikCtl::tr("Also append each line to <file>."), QStringLiteral("file")});
+                                 TarvikCtl::tr("Also append each line to <file>."),
+                                 QStringLiteral("file")});
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 0, 0))
@@ -143,9 +147,9 @@ int leds(CtlRunner &runner, const QStringList &arguments)
             return true;
         // Unbuffered, so a full disk shows at this line's write and not at some later close.
         QFile file(logPath);
-        const bool logged = file.open(QIODevice::WriteOnly | QIODevice::Append
-                                      | QIODevice::Unbuffered)
-                            && file.write(line) == line.size();
+        const bool logged
+            = file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+              && file.write(line) == line.size();
         if (!logged)
             logError = FileProblem::reason(logPath, FileProblem::Access::Write, file.errorString());
         return logged;
@@ -218,8 +222,8 @@ int leds(CtlRunner &runner, const QStringList &arguments)
             break;
         }
         // Each cause once per spell: an overnight outage is a few lines, not thousands.
-        const QString cause = outcome.succeeded() ? TarvikCtl::tr("the connection ended.")
-                                                  : outcome.text;
+        const QString cause
+            = outcome.succeeded() ? TarvikCtl::tr("the connection ended.") : outcome.text;
         if (connected || cause != lastCause) {
             runner.error(runner.options().port.name + QStringLiteral(": ") + cause);
             runner.note(TarvikCtl::tr("Connecting again in %1 s.").arg(retryMs / 1000));

@@ -19,15 +19,15 @@ int report(CtlRunner &runner, const QStringList &arguments)
                       "configuration, the results, the charts, the SLA check and a block to sign. "
                       "Without --job or --entry it reports on the current job."));
     QCommandLineParser &options = command.options();
-    options.addOption({ QStringLiteral("job"),
-                        TarvikCtl::tr("The circuit ID of the job to report on."),
-                        QStringLiteral("id") });
-    options.addOption({ QStringLiteral("entry"),
-                        TarvikCtl::tr("An archive entry to report on (repeat for more)."),
-                        QStringLiteral("n") });
-    options.addOption({ { QStringLiteral("o"), QStringLiteral("output") },
-                        TarvikCtl::tr("Write the PDF to <file>."),
-                        QStringLiteral("file") });
+    options.addOption({QStringLiteral("job"),
+                       TarvikCtl::tr("The circuit ID of the job to report on."),
+                       QStringLiteral("id")});
+    options.addOption({QStringLiteral("entry"),
+                       TarvikCtl::tr("An archive entry to report on (repeat for more)."),
+                       QStringLiteral("n")});
+    options.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                       TarvikCtl::tr("Write the PDF to <file>."),
+                       QStringLiteral("file")});
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 0, 0))
@@ -57,8 +57,8 @@ int report(CtlRunner &runner, const QStringList &arguments)
         gathered = ReportAssembly::forEntries(archive, ids, report);
     } else {
         const QString job = options.isSet(QStringLiteral("job"))
-            ? options.value(QStringLiteral("job"))
-            : runner.options().job.circuitId;
+                                ? options.value(QStringLiteral("job"))
+                                : runner.options().job.circuitId;
         if (job.trimmed().isEmpty()) {
             return runner.usageError(
                 TarvikCtl::tr("report: no current job; give --job ID or --entry N."));

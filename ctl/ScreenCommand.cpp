@@ -26,18 +26,21 @@ constexpr int MaxDiscardedFrames = 5;
 
 int screen(CtlRunner &runner, const QStringList &arguments)
 {
-    CommandParser command(QStringLiteral("screen"), QStringLiteral("-o FILE.png"),
-                          TarvikCtl::tr("Save one mirrored screen of the tester as a picture; the file's "
-                             "suffix names the format (PNG without one)."));
+    CommandParser command(
+        QStringLiteral("screen"), QStringLiteral("-o FILE.png"),
+        TarvikCtl::tr("Save one mirrored screen of the tester as a picture; the file's "
+                      "suffix names the format (PNG without one)."));
     command.options().addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                                 TarvikCtl::tr("The picture to write."), QStringLiteral("file")});
+                                 TarvikCtl::tr("The picture to write."),
+                                 QStringLiteral("file")});
     if (const auto end = command.parse(runner, arguments))
         return *end;
     if (const auto end = command.expectArguments(runner, 0, 0))
         return *end;
     const QString path = command.options().value(QStringLiteral("output"));
     if (path.isEmpty())
-        return runner.usageError(TarvikCtl::tr("screen: say where to write the picture with -o FILE.png."));
+        return runner.usageError(
+            TarvikCtl::tr("screen: say where to write the picture with -o FILE.png."));
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty())
         format = "png";
@@ -67,14 +70,14 @@ int screen(CtlRunner &runner, const QStringList &arguments)
             thread.releaseFrame();
         },
         Qt::QueuedConnection);
-    const Outcome outcome = runner.run(
-        [&thread](JobContext &context) { return PollingJob::run(context, thread); },
-        TarvikCtl::tr("Fetching the screen"));
+    const Outcome outcome
+        = runner.run([&thread](JobContext &context) { return PollingJob::run(context, thread); },
+                     TarvikCtl::tr("Fetching the screen"));
     if (!outcome.succeeded())
         return runner.failure(outcome);
     if (!shown) {
-        return runner.failure(Outcome::failed(
-            {}, TarvikCtl::tr("The tester's screen frames could not be decoded.")));
+        return runner.failure(
+            Outcome::failed({}, TarvikCtl::tr("The tester's screen frames could not be decoded.")));
     }
     // The picture as the window saves it: its mirrored screen is a pixmap, 32 bits a pixel,
     // made at the display's resolution, which for a standard display (and with no display at
@@ -85,9 +88,8 @@ int screen(CtlRunner &runner, const QStringList &arguments)
     shot.setDotsPerMeterY(DotsPerMeterAt96Dpi);
     QString reason;
     if (!ScreenImage::writeFile(shot, path, format, &reason))
-        return runner.fileError(QCoreApplication::translate("MainformImpl",
-                                                            "Can't save screenshot."),
-                                path, reason);
+        return runner.fileError(
+            QCoreApplication::translate("MainformImpl", "Can't save screenshot."), path, reason);
     return CtlExit::Success;
 }
 

@@ -91,23 +91,26 @@ int sla(CtlRunner &runner, const QStringList &arguments)
         QStringLiteral("sla"),
         QStringLiteral("--structure FILE --norm operational|permanent [--check-type NAME] "
                        "[--time NAME] [--report FILE] [--pdf FILE]"),
-        TarvikCtl::tr("Download the tester's G.821 figures and judge them against the network structure "
-           "as the window's SLA page does. Exit status 4 when the test is not passed."));
+        TarvikCtl::tr(
+            "Download the tester's G.821 figures and judge them against the network structure "
+            "as the window's SLA page does. Exit status 4 when the test is not passed."));
     QCommandLineParser &options = command.options();
     options.addOption({QStringLiteral("structure"),
                        TarvikCtl::tr("The network structure file, as the SLA page saves it."),
                        QStringLiteral("file")});
     options.addOption({QStringLiteral("norm"), TarvikCtl::tr("operational or permanent."),
                        QStringLiteral("norm")});
-    options.addOption({QStringLiteral("check-type"),
-                       TarvikCtl::tr("Operational norm: the check type (default: the first, \"%1\").")
-                           .arg(SlaTexts::checkTypes().value(0)),
-                       QStringLiteral("name")});
-    options.addOption({QStringLiteral("time"),
-                       TarvikCtl::tr("Operational norm: the measurement time, one of %1 (default: the "
-                          "first).")
-                           .arg(SlaTexts::measTimes().join(QStringLiteral(", "))),
-                       QStringLiteral("name")});
+    options.addOption(
+        {QStringLiteral("check-type"),
+         TarvikCtl::tr("Operational norm: the check type (default: the first, \"%1\").")
+             .arg(SlaTexts::checkTypes().value(0)),
+         QStringLiteral("name")});
+    options.addOption(
+        {QStringLiteral("time"),
+         TarvikCtl::tr("Operational norm: the measurement time, one of %1 (default: the "
+                       "first).")
+             .arg(SlaTexts::measTimes().join(QStringLiteral(", "))),
+         QStringLiteral("name")});
     options.addOption({QStringLiteral("report"), TarvikCtl::tr("Write the report to <file>."),
                        QStringLiteral("file")});
     options.addOption({QStringLiteral("pdf"), TarvikCtl::tr("Write the PDF report to <file>."),
@@ -119,17 +122,19 @@ int sla(CtlRunner &runner, const QStringList &arguments)
 
     const QString structurePath = options.value(QStringLiteral("structure"));
     if (structurePath.isEmpty())
-        return runner.usageError(TarvikCtl::tr("sla: give the network structure with --structure FILE."));
+        return runner.usageError(
+            TarvikCtl::tr("sla: give the network structure with --structure FILE."));
     const char *const normNames[] = {"operational", "permanent"};
     int norm = choiceIndex(options.value(QStringLiteral("norm")), SlaTexts::norms(),
                            english(normNames, 2));
     if (norm < 0)
-        return runner.usageError(TarvikCtl::tr("sla: give --norm operational or --norm permanent."));
+        return runner.usageError(
+            TarvikCtl::tr("sla: give --norm operational or --norm permanent."));
     const char *const checkTypeNames[] = {"Bringing into servise", "After repair", "Low quality"};
     int checkType = 0;
     if (options.isSet(QStringLiteral("check-type"))) {
-        checkType = choiceIndex(options.value(QStringLiteral("check-type")),
-                                SlaTexts::checkTypes(), english(checkTypeNames, 3));
+        checkType = choiceIndex(options.value(QStringLiteral("check-type")), SlaTexts::checkTypes(),
+                                english(checkTypeNames, 3));
         if (checkType < 0) {
             return runner.usageError(TarvikCtl::tr("sla: the check type is one of: %1.")
                                          .arg(SlaTexts::checkTypes().join(QStringLiteral(", "))));
@@ -150,9 +155,9 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     const StructureFile::FileRead read
         = StructureFile::readFile(structurePath, networkTypes, Sla::MaxParts);
     if (!read.opened) {
-        return runner.fileError(QStringLiteral("Can't open file"), structurePath,
-                                FileProblem::reason(structurePath, FileProblem::Access::Read,
-                                                    read.error));
+        return runner.fileError(
+            QStringLiteral("Can't open file"), structurePath,
+            FileProblem::reason(structurePath, FileProblem::Access::Read, read.error));
     }
     if (read.parsed.incorrect) {
         runner.error(QCoreApplication::translate("SLAWidget", "File is incorrect") + u'\n'
@@ -192,8 +197,8 @@ int sla(CtlRunner &runner, const QStringList &arguments)
     runner.archiveDownload(
         ArchiveDownloads::slaCheck(*reply, input.selections, data, input.figures));
     if (options.isSet(QStringLiteral("report"))) {
-        const int status
-            = runner.writeOutput(options.value(QStringLiteral("report")), SlaReport::fileBytes(data));
+        const int status = runner.writeOutput(options.value(QStringLiteral("report")),
+                                              SlaReport::fileBytes(data));
         if (status != CtlExit::Success)
             return status;
     }

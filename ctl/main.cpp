@@ -2,17 +2,17 @@
 // exchanges, formats and writers as the window, without a display.
 
 #include "ctl/Commands.h"
-#include "ctl/TarvikCtl.h"
 #include "ctl/CtlExit.h"
 #include "ctl/CtlRunner.h"
 #include "ctl/JobOptions.h"
+#include "ctl/TarvikCtl.h"
 
 #include "archive/TeamArchiveSettings.h"
 #include "common/AppSettings.h"
-#include "link/SerialPort.h"
-#include "meas/MeasurementKinds.h"
 #include "common/Translation.h"
 #include "common/Version.h"
+#include "link/SerialPort.h"
+#include "meas/MeasurementKinds.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -60,8 +60,7 @@ const CommandEntry fixedCommands[] = {
     {"job", "", QT_TRANSLATE_NOOP("TarvikCtl", "show the current job (set it with --job)"),
      nullptr},
     {"leds", "[--log FILE]",
-     QT_TRANSLATE_NOOP("TarvikCtl", "follow the alarm LEDs until interrupted"),
-     CtlCommands::leds},
+     QT_TRANSLATE_NOOP("TarvikCtl", "follow the alarm LEDs until interrupted"), CtlCommands::leds},
 };
 
 // The commands in the order the help lists them: the result tables follow "results".
@@ -86,11 +85,12 @@ void print(std::FILE *stream, const QString &text)
 
 QString programHelp(const QCommandLineParser &parser)
 {
-    QString text = TarvikCtl::tr("Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] "
-                      "[--job ID ...] COMMAND ...\n\n"
-                      "The Tarvik-E1 tester from the command line: the same downloads, files and "
-                      "checks as the TarvikRC window, without a display. The port and speed "
-                      "default to the window's settings.\n\n");
+    QString text
+        = TarvikCtl::tr("Usage: tarvikctl [--port NAME] [--speed BAUD] [--quiet|--verbose] "
+                        "[--job ID ...] COMMAND ...\n\n"
+                        "The Tarvik-E1 tester from the command line: the same downloads, files and "
+                        "checks as the TarvikRC window, without a display. The port and speed "
+                        "default to the window's settings.\n\n");
     QString options = parser.helpText();
     const qsizetype at = options.indexOf(QStringLiteral("Options:"));
     text += at >= 0 ? options.mid(at) : QString();
@@ -106,9 +106,10 @@ QString programHelp(const QCommandLineParser &parser)
         text += TarvikCtl::tr(entry.summary) + QLatin1Char('\n');
     }
     text += QLatin1Char('\n')
-            + TarvikCtl::tr("\"tarvikctl COMMAND --help\" describes a command. Exit status: 0 success, "
-                 "1 tester or line failure, 2 usage, 3 file error, 4 SLA not passed, "
-                 "130 interrupted.")
+            + TarvikCtl::tr(
+                "\"tarvikctl COMMAND --help\" describes a command. Exit status: 0 success, "
+                "1 tester or line failure, 2 usage, 3 file error, 4 SLA not passed, "
+                "130 interrupted.")
             + QLatin1Char('\n');
     return text;
 }
@@ -162,21 +163,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption({QStringLiteral("p"), QStringLiteral("port")},
                                         TarvikCtl::tr("The tester's port (default: the window's)."),
                                         QStringLiteral("name"));
-    const QCommandLineOption speedOption({QStringLiteral("s"), QStringLiteral("speed")},
-                                         TarvikCtl::tr("The line speed in baud (default: the window's)."),
-                                         QStringLiteral("baud"));
+    const QCommandLineOption speedOption(
+        {QStringLiteral("s"), QStringLiteral("speed")},
+        TarvikCtl::tr("The line speed in baud (default: the window's)."), QStringLiteral("baud"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
                                          TarvikCtl::tr("Errors only: no progress, no notes."));
     const QCommandLineOption verboseOption({QStringLiteral("v"), QStringLiteral("verbose")},
                                            TarvikCtl::tr("Also show every byte on the wire."));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         TarvikCtl::tr("Show this help."));
-    const QCommandLineOption versionOption(QStringLiteral("version"), TarvikCtl::tr("Show the version."));
+    const QCommandLineOption versionOption(QStringLiteral("version"),
+                                           TarvikCtl::tr("Show the version."));
     parser.addOptions(
         {portOption, speedOption, quietOption, verboseOption, helpOption, versionOption});
     parser.addOptions(JobOptions::options());
     const QCommandLineOption noArchiveOption(
-        QStringLiteral("no-archive"), TarvikCtl::tr("Keep this run's downloads out of the archive."));
+        QStringLiteral("no-archive"),
+        TarvikCtl::tr("Keep this run's downloads out of the archive."));
     parser.addOption(noArchiveOption);
 
     CtlOptions options;
@@ -202,8 +205,8 @@ int main(int argc, char *argv[])
 
     QSettings settings = AppSettings::open();
     options.port.origin = PortSettings::Origin::CommandLine;
-    options.port.name = parser.isSet(portOption) ? parser.value(portOption)
-                                                 : AppSettings::portName(settings);
+    options.port.name
+        = parser.isSet(portOption) ? parser.value(portOption) : AppSettings::portName(settings);
     options.port.baudRate = AppSettings::baudRate(settings);
     if (parser.isSet(speedOption)) {
         bool ok = false;
@@ -223,7 +226,8 @@ int main(int argc, char *argv[])
     // Diagnostics stay quiet; --verbose shows the wire traffic. QT_LOGGING_RULES still wins.
     QString rules = QStringLiteral("tarvik.*.info=false\n");
     if (options.quiet)
-        rules += QStringLiteral("tarvik.*.warning=false\ndefault.warning=false\nqt.*.warning=false\n");
+        rules += QStringLiteral(
+            "tarvik.*.warning=false\ndefault.warning=false\nqt.*.warning=false\n");
     if (options.verbose)
         rules = QStringLiteral("tarvik.link.traffic.debug=true\ntarvik.link.info=true\n");
     QLoggingCategory::setFilterRules(rules);

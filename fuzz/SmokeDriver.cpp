@@ -18,7 +18,8 @@ int main(int argc, char **argv)
     if (argc > 1 && std::filesystem::is_directory(argv[1])) {
         for (const auto &entry : std::filesystem::directory_iterator(argv[1])) {
             std::ifstream in(entry.path(), std::ios::binary);
-            seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            seeds.emplace_back(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
         }
     }
     if (seeds.empty())
@@ -42,7 +43,8 @@ int main(int argc, char **argv)
                     input.resize(rng() % input.size());
                 break;
             case 2:
-                input.insert(input.begin() + (input.empty() ? 0 : rng() % input.size()), uint8_t(rng()));
+                input.insert(input.begin() + (input.empty() ? 0 : rng() % input.size()),
+                             uint8_t(rng()));
                 break;
             default:
                 if (!input.empty())

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static ParamStore store;
     const QByteArray reply(reinterpret_cast<const char *>(data), qsizetype(size));
     const ConfigRecord::Reply parsed = ConfigRecord::parseReply(reply);
-    if (parsed.status == ConfigRecord::ReplyStatus::Ok && parsed.record.size() != ConfigRecord::Size)
+    if (parsed.status == ConfigRecord::ReplyStatus::Ok
+        && parsed.record.size() != ConfigRecord::Size)
         std::abort();
     if (parsed.status != ConfigRecord::ReplyStatus::Ok && !parsed.record.isEmpty())
         std::abort();

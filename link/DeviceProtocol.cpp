@@ -34,12 +34,13 @@ QString openFailureText(const SerialPort &port)
         QString group = QFileInfo(port.name()).group();
         if (group.isEmpty() || group == QLatin1String("root"))
             group = QStringLiteral("dialout");
-        text += QLatin1Char('\n')
-            + QCoreApplication::translate(
-                  "SettingsFormImpl",
-                  "To use it, join the group \"%1\" that owns the device (usually \"dialout\"), "
-                  "for example with \"sudo usermod -aG %1 $USER\", then log out and in again.")
-                  .arg(group);
+        text
+            += QLatin1Char('\n')
+               + QCoreApplication::translate(
+                     "SettingsFormImpl",
+                     "To use it, join the group \"%1\" that owns the device (usually \"dialout\"), "
+                     "for example with \"sudo usermod -aG %1 $USER\", then log out and in again.")
+                     .arg(group);
     }
 #endif
     return text;
@@ -49,14 +50,13 @@ QString notIdentifiedText(const PortSettings &settings, bool somethingAnswered)
 {
     const QString where
         = settings.name + QStringLiteral(" (") + lineSpeedText(settings.baudRate) + u')';
-    QString text = somethingAnswered
-                       ? QCoreApplication::translate(
-                             "SettingsFormImpl",
-                             "The device on %1 did not identify itself as the tester.")
-                             .arg(where)
-                       : QCoreApplication::translate("SettingsFormImpl",
-                                                     "The tester does not answer on %1.")
-                             .arg(where);
+    QString text
+        = somethingAnswered
+              ? QCoreApplication::translate(
+                    "SettingsFormImpl", "The device on %1 did not identify itself as the tester.")
+                    .arg(where)
+              : QCoreApplication::translate("SettingsFormImpl", "The tester does not answer on %1.")
+                    .arg(where);
     if (settings.origin == PortSettings::Origin::CommandLine) {
         return text + QLatin1Char('\n')
                + QCoreApplication::translate(
@@ -84,8 +84,8 @@ QByteArray askIdentification(SerialPort &port, int staleMs, int replyMs)
     ReplyReader::UntilOk how;
     how.chunk = IdentificationBytes;
     // 200 bytes take 1.7 s at 1200 baud: the bound grows with a slow line.
-    how.timeoutMs = ExchangeBounds::forLine(qMax(replyMs, 1), IdentificationBytes,
-                                            port.lineSpeed());
+    how.timeoutMs
+        = ExchangeBounds::forLine(qMax(replyMs, 1), IdentificationBytes, port.lineSpeed());
     how.maxTotalMs = how.timeoutMs;
     how.maxReads = 1;
     how.maxBytes = IdentificationBytes;
@@ -121,8 +121,7 @@ OpenOutcome openDevicePort(const PortSettings &settings, CancelToken *cancel)
         return outcome;
     }
 
-    const QByteArray reply
-        = askIdentification(*port, StaleInputTimeoutMs, IdentificationTimeoutMs);
+    const QByteArray reply = askIdentification(*port, StaleInputTimeoutMs, IdentificationTimeoutMs);
     qCDebug(lcLink) << "identification:" << reply;
     if (port->isCancelled())
         return cancelled();
@@ -141,12 +140,11 @@ OpenOutcome openDevicePort(const PortSettings &settings, CancelToken *cancel)
     if (id.version < LowestAcceptedVersion) {
         port->close();
         outcome.status = OpenOutcome::Status::OldFirmware;
-        outcome.text
-            = QCoreApplication::translate("SettingsFormImpl", "MCU version incompatible!")
-              + QCoreApplication::translate("SettingsFormImpl", "\nCurrent  version: ")
-              + versionText(id.version)
-              + QCoreApplication::translate("SettingsFormImpl", "\nRequired version: ")
-              + versionText(LowestAcceptedVersion);
+        outcome.text = QCoreApplication::translate("SettingsFormImpl", "MCU version incompatible!")
+                       + QCoreApplication::translate("SettingsFormImpl", "\nCurrent  version: ")
+                       + versionText(id.version)
+                       + QCoreApplication::translate("SettingsFormImpl", "\nRequired version: ")
+                       + versionText(LowestAcceptedVersion);
         return outcome;
     }
     outcome.status = OpenOutcome::Status::Opened;

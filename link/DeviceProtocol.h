@@ -32,7 +32,7 @@ struct Identification
     quint32 version = 0;       // X*65536 + Y*256 + Z
 };
 Identification parseIdentification(const QByteArray &reply);
-QString versionText(quint32 version); // "v.X.Y.Z"
+QString versionText(quint32 version);                 // "v.X.Y.Z"
 inline constexpr quint32 LowestAcceptedVersion = 850; // 0.3.82
 
 // How opening a tester ended. A failure carries the message for the user (caption and text);

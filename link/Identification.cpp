@@ -9,7 +9,7 @@ constexpr char SerialMarker[] = "s/n:";
 constexpr char McuMarker[] = "MCU";
 constexpr int SerialOffset = 5; // the marker, then one separator character
 constexpr int SerialLength = 6;
-constexpr int McuWindow = 13;   // the version sits within 13 characters of the "M"
+constexpr int McuWindow = 13; // the version sits within 13 characters of the "M"
 
 bool isSpace(char c)
 {
@@ -59,16 +59,16 @@ Identification parseIdentification(const QByteArray &reply)
     if (serialAt >= 0) {
         id.hasSerialMarker = true;
         const qsizetype from = qMin(serialAt + SerialOffset, text.size());
-        const QByteArrayView field = text.sliced(from, qMin<qsizetype>(SerialLength,
-                                                                        text.size() - from));
+        const QByteArrayView field
+            = text.sliced(from, qMin<qsizetype>(SerialLength, text.size() - from));
         id.serialNumber = quint16(readNumber(field, std::numeric_limits<quint16>::max()));
     }
 
     const qsizetype mcuAt = text.indexOf(McuMarker);
     if (mcuAt >= 0) {
         id.hasMcuMarker = true;
-        const QByteArrayView window = text.sliced(mcuAt, qMin<qsizetype>(McuWindow,
-                                                                          text.size() - mcuAt));
+        const QByteArrayView window
+            = text.sliced(mcuAt, qMin<qsizetype>(McuWindow, text.size() - mcuAt));
         // Fields split at ".": field 0 is the text before the first dot, 1 to 3 are X, Y and Z.
         quint64 parts[3] = {0, 0, 0};
         qsizetype start = window.indexOf('.');

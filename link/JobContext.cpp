@@ -8,8 +8,7 @@ JobContext::JobContext(const PortSettings &settings, std::shared_ptr<CancelToken
       cancel(cancelToken ? std::move(cancelToken) : std::make_shared<CancelToken>()),
       progressSink(std::move(progress)),
       identifiedSink(std::move(identified))
-{
-}
+{}
 
 std::unique_ptr<SerialPort> JobContext::openPort()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "link/CancelToken.h"
 #include "link/DeviceProtocol.h"
-#include "common/Outcome.h"
 
 #include <QString>
 
@@ -28,7 +28,10 @@ public:
     // kept for openFailure(). The port is tied to the stop request.
     std::unique_ptr<SerialPort> openPort();
     // An opener for the exchanges that take one.
-    PortOpener opener() { return [this] { return openPort(); }; }
+    PortOpener opener()
+    {
+        return [this] { return openPort(); };
+    }
     // What the tester said of itself at the last opening that got that far (also when its
     // firmware was refused); empty markers otherwise.
     const Identification &identification() const { return lastIdentification; }

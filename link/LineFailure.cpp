@@ -11,8 +11,8 @@ QString text(Cause cause, const QString &portName)
     case Cause::None:
         return {};
     case Cause::HungUp:
-        return QCoreApplication::translate(
-                   "DeviceView", "%1: the line was hung up (cable or adapter unplugged).")
+        return QCoreApplication::translate("DeviceView",
+                                           "%1: the line was hung up (cable or adapter unplugged).")
             .arg(portName);
     case Cause::Silent:
         return QCoreApplication::translate("DeviceView", "%1: the tester stopped answering.")

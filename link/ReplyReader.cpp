@@ -81,8 +81,8 @@ Reply presence(SerialPort &port, int count, int timeoutMs)
     how.startMs = how.timeoutMs;
     how.quietMs = ExchangeBounds::ShortReplyQuietMs;
     how.maxBytes = how.chunk + PresenceStaleBytes;
-    how.maxTotalMs = ExchangeBounds::forLine(how.startMs + how.quietMs, how.maxBytes,
-                                             port.lineSpeed());
+    how.maxTotalMs
+        = ExchangeBounds::forLine(how.startMs + how.quietMs, how.maxBytes, port.lineSpeed());
     reply = readUntilOk(port, how);
     // The same test as the polling thread's: an "OK" behind a zero byte does not count.
     reply.complete = reply.complete && containsOk(reply.text.constData(), int(reply.text.size()));
@@ -161,8 +161,7 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
     const auto received = [&] { return stale + reply.text.size(); };
     const auto outOfRoom = [&] { return how.maxBytes > 0 && received() >= how.maxBytes; };
     const auto room = [&](int wanted) {
-        return how.maxBytes > 0 ? int(qMin<qsizetype>(wanted, how.maxBytes - received()))
-                                : wanted;
+        return how.maxBytes > 0 ? int(qMin<qsizetype>(wanted, how.maxBytes - received())) : wanted;
     };
     const auto findEcho = [&] {
         const qsizetype at = echoAt(QByteArrayView(reply.text).sliced(echoSearchFrom), how.echo);
@@ -215,14 +214,12 @@ Reply readUntilOk(SerialPort &port, const UntilOk &how)
             if (conditionHolds(reply.text, how.alsoRequired)) {
                 reply.complete = true;
                 // Trailing line ends after "OK" belong to this reply, not to the next one.
-                while (!outOfRoom() && appendRead(port, reply.text, room(how.chunk),
-                                                  QuietIntervalMs) > 0) {
-                }
+                while (!outOfRoom()
+                       && appendRead(port, reply.text, room(how.chunk), QuietIntervalMs) > 0) {}
                 reply.received = received();
                 return reply;
             }
-        } while (gotThisRead < how.chunk && !readEnds.hasExpired() && !outOfTime()
-                 && !outOfRoom());
+        } while (gotThisRead < how.chunk && !readEnds.hasExpired() && !outOfTime() && !outOfRoom());
         emptyInARow = gotThisRead == 0 ? emptyInARow + 1 : 0;
     }
     reply.overflow = outOfRoom();

@@ -56,10 +56,10 @@ struct UntilOk
 };
 struct Reply
 {
-    QByteArray text;       // from the echo on, when an echo was asked for
-    bool complete = false; // the terminator condition held
-    bool error = false;    // a read returned -1 (the line hung up, or the exchange was stopped)
-    bool overflow = false; // maxBytes arrived without the terminator
+    QByteArray text;        // from the echo on, when an echo was asked for
+    bool complete = false;  // the terminator condition held
+    bool error = false;     // a read returned -1 (the line hung up, or the exchange was stopped)
+    bool overflow = false;  // maxBytes arrived without the terminator
     qsizetype received = 0; // every byte that came, stale ones included
 };
 bool endsWithOk(const QByteArray &text); // "OK" within the last 10 characters

@@ -19,9 +19,8 @@ void logTraffic(const char *direction, const QString &port, const char *bytes, i
 {
     if (!lcTraffic().isDebugEnabled() || count <= 0)
         return;
-    qCDebug(lcTraffic).noquote() << QDateTime::currentDateTime().toString(u"hh:mm:ss.zzz")
-                                 << port << direction << count
-                                 << QByteArray(bytes, count).toHex(' ');
+    qCDebug(lcTraffic).noquote() << QDateTime::currentDateTime().toString(u"hh:mm:ss.zzz") << port
+                                 << direction << count << QByteArray(bytes, count).toHex(' ');
 }
 
 QString tr(const char *text)
@@ -31,9 +30,7 @@ QString tr(const char *text)
 
 } // namespace
 
-SerialPort::SerialPort()
-    : backend(SerialPortBackend::create())
-{}
+SerialPort::SerialPort() : backend(SerialPortBackend::create()) {}
 
 SerialPort::~SerialPort()
 {
@@ -63,7 +60,7 @@ int SerialPort::lineSpeed() const
 
 const QList<int> &SerialPort::standardBaudRates()
 {
-    static const QList<int> rates{1200,  2400,  4800,   9600,   19200,  38400,
+    static const QList<int> rates{1200,  2400,   4800,   9600,   19200, 38400,
                                   57600, 115200, 230400, 460800, 921600};
     return rates;
 }

@@ -32,22 +32,34 @@ int pollTimeout(Clock::time_point deadline)
 speed_t speedConstant(int baudRate)
 {
     switch (baudRate) {
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
-    case 230400: return B230400;
+    case 1200:
+        return B1200;
+    case 2400:
+        return B2400;
+    case 4800:
+        return B4800;
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    case 115200:
+        return B115200;
+    case 230400:
+        return B230400;
 #ifdef B460800
-    case 460800: return B460800;
+    case 460800:
+        return B460800;
 #endif
 #ifdef B921600
-    case 921600: return B921600;
+    case 921600:
+        return B921600;
 #endif
-    default: return B0;
+    default:
+        return B0;
     }
 }
 
@@ -113,7 +125,7 @@ public:
             return false;
         }
 
-        termios tio {};
+        termios tio{};
         if (::tcgetattr(newFd, &tio) != 0) {
             setError(errno == ENOTTY ? Error::NotASerialPort : Error::System, errno);
             ::close(newFd);
@@ -151,7 +163,7 @@ public:
 
         fd = newFd;
         hungUp = false;
-        termios actual {};
+        termios actual{};
         setLineSpeed(::tcgetattr(fd, &actual) == 0 ? baudOf(::cfgetospeed(&actual)) : 0);
         return true;
     }
@@ -175,8 +187,8 @@ public:
         if (count <= 0 || buffer == nullptr)
             return 0;
 
-        const auto deadline = Clock::now()
-                              + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
+        const auto deadline
+            = Clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
         int got = 0;
         for (;;) {
             const ssize_t n = ::read(fd, buffer + got, size_t(count - got));
@@ -269,8 +281,7 @@ private:
     void drainWakeups()
     {
         char sink[64];
-        while (wakePipe[0] >= 0 && ::read(wakePipe[0], sink, sizeof sink) > 0) {
-        }
+        while (wakePipe[0] >= 0 && ::read(wakePipe[0], sink, sizeof sink) > 0) {}
     }
 
     void loseDevice(Error why, int code)

@@ -68,14 +68,14 @@ public:
         if (opened == INVALID_HANDLE_VALUE) {
             const DWORD code = GetLastError();
             setError(code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ? Error::Busy
-                                                                                   : Error::System,
+                                                                                    : Error::System,
                      int(code));
             CloseHandle(portLock);
             return false;
         }
 
         // Everything but the byte size (and a speed the user chose) stays as the system has it.
-        DCB dcb {};
+        DCB dcb{};
         dcb.DCBlength = sizeof dcb;
         if (GetCommState(opened, &dcb)) {
             dcb.ByteSize = 8;
@@ -115,8 +115,8 @@ public:
         if (count <= 0 || buffer == nullptr)
             return 0;
 
-        const auto deadline = Clock::now()
-                              + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
+        const auto deadline
+            = Clock::now() + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
         int got = 0;
         for (;;) {
             if (cancelled.exchange(false))
@@ -124,13 +124,13 @@ public:
 
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             const bool last = left.count() <= 0;
-            COMMTIMEOUTS timeouts {};
+            COMMTIMEOUTS timeouts{};
             if (last) {
                 // Interval MAXDWORD with zero totals: return at once with what is there.
                 timeouts.ReadIntervalTimeout = MAXDWORD;
             } else {
-                timeouts.ReadTotalTimeoutConstant = DWORD(left.count() < SliceMs ? left.count()
-                                                                                  : SliceMs);
+                timeouts.ReadTotalTimeoutConstant
+                    = DWORD(left.count() < SliceMs ? left.count() : SliceMs);
             }
             SetCommTimeouts(handle, &timeouts);
 
@@ -164,7 +164,7 @@ public:
             setError(Error::NotOpen);
             return 0;
         }
-        COMMTIMEOUTS timeouts {};
+        COMMTIMEOUTS timeouts{};
         timeouts.WriteTotalTimeoutConstant = DWORD(timeoutMs);
         SetCommTimeouts(handle, &timeouts);
 
@@ -185,7 +185,7 @@ public:
 private:
     HANDLE handle = INVALID_HANDLE_VALUE;
     HANDLE lock = nullptr;
-    std::atomic<bool> cancelled {false};
+    std::atomic<bool> cancelled{false};
 };
 
 } // namespace

@@ -31,8 +31,7 @@ ProbeResult probe(const QString &portName, int baudRate, CancelToken *cancel, in
     port.setBaudRate(baudRate);
     port.setCancelToken(cancel);
     if (!port.open()) {
-        result.status = port.inUse() ? ProbeResult::Status::InUse
-                                     : ProbeResult::Status::CannotOpen;
+        result.status = port.inUse() ? ProbeResult::Status::InUse : ProbeResult::Status::CannotOpen;
         result.reason = port.errorString();
         port.setCancelToken(nullptr);
         return result;
@@ -41,8 +40,8 @@ ProbeResult probe(const QString &portName, int baudRate, CancelToken *cancel, in
     // The opening's own exchange, within the probe's bound: the stale input gets a share of it,
     // the reply the rest.
     const int staleMs = int(qMin<qint64>(StaleInputMaxMs, deadline.remainingTime()));
-    const QByteArray reply = askIdentification(
-        port, staleMs, int(qMax<qint64>(boundMs - staleMs, 1)));
+    const QByteArray reply
+        = askIdentification(port, staleMs, int(qMax<qint64>(boundMs - staleMs, 1)));
     const bool cancelled = port.isCancelled();
     port.close();
     port.setCancelToken(nullptr);

@@ -27,7 +27,7 @@ struct ProbeResult
     QString port;
     Status status = Status::NoAnswer;
     Identification identification; // valid when Found
-    QString reason;                 // the system's words when the port could not be opened
+    QString reason;                // the system's words when the port could not be opened
 };
 
 namespace TesterProbe {
@@ -40,9 +40,9 @@ ProbeResult probe(const QString &port, int baudRate, CancelToken *cancel,
 
 // Probes the ports one after the other (duplicates once), reporting each result as it comes;
 // stops at a cancel, the results so far kept. report may be empty.
-QList<ProbeResult> findTesters(const QStringList &ports, int baudRate, CancelToken *cancel,
-                               const std::function<void(int done, int total,
-                                                        const ProbeResult &)> &report = {},
-                               int boundMs = DefaultBoundMs);
+QList<ProbeResult>
+findTesters(const QStringList &ports, int baudRate, CancelToken *cancel,
+            const std::function<void(int done, int total, const ProbeResult &)> &report = {},
+            int boundMs = DefaultBoundMs);
 
 } // namespace TesterProbe

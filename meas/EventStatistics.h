@@ -10,10 +10,10 @@
 // The event statistics reply of "atm2" and the table rows made from it.
 namespace EventStatistics {
 
-inline constexpr int RecordCount = 1440; // one per minute, 24 hours
+inline constexpr int RecordCount = 1440;                          // one per minute, 24 hours
 inline constexpr int BlockSize = RecordCount * EventRecord::Size; // 41760
 inline constexpr int SkippedChars = 8;
-inline constexpr int HeaderChars = 16; // the skipped characters and the start time digits
+inline constexpr int HeaderChars = 16;           // the skipped characters and the start time digits
 inline constexpr int DataDigits = 2 * BlockSize; // 83520
 inline constexpr int MinimumReplyLength = HeaderChars + DataDigits;
 inline constexpr int ExpectedReplyLength = MinimumReplyLength + 4; // the closing "OK" framing

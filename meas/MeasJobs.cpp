@@ -40,14 +40,13 @@ Outcome results(JobContext &context, QString &page, QByteArray *reply)
     return context.finish(Outcome::done());
 }
 
-Outcome eventStatistics(JobContext &context, EventStatistics::Download &download,
-                        QByteArray *reply)
+Outcome eventStatistics(JobContext &context, EventStatistics::Download &download, QByteArray *reply)
 {
     const auto progress = [&context](qint64 received) {
         const quint32 percent = EventStatistics::progressPercent(quint64(received));
         context.progress(int(qMin<quint32>(percent, 100)),
-                         QCoreApplication::translate("Meas", "Loading data") + QLatin1Char(' ') + QString::number(percent)
-                             + QLatin1Char('%'));
+                         QCoreApplication::translate("Meas", "Loading data") + QLatin1Char(' ')
+                             + QString::number(percent) + QLatin1Char('%'));
     };
     const MeasExchange::Result r = MeasExchange::eventStatistics(context.opener(), progress);
     switch (r.status) {
@@ -66,8 +65,8 @@ Outcome eventStatistics(JobContext &context, EventStatistics::Download &download
     if (!r.complete || !EventStatistics::decodeReply(r.reply, download)) {
         qCDebug(lcMeas) << "event statistics reply of" << r.reply.size() << "characters"
                         << (r.complete ? "" : "without its \"OK\"");
-        return context.finish(failure(
-            context, QCoreApplication::translate("Meas", "Error while loading"), r.cause));
+        return context.finish(
+            failure(context, QCoreApplication::translate("Meas", "Error while loading"), r.cause));
     }
     if (reply)
         *reply = r.reply; // for the archive

@@ -21,7 +21,10 @@ inline constexpr uchar Alarm = 2;
 std::optional<quint16> fromReply(const QByteArray &reply);
 
 // Colour code of LED index 0 (LOS) to 7 (LSS).
-inline uchar code(quint16 word, int index) { return uchar((word >> (14 - 2 * index)) & 3); }
+inline uchar code(quint16 word, int index)
+{
+    return uchar((word >> (14 - 2 * index)) & 3);
+}
 
 // Whether LED index went into or out of alarm between two words: the changes the log records.
 inline bool alarmChanged(quint16 before, quint16 now, int index)

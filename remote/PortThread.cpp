@@ -93,8 +93,7 @@ PortThread::Failure PortThread::run(SerialPort &openPort)
     }
     qCDebug(lcRemote) << "polling started";
     emit polling();
-    while (!stopFlag && !port->isCancelled() && cycle()) {
-    }
+    while (!stopFlag && !port->isCancelled() && cycle()) {}
     qCDebug(lcRemote) << "polling ended" << int(failureKind.load());
     port = nullptr;
     return failureKind.load();
@@ -291,7 +290,6 @@ bool PortThread::handOver()
     emit frameReady();
     // The job's cancel wakes reads, not this wait: look at it every few milliseconds.
     const auto released = [this] { return !frameWaiting || stopFlag || port->isCancelled(); };
-    while (!frameDone.wait_for(lock, std::chrono::milliseconds(HandOverCheckMs), released)) {
-    }
+    while (!frameDone.wait_for(lock, std::chrono::milliseconds(HandOverCheckMs), released)) {}
     return !stopFlag && !port->isCancelled();
 }

@@ -4,8 +4,8 @@
 
 #include "remote/FrameDecoder.h"
 
-#include <QImageWriter>
 #include <QBuffer>
+#include <QImageWriter>
 
 namespace ScreenImage {
 
@@ -22,8 +22,7 @@ QImage blank()
     return image;
 }
 
-bool writeFile(const QImage &image, const QString &path, const QByteArray &format,
-               QString *error)
+bool writeFile(const QImage &image, const QString &path, const QByteArray &format, QString *error)
 {
     if (format.isEmpty() || image.isNull())
         return false;

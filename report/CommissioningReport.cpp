@@ -22,7 +22,7 @@ void addConfiguration(CommissioningReport &report, const ArchiveEntry &entry)
     ParamStore store;
     ConfigRecord::decode(record, store);
     auto row = [&](const QString &label, const QString &value) {
-        report.configuration.append({ label, value });
+        report.configuration.append({label, value});
     };
     auto slotText = [](const QString &value) {
         const QString list = TimeSlotValue::slotList(value);
@@ -84,7 +84,7 @@ void addSla(CommissioningReport &report, const ArchiveEntry &entry)
 std::array<quint64, EventRecord::CounterCount>
 ReportAssembly::totals(const QList<EventRecord> &minutes)
 {
-    std::array<quint64, EventRecord::CounterCount> sums {};
+    std::array<quint64, EventRecord::CounterCount> sums{};
     for (const EventRecord &minute : minutes) {
         const auto counters = minute.counters();
         for (int i = 0; i < EventRecord::CounterCount; ++i) {
@@ -120,7 +120,7 @@ void ReportAssembly::readSlaTable(const QString &reportText, QStringList &header
         if (fields.isEmpty())
             continue;
         if (first) {
-            headers = QStringList { QString() } + fields;
+            headers = QStringList{QString()} + fields;
             first = false;
         } else if (fields.size() == 1 && !rows.isEmpty()) {
             // Every result row has its label and values; a lone field is the units sentence.

@@ -30,7 +30,7 @@ struct CommissioningReport
 
     QList<Row> configuration; // empty: no configuration entry
 
-    QDateTime periodStart; // invalid: not known
+    QDateTime periodStart;  // invalid: not known
     int periodMinutes = -1; // -1: not known
 
     bool hasResults = false;
@@ -51,7 +51,7 @@ struct CommissioningReport
     QString slaMeasTime;
     QStringList slaHeaders; // the first column is the rows' labels
     QList<QStringList> slaRows;
-    QString slaUnits; // the sentence under the table that names the units of its figures
+    QString slaUnits;   // the sentence under the table that names the units of its figures
     QString slaVerdict; // the check's verdict as its table words it; empty when none is known
     SlaEvaluation::Verdict slaVerdictCode = SlaEvaluation::Verdict::None; // for its colour
 

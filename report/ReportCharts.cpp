@@ -15,7 +15,7 @@ const QColor gridColour(0xdd, 0xdd, 0xdd);
 const QColor curveColour(0x30, 0x3f, 0x9f);
 const QColor failColour(0xc6, 0x28, 0x28);
 const QColor alarmColour(0xef, 0x9a, 0x9a);
-const QColor maskColours[] = { QColor(0xef, 0x6c, 0x00), QColor(0x2e, 0x7d, 0x32) };
+const QColor maskColours[] = {QColor(0xef, 0x6c, 0x00), QColor(0x2e, 0x7d, 0x32)};
 
 // A plot area inside the given one, with room for the axis labels left and below.
 struct Frame
@@ -86,7 +86,7 @@ QList<std::pair<double, QString>> decades(double from, double to, bool hertz)
     for (double d = from; d <= to * 1.0001; d *= 10) {
         QString label = d >= 1000 && hertz ? QString::number(d / 1000) + QLatin1Char('k')
                                            : QString::number(d);
-        ticks.append({ d, label });
+        ticks.append({d, label});
     }
     return ticks;
 }
@@ -102,10 +102,10 @@ std::pair<double, double> frequencyRange(const QList<Characteristic::Pair> &pair
         }
     }
     if (hi <= 0)
-        return { 10, 100000 };
+        return {10, 100000};
     lo = std::clamp(std::pow(10, std::floor(std::log10(lo))), 1.0, 1e5);
     hi = std::clamp(std::pow(10, std::ceil(std::log10(hi))), lo * 10, 1e6);
-    return { lo, hi };
+    return {lo, hi};
 }
 
 void drawMask(QPainter &p, const Frame &f, const QColor &colour, double (*limit)(double, bool),
@@ -131,7 +131,7 @@ void drawMask(QPainter &p, const Frame &f, const QColor &colour, double (*limit)
 bool drawable(const Frame &f, const Characteristic::Pair &pair)
 {
     return Characteristic::judgeable(pair) && std::isfinite(pair.frequency)
-        && std::isfinite(pair.value) && pair.frequency >= f.x0 && pair.frequency <= f.x1;
+           && std::isfinite(pair.value) && pair.frequency >= f.x0 && pair.frequency <= f.x1;
 }
 
 void drawCurve(QPainter &p, const Frame &f, const QList<Characteristic::Pair> &pairs,
@@ -216,13 +216,12 @@ void ReportCharts::drawEvents(QPainter &p, const QRectF &area, quint32 startTime
     QList<std::pair<double, QString>> xTicks;
     const int step = span > 12 * 60 ? 180 : span > 3 * 60 ? 60 : span > 60 ? 15 : 10;
     for (int k = 0; k <= span; k += step) {
-        xTicks.append({ double(k),
-                        QDateTime::fromSecsSinceEpoch(qint64(startTime) + k * 60, Qt::UTC)
-                            .toString(QStringLiteral("hh:mm")) });
+        xTicks.append({double(k), QDateTime::fromSecsSinceEpoch(qint64(startTime) + k * 60, Qt::UTC)
+                                      .toString(QStringLiteral("hh:mm"))});
     }
     QList<std::pair<double, QString>> yTicks;
     for (double d = 1; d <= f.y1 * 1.0001; d *= 10)
-        yTicks.append({ d, QString::number(d, 'g', 6) });
+        yTicks.append({d, QString::number(d, 'g', 6)});
     drawAxes(p, f, xTicks, yTicks, tr("Time (UTC)"), tr("Errors per minute"));
 
     p.setPen(QPen(curveColour, std::max(2.0, (f.px(1) - f.px(0)) * 0.8)));
@@ -236,9 +235,8 @@ void ReportCharts::drawEvents(QPainter &p, const QRectF &area, quint32 startTime
             p.drawLine(QPointF(x, f.py(f.y0)), QPointF(x, f.py(double(errors))));
         }
     }
-    drawLegend(
-        p, area,
-        { { curveColour, tr("errors per minute") }, { alarmColour, tr("minutes in alarm") } });
+    drawLegend(p, area,
+               {{curveColour, tr("errors per minute")}, {alarmColour, tr("minutes in alarm")}});
     p.restore();
 }
 
@@ -264,7 +262,7 @@ void ReportCharts::drawMtj(QPainter &p, const QRectF &area,
     drawCurve(p, f, pairs,
               [](const Characteristic::Pair &pair) { return Characteristic::violatesG823(pair); });
     p.setClipping(false);
-    drawLegend(p, area, { { curveColour, tr("MTJ") }, { maskColours[0], tr("G.823 mask") } });
+    drawLegend(p, area, {{curveColour, tr("MTJ")}, {maskColours[0], tr("G.823 mask")}});
     p.restore();
 }
 
@@ -286,7 +284,7 @@ void ReportCharts::drawJtf(QPainter &p, const QRectF &area,
     f.y1 = std::ceil(std::min(hi, 200.0) / 10) * 10 + 10;
     QList<std::pair<double, QString>> yTicks;
     for (double y = f.y0; y <= f.y1; y += 10)
-        yTicks.append({ y, QString::number(y) });
+        yTicks.append({y, QString::number(y)});
     drawAxes(p, f, decades(f.x0, f.x1, true), yTicks, tr("Frequency, Hz"), tr("Gain, dB"));
     p.setClipRect(f.plot);
     drawMask(p, f, maskColours[0], JitterLimits::g736Limit, true);
@@ -297,8 +295,8 @@ void ReportCharts::drawJtf(QPainter &p, const QRectF &area,
     });
     p.setClipping(false);
     drawLegend(p, area,
-               { { curveColour, tr("JTF") },
-                 { maskColours[0], tr("G.736 with jitter reduction") },
-                 { maskColours[1], tr("G.736 without jitter reduction") } });
+               {{curveColour, tr("JTF")},
+                {maskColours[0], tr("G.736 with jitter reduction")},
+                {maskColours[1], tr("G.736 without jitter reduction")}});
     p.restore();
 }

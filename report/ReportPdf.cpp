@@ -123,7 +123,8 @@ public:
         p.setFont(italic);
         // A long note wraps within the page's width.
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-        const int h = std::max(line, p.boundingRect(QRect(0, 0, width, 100 * line), flags, text).height());
+        const int h
+            = std::max(line, p.boundingRect(QRect(0, 0, width, 100 * line), flags, text).height());
         need(h);
         p.setFont(italic);
         p.setPen(QColor(0x60, 0x60, 0x60));
@@ -334,13 +335,13 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
         return false;
     const QString made = report.made.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
     const QString footer = tr("Commissioning report") + QStringLiteral(" · ")
-        + orDash(report.job.circuitId) + QStringLiteral(" · ") + made;
+                           + orDash(report.job.circuitId) + QStringLiteral(" · ") + made;
     PageWriter out(writer, p, footer);
     const QString notMeasured = tr("Not measured.");
 
-    out.title(tr("Commissioning report"),
-              report.job.circuitId.isEmpty() ? QString()
-                                             : tr("Circuit %1").arg(report.job.circuitId));
+    out.title(tr("Commissioning report"), report.job.circuitId.isEmpty()
+                                              ? QString()
+                                              : tr("Circuit %1").arg(report.job.circuitId));
 
     out.heading(tr("Job"), 0);
     out.field(tr("Circuit ID"), orDash(report.job.circuitId));
@@ -363,9 +364,8 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
 
     out.heading(tr("Measurement period"), 0);
     if (report.periodStart.isValid()) {
-        out.field(tr("Start"),
-                  report.periodStart.toString(QStringLiteral("dd.MM.yyyy hh:mm"))
-                      + QStringLiteral(" UTC"));
+        out.field(tr("Start"), report.periodStart.toString(QStringLiteral("dd.MM.yyyy hh:mm"))
+                                   + QStringLiteral(" UTC"));
         out.field(tr("Duration"), durationText(report.periodMinutes));
     } else if (!report.slaMeasTime.isEmpty()) {
         out.field(tr("Duration"), report.slaMeasTime);
@@ -386,17 +386,17 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
             ReportCharts::drawEvents(p, area, report.eventStart, report.minutes);
         });
         const auto totals = ReportAssembly::totals(report.minutes);
-        const QStringList names { "CODE", "BIT", "CRC", "FASE", "MFSE", "REBE", "LOS",
-                                  "AIS",  "LOF", "LOM", "RDI",  "RMA",  "LSS" };
-        QStringList errorCells { tr("Errors") }, alarmCells { tr("Alarm minutes") };
-        QStringList errorNames { QString() }, alarmNames { QString() };
+        const QStringList names{"CODE", "BIT", "CRC", "FASE", "MFSE", "REBE", "LOS",
+                                "AIS",  "LOF", "LOM", "RDI",  "RMA",  "LSS"};
+        QStringList errorCells{tr("Errors")}, alarmCells{tr("Alarm minutes")};
+        QStringList errorNames{QString()}, alarmNames{QString()};
         for (int i = 0; i < EventRecord::CounterCount; ++i) {
             (i < EventRecord::ErrorCounterCount ? errorNames : alarmNames) << names[i];
             (i < EventRecord::ErrorCounterCount ? errorCells : alarmCells)
                 << QString::number(totals[size_t(i)]);
         }
-        out.table({ errorNames, errorCells });
-        out.table({ alarmNames, alarmCells });
+        out.table({errorNames, errorCells});
+        out.table({alarmNames, alarmCells});
     } else {
         out.note(notMeasured);
     }
@@ -432,7 +432,7 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
             out.field(tr("Check type"), report.slaCheckType);
         if (!report.slaMeasTime.isEmpty())
             out.field(tr("Measurement time"), report.slaMeasTime);
-        out.table(QList<QStringList> { report.slaHeaders } + report.slaRows);
+        out.table(QList<QStringList>{report.slaHeaders} + report.slaRows);
         if (!report.slaUnits.isEmpty())
             out.note(report.slaUnits);
         if (!report.slaVerdict.isEmpty())
@@ -443,9 +443,9 @@ bool ReportPdf::write(QIODevice &device, const CommissioningReport &report)
     }
 
     out.heading(tr("Signatures"), p.fontMetrics().height() * 8);
-    out.signatures({ { tr("Operator"), report.job.operatorName },
-                     { tr("Customer"), report.job.customer },
-                     { tr("Date"), made } });
+    out.signatures({{tr("Operator"), report.job.operatorName},
+                    {tr("Customer"), report.job.customer},
+                    {tr("Date"), made}});
     out.finish();
     return p.end();
 }

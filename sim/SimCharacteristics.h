@@ -19,9 +19,9 @@ using Point = std::pair<double, double>; // frequency in Hz, value
 constexpr int JitterCount = 60;
 constexpr int PointCount = 65;
 
-QList<double> defaultJitter();  // UI, peak to peak
-QList<Point> defaultMtj();      // UI; above the G.823 mask everywhere
-QList<Point> defaultJtf();      // dB; under both G.736 masks everywhere
+QList<double> defaultJitter(); // UI, peak to peak
+QList<Point> defaultMtj();     // UI; above the G.823 mask everywhere
+QList<Point> defaultJtf();     // dB; under both G.736 masks everywhere
 
 // The default numbers of a characteristic, as the scenario keeps them.
 QByteArray defaultText(const TesterMeasurements::Wire &wire);

@@ -9,7 +9,7 @@ namespace SimEventStatistics {
 const QList<Field> &fields()
 {
     static const QList<Field> f = {
-        {"CODE", 0, 4}, {"BIT", 4, 4},  {"CRC", 8, 2},  {"FASE", 10, 4}, {"MFSE", 14, 2},
+        {"CODE", 0, 4},  {"BIT", 4, 4},  {"CRC", 8, 2},  {"FASE", 10, 4}, {"MFSE", 14, 2},
         {"REBE", 16, 4}, {"LOS", 20, 1}, {"AIS", 21, 1}, {"LOF", 22, 1},  {"LOM", 23, 1},
         {"RDI", 24, 1},  {"RMA", 25, 1}, {"LSS", 26, 1},
     };
@@ -64,8 +64,7 @@ void setCounts(QByteArray &block, int record, const QMap<QString, quint32> &coun
 
 quint32 defaultStartTime()
 {
-    return quint32(
-        QDateTime(QDate(2025, 12, 5), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
+    return quint32(QDateTime(QDate(2025, 12, 5), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
 }
 
 QByteArray blockFromEvents(int recordedMinutes, const QList<Event> &events)

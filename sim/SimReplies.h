@@ -7,13 +7,13 @@
 // sized to the program's fixed reads where it has one.
 namespace SimReplies {
 
-constexpr int PresenceSize = 10;        // "at"
-constexpr int IdentificationSize = 200; // "ati": fills the program's single read
-constexpr int KeyEntryStartSize = 8;    // "atc7"
-constexpr int KeyEntryEndSize = 4;      // after the key bytes and ETX
-constexpr int LedStateSize = 18;        // "atm1"
-constexpr int LedWordOffset = 8;        // four hexadecimal digits there
-constexpr int ConfigDataOffset = 8;     // "atm9" and 4 more characters, then 150 digits
+constexpr int PresenceSize = 10;           // "at"
+constexpr int IdentificationSize = 200;    // "ati": fills the program's single read
+constexpr int KeyEntryStartSize = 8;       // "atc7"
+constexpr int KeyEntryEndSize = 4;         // after the key bytes and ETX
+constexpr int LedStateSize = 18;           // "atm1"
+constexpr int LedWordOffset = 8;           // four hexadecimal digits there
+constexpr int ConfigDataOffset = 8;        // "atm9" and 4 more characters, then 150 digits
 constexpr int EventStatisticsSize = 83540; // "atm2": 8 + 8 + 83520 + 4
 
 QByteArray presence();

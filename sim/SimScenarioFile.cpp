@@ -88,8 +88,8 @@ bool readStatistics(const QJsonObject &o, SimScenario *s, QString *error)
         for (const SimEventStatistics::Field &f : SimEventStatistics::fields()) {
             const QJsonValue c = eo.value(QLatin1String(f.name));
             if (c.isDouble())
-                e.counts.insert(QLatin1String(f.name), quint32(qBound(0.0, c.toDouble(),
-                                                                      4294967295.0)));
+                e.counts.insert(QLatin1String(f.name),
+                                quint32(qBound(0.0, c.toDouble(), 4294967295.0)));
         }
         events.append(e);
     }
@@ -106,8 +106,7 @@ bool readFaults(const QJsonObject &o, SimScenario *s)
     s->garbageBytes = qBound(0, o.value(QLatin1String("garbage")).toInt(s->garbageBytes), 4096);
     s->truncateReplies = qMax(0, o.value(QLatin1String("truncate")).toInt(s->truncateReplies));
     s->frameOverrun = o.value(QLatin1String("frameOverrun")).toBool(s->frameOverrun);
-    s->hangUpAfterCommands =
-        o.value(QLatin1String("hangupAfter")).toInt(s->hangUpAfterCommands);
+    s->hangUpAfterCommands = o.value(QLatin1String("hangupAfter")).toInt(s->hangUpAfterCommands);
     s->hangUpInReply = o.value(QLatin1String("hangupInReply")).toInt(s->hangUpInReply);
     s->freezeInReply = o.value(QLatin1String("freezeInReply")).toInt(s->freezeInReply);
     s->splitOkMs = qBound(0, o.value(QLatin1String("splitOkMs")).toInt(s->splitOkMs), 60000);

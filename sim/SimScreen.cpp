@@ -109,13 +109,17 @@ void drawText(QByteArray &px, int x, int y, const QString &text, char colour, in
     }
 }
 
-int textWidth(const QString &text, int scale = 1) { return int(text.size()) * 6 * scale - scale; }
+int textWidth(const QString &text, int scale = 1)
+{
+    return int(text.size()) * 6 * scale - scale;
+}
 
 constexpr int TitleHeight = 22;
 constexpr int SoftKeyTop = 202;
 constexpr int StatusTop = 222;
 
-const char *const menuTitles[] = {"MEASUREMENT", "RESULTS", "CONFIGURATION", "SETTINGS", "ABOUT", ""};
+const char *const menuTitles[]
+    = {"MEASUREMENT", "RESULTS", "CONFIGURATION", "SETTINGS", "ABOUT", ""};
 
 struct ConfigItem
 {
@@ -130,13 +134,19 @@ const ConfigItem configItems[] = {
     {"CLOCK", {"INTERNAL", "RECOVERED", "INTERNAL", "RECOVERED"}},
 };
 
-QString counter(qint64 value, int width) { return QString::number(value).rightJustified(width); }
+QString counter(qint64 value, int width)
+{
+    return QString::number(value).rightJustified(width);
+}
 
 } // namespace
 
 SimScreen::SimScreen() = default;
 
-void SimScreen::setClock(qint64 msSinceStart) { clockMs = msSinceStart; }
+void SimScreen::setClock(qint64 msSinceStart)
+{
+    clockMs = msSinceStart;
+}
 
 qint64 SimScreen::measuredSeconds() const
 {
@@ -207,8 +217,7 @@ void SimScreen::pressKey(char keyByte)
             menuCursor = (menuCursor + 1) % MenuItems;
         else if (keyByte == '\r' || keyByte == 'd') {
             static constexpr Page targets[] = {Page::Measurement, Page::Results,
-                                               Page::Configuration, Page::Settings,
-                                               Page::About};
+                                               Page::Configuration, Page::Settings, Page::About};
             current = targets[menuCursor];
         }
         break;
@@ -258,8 +267,8 @@ void SimScreen::render(QByteArray &px) const
         renderStandby(px);
         return;
     }
-    static const char *const titles[] = {"MAIN MENU", "MEASUREMENT", "RESULTS G.821",
-                                         "CONFIGURATION", "SETTINGS", "ABOUT", ""};
+    static const char *const titles[]
+        = {"MAIN MENU", "MEASUREMENT", "RESULTS G.821", "CONFIGURATION", "SETTINGS", "ABOUT", ""};
     fillRect(px, 0, 0, Width, TitleHeight, Blue);
     drawText(px, 6, 4, QString::fromLatin1(titles[int(current)]), White, 2);
     drawText(px, Width - 6 - textWidth(QStringLiteral("E1")), 8, QStringLiteral("E1"), Yellow);
@@ -356,15 +365,17 @@ void SimScreen::renderResults(QByteArray &px) const
         qint64 value;
         bool good; // a count that is good news (error-free seconds)
     };
-    const Row rows[] = {{"ES", es, false},   {"SES", ses, false},        {"UAS", uas, false},
-                        {"BBE", bbe, false}, {"EFS", secs - es, true}, {"BIT ERR", injectedErrors * 2, false}};
+    const Row rows[]
+        = {{"ES", es, false},   {"SES", ses, false},      {"UAS", uas, false},
+           {"BBE", bbe, false}, {"EFS", secs - es, true}, {"BIT ERR", injectedErrors * 2, false}};
     drawText(px, 8, 28, QStringLiteral("PARAM      COUNT      RATIO"), Yellow);
     fillRect(px, 8, 38, Width - 16, 1, Yellow);
     int y = 44;
     for (const Row &row : rows) {
         drawText(px, 8, y, QString::fromLatin1(row.name), Cyan);
         drawText(px, 68, y, counter(row.value, 8), White);
-        drawText(px, 140, y, percent(row.value).rightJustified(10), row.value && !row.good ? Red : Green);
+        drawText(px, 140, y, percent(row.value).rightJustified(10),
+                 row.value && !row.good ? Red : Green);
         y += 13;
     }
     y += 4;
@@ -382,8 +393,9 @@ void SimScreen::renderConfiguration(QByteArray &px) const
         if (selected)
             fillRect(px, 6, y - 5, Width - 12, 20, Blue);
         drawText(px, 12, y, QString::fromLatin1(configItems[i].name), Cyan);
-        drawText(px, 110, y, QStringLiteral("< %1 >").arg(QString::fromLatin1(
-                                  configItems[i].values[size_t(configChoice[i])])),
+        drawText(px, 110, y,
+                 QStringLiteral("< %1 >").arg(
+                     QString::fromLatin1(configItems[i].values[size_t(configChoice[i])])),
                  selected ? Yellow : White);
     }
 }
@@ -457,4 +469,7 @@ QByteArray SimScreen::encode(const QByteArray &pixels, bool overrun)
     return out;
 }
 
-QByteArray SimScreen::frameReply(bool overrun) const { return encode(pixels(), overrun); }
+QByteArray SimScreen::frameReply(bool overrun) const
+{
+    return encode(pixels(), overrun);
+}

@@ -33,9 +33,9 @@
 namespace {
 
 constexpr char Etx = 0x03;
-constexpr int MaxLine = 4096;          // a "line" longer than this is noise, not a command
-constexpr int RecordWaitMs = 3000;     // the record follows "atn\n" after the program's pause
-constexpr int PeerClosedPollMs = 5;    // how often to look whether the program reopened the port
+constexpr int MaxLine = 4096;       // a "line" longer than this is noise, not a command
+constexpr int RecordWaitMs = 3000;  // the record follows "atn\n" after the program's pause
+constexpr int PeerClosedPollMs = 5; // how often to look whether the program reopened the port
 // How long the line stays up after the last byte of a reply cut by a hang-up.
 constexpr std::chrono::milliseconds HangUpGrace(200);
 
@@ -57,7 +57,6 @@ const char *kindName(TranscriptEntry::Kind kind)
     }
     return "?";
 }
-
 
 // The characteristic a command asks for ("atm3", without its line end); null for any other.
 const TesterMeasurements::Wire *characteristicOf(const QByteArray &cmd)
@@ -107,12 +106,12 @@ struct TesterSimulator::Impl
     bool hungUp = false;
     bool peerClosed = false;
     QRandomGenerator garbage{4242};
-    QByteArray currentCommand;        // the command being answered, without its line end
-    qsizetype hangUpAt = -1;          // hang up once out has been sent up to here
-    qsizetype holdAt = -1;            // pause the output here (a split "OK") ...
-    Clock::time_point holdUntil;      // ... until then
-    Clock::time_point hangUpDue;      // a cut reply's line drop, once its bytes are read
-    QByteArray eventReply; // built once: 83540 characters
+    QByteArray currentCommand;   // the command being answered, without its line end
+    qsizetype hangUpAt = -1;     // hang up once out has been sent up to here
+    qsizetype holdAt = -1;       // pause the output here (a split "OK") ...
+    Clock::time_point holdUntil; // ... until then
+    Clock::time_point hangUpDue; // a cut reply's line drop, once its bytes are read
+    QByteArray eventReply;       // built once: 83540 characters
 
     void run();
     void readInput();
@@ -332,8 +331,7 @@ void TesterSimulator::Impl::run()
             break;
         if (fds[0].revents & POLLIN) {
             char buf[16];
-            while (::read(wake[0], buf, sizeof buf) > 0) {
-            }
+            while (::read(wake[0], buf, sizeof buf) > 0) {}
             continue;
         }
         if (hungUp || master < 0)
@@ -468,8 +466,7 @@ void TesterSimulator::Impl::sendJunk()
     enqueue(junk);
 }
 
-void TesterSimulator::Impl::note(TranscriptEntry::Kind kind, const QByteArray &bytes,
-                                    qint64 ms)
+void TesterSimulator::Impl::note(TranscriptEntry::Kind kind, const QByteArray &bytes, qint64 ms)
 {
     QMutexLocker lock(&mutex);
     entries.append(TranscriptEntry{ms, bytes, kind});
@@ -594,7 +591,7 @@ void TesterSimulator::Impl::handleCommand(const QByteArray &line)
         reply(SimReplies::presence(), true);
     } else if (cmd == "ati") {
         reply(SimReplies::identification(scenario.serialNumber, scenario.firmware,
-                                          !scenario.noSerialMarker),
+                                         !scenario.noSerialMarker),
               true);
     } else if (cmd == "atc7") {
         reply(SimReplies::keyEntryStart(), true);

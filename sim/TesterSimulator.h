@@ -21,9 +21,9 @@ struct SimScenario
     int ledStepMs = 2000;
 
     // Stored measurement data; empty (or negative) means a generated, plausible set.
-    QByteArray resultsText;    // the "atm0" page between its framing, lines ending in CR LF
+    QByteArray resultsText;     // the "atm0" page between its framing, lines ending in CR LF
     qint64 eventStartTime = -1; // seconds since 1970 UTC of the first minute
-    QByteArray eventBlock;     // 1440 records of 29 bytes
+    QByteArray eventBlock;      // 1440 records of 29 bytes
     // The characteristics by scenario key ("jitter", "mtj", "jtf"): the numbers of "atm3",
     // "atm4" and "atm5", separated by single spaces (values, or frequency and value pairs).
     QHash<QByteArray, QByteArray> characteristics;
@@ -33,21 +33,21 @@ struct SimScenario
     QHash<QByteArray, QByteArray> replyOverride;
 
     // Faults. A command is a line ending in "\n"; key bytes and ETX do not count.
-    int silentAfterCommands = -1;  // answer the first N commands, then nothing (-1: never)
-    bool noOk = false;             // replies lack "OK"
-    bool lowerCaseOk = false;      // "ok" instead of "OK"
-    bool noSerialMarker = false;   // identification without "s/n:"
-    int garbageBytes = 0;          // random non-zero bytes prepended to each reply
-    int truncateReplies = 0;       // drop this many bytes from the end of each reply
-    bool frameOverrun = false;     // a screen frame with runs past the last pixel
-    int hangUpAfterCommands = -1;  // answer N commands, hang up on the next (-1: never)
+    int silentAfterCommands = -1; // answer the first N commands, then nothing (-1: never)
+    bool noOk = false;            // replies lack "OK"
+    bool lowerCaseOk = false;     // "ok" instead of "OK"
+    bool noSerialMarker = false;  // identification without "s/n:"
+    int garbageBytes = 0;         // random non-zero bytes prepended to each reply
+    int truncateReplies = 0;      // drop this many bytes from the end of each reply
+    bool frameOverrun = false;    // a screen frame with runs past the last pixel
+    int hangUpAfterCommands = -1; // answer N commands, hang up on the next (-1: never)
     // A reply cut off after N of its bytes: the line hangs up, or the tester stops sending for
     // good. Every reply but those to "ati" and "at" (-1: never).
     int hangUpInReply = -1;
     int freezeInReply = -1;
-    int splitOkMs = 0;        // the last "OK" of a text reply as "O", a pause this long, "K"
-    QByteArray junkAfterEtx;  // stale text sent after every ETX that resets the tester; with
-                              // garbageBytes, that many random bytes follow it as well
+    int splitOkMs = 0;       // the last "OK" of a text reply as "O", a pause this long, "K"
+    QByteArray junkAfterEtx; // stale text sent after every ETX that resets the tester; with
+                             // garbageBytes, that many random bytes follow it as well
 };
 
 struct TranscriptEntry
@@ -77,9 +77,9 @@ public:
     void setTranscriptFile(const QString &path); // JSON lines, one per transcript entry
     void setLinkPath(const QString &path);       // a symbolic link to the port, made by start()
 
-    bool start();               // opens the pseudo-terminal and starts answering
-    void stop();                // quick; safe to call twice
-    QString portPath() const;   // the slave device the program opens
+    bool start();             // opens the pseudo-terminal and starts answering
+    void stop();              // quick; safe to call twice
+    QString portPath() const; // the slave device the program opens
 
     QList<TranscriptEntry> transcript() const;
     QList<QByteArray> commands() const; // command lines and key entries, in order

@@ -93,13 +93,15 @@ int main(int argc, char *argv[])
         {"truncate", "Drop the last <n> bytes of every reply.", "n"},
         {"frame-overrun", "Screen frames run past the last pixel."},
         {"hangup-after", "Hang up the line on the command after the first <n>.", "n"},
-        {"hangup-in-reply",
-         "Hang up <n> bytes into every reply but those to \"ati\" and \"at\".", "n"},
+        {"hangup-in-reply", "Hang up <n> bytes into every reply but those to \"ati\" and \"at\".",
+         "n"},
         {"freeze-in-reply",
          "Stop sending for good <n> bytes into a reply (not to \"ati\" or \"at\").", "n"},
         {"split-ok", "Send the \"OK\" of each reply as \"O\", a pause of <ms>, \"K\".", "ms"},
-        {"junk", "Send <text> after every ETX, as a tester with stale output would "
-                 "(C escapes such as \\r\\n allowed).", "text"},
+        {"junk",
+         "Send <text> after every ETX, as a tester with stale output would "
+         "(C escapes such as \\r\\n allowed).",
+         "text"},
     };
     p.addOptions(options);
     p.process(app);

@@ -20,7 +20,7 @@ Result exchange(SerialPort &port)
         = ReplyReader::presence(port, PresenceBytes, PresenceTimeoutMs);
     if (!presence.complete) {
         result.status = Status::NoResponse;
-        result.cause = presence.error            ? LineFailure::Cause::HungUp
+        result.cause = presence.error           ? LineFailure::Cause::HungUp
                        : presence.received == 0 ? LineFailure::Cause::Silent
                                                 : LineFailure::Cause::None;
         return result;
@@ -40,7 +40,7 @@ Result exchange(SerialPort &port)
     result.reply = reply.text;
     if (!reply.complete) {
         qCInfo(lcSla) << "results page incomplete after" << reply.text.size() << "bytes"
-                         << (reply.error ? "(line error)" : "");
+                      << (reply.error ? "(line error)" : "");
         result.status = Status::Incomplete;
         result.cause = ReplyReader::cutCause(reply);
         return result;
@@ -70,9 +70,8 @@ Outcome job(JobContext &context, Sla::Figures &figures, QByteArray *reply)
 {
     const Result result = download(context.opener());
     const auto failed = [&](const QString &text) {
-        return Outcome::failed(
-            Caption::program(),
-            LineFailure::withCause(text, result.cause, context.settings().name));
+        return Outcome::failed(Caption::program(),
+                               LineFailure::withCause(text, result.cause, context.settings().name));
     };
     switch (result.status) {
     case Status::Ok:

@@ -1,6 +1,5 @@
 #include "sla/G821Reply.h"
 
-
 namespace G821Reply {
 namespace {
 

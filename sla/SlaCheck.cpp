@@ -17,10 +17,9 @@ Result run(const Input &input)
         rows << StructureFile::partRow(line);
     result.evaluation = SlaEvaluation::evaluate(input.selections, rows, input.figures);
     if (result.evaluation.failedRow >= 0) {
-        result.outcome
-            = Outcome::failed(Caption::program(),
-                              QCoreApplication::translate("SLA", "Error: too long part length"),
-                              Outcome::Severity::Information);
+        result.outcome = Outcome::failed(
+            Caption::program(), QCoreApplication::translate("SLA", "Error: too long part length"),
+            Outcome::Severity::Information);
         return result;
     }
     result.table = SlaReport::resultTable(result.evaluation.text);

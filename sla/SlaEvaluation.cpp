@@ -34,18 +34,42 @@ QString line(const QStringList &fields)
 }
 
 // The words of a result, in the user's language.
-QString passed() { return localized(QT_TRANSLATE_NOOP("SLA", "Passed")); }
-QString notPassed() { return localized(QT_TRANSLATE_NOOP("SLA", "Not passed")); }
-QString conditional() { return localized(QT_TRANSLATE_NOOP("SLA", "Passed conditionally")); }
-QString testPassed() { return localized(QT_TRANSLATE_NOOP("SLA", "Test passed")); }
-QString testNotPassed() { return localized(QT_TRANSLATE_NOOP("SLA", "Test not passed")); }
+QString passed()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Passed"));
+}
+QString notPassed()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Not passed"));
+}
+QString conditional()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Passed conditionally"));
+}
+QString testPassed()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Test passed"));
+}
+QString testNotPassed()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Test not passed"));
+}
 QString testConditional()
 {
     return localized(QT_TRANSLATE_NOOP("SLA", "Test passed conditionally"));
 }
-QString currentVals() { return localized(QT_TRANSLATE_NOOP("SLA", "Current Vals")); }
-QString result() { return localized(QT_TRANSLATE_NOOP("SLA", "Result")); }
-QString total() { return localized(QT_TRANSLATE_NOOP("SLA", "Total:")); }
+QString currentVals()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Current Vals"));
+}
+QString result()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Result"));
+}
+QString total()
+{
+    return localized(QT_TRANSLATE_NOOP("SLA", "Total:"));
+}
 
 // A figure read as a short decimal from the tester and a limit computed from the shares rarely
 // meet exactly in binary: values within a billionth of each other are the same reading.
@@ -121,7 +145,7 @@ std::optional<Sla::PartAllocation> allocate(int norm, const Sla::PartRow &row)
         allocation.rrs = row.rrs && row.length > RrsMinimumKm;
         return allocation;
     }
-    const auto table = row.international        ? ShareTables::operationalInternational()
+    const auto table = row.international             ? ShareTables::operationalInternational()
                        : row.networkType == Sla::Pbn ? ShareTables::operationalPbn()
                                                      : ShareTables::operationalPin();
     const auto share = ShareTables::lookup(table, row.length);
@@ -207,8 +231,8 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
         = line({QString(), currentVals(), QStringLiteral("S1"), QStringLiteral("S2"), result()});
     outcome.text += line({QStringLiteral("ESR:"), num(f.es), num(esBounds.s1), num(esBounds.s2),
                           operationalVerdict(f.es, esBounds)});
-    outcome.text += line({QStringLiteral("SESR:"), num(f.ses), num(sesBounds.s1),
-                          num(sesBounds.s2), operationalVerdict(f.ses, sesBounds)});
+    outcome.text += line({QStringLiteral("SESR:"), num(f.ses), num(sesBounds.s1), num(sesBounds.s2),
+                          operationalVerdict(f.ses, sesBounds)});
     // The operational text has no line feed after its last line.
     outcome.text += line({total(), QString(), QString(), QString(), overall}).chopped(1);
     return outcome;

@@ -36,7 +36,7 @@ struct Outcome
     // The tester's percentages in the unit they are judged in: ratios under the permanent norm,
     // counts of seconds in the measurement time under the operational one.
     Sla::Figures judged;
-    QString units; // one sentence naming those units, shown under the result
+    QString units;                   // one sentence naming those units, shown under the result
     Verdict verdict = Verdict::None; // the overall one ("Total:"); None without a result
 };
 

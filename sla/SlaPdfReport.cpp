@@ -53,8 +53,8 @@ public:
         for (int c = 0; c < cells.size() && c < widths.size(); ++c) {
             const QRect rect(x, top, widths.at(c), rowHeight);
             x += widths.at(c);
-            const VerdictColours colours = colourVerdicts ? VerdictColours::of(cells.at(c))
-                                                          : VerdictColours();
+            const VerdictColours colours
+                = colourVerdicts ? VerdictColours::of(cells.at(c)) : VerdictColours();
             if (heading)
                 p.fillRect(rect, QColor(0xe8, 0xea, 0xf0));
             else if (colours.isVerdict())
@@ -62,10 +62,10 @@ public:
             p.setPen(QPen(QColor(0x90, 0x90, 0x90), 0));
             p.drawRect(rect);
             p.setPen(colours.text);
-            p.drawText(rect.adjusted(pad, 0, -pad, 0),
-                       Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                       p.fontMetrics().elidedText(cells.at(c), Qt::ElideRight,
-                                                  rect.width() - 2 * pad));
+            p.drawText(
+                rect.adjusted(pad, 0, -pad, 0),
+                Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                p.fontMetrics().elidedText(cells.at(c), Qt::ElideRight, rect.width() - 2 * pad));
         }
         font.setBold(false);
         p.setFont(font);
@@ -122,8 +122,7 @@ bool write(QIODevice &device, const SlaReportData &data)
         QFont bold = font;
         bold.setBold(true);
         p.setFont(bold);
-        p.drawText(QRect(left, y, width / 4, line), Qt::AlignLeft | Qt::AlignVCenter,
-                   label + u':');
+        p.drawText(QRect(left, y, width / 4, line), Qt::AlignLeft | Qt::AlignVCenter, label + u':');
         p.setFont(font);
         p.drawText(QRect(left + width / 4, y, width * 3 / 4, line),
                    Qt::AlignLeft | Qt::AlignVCenter, value);

@@ -39,12 +39,9 @@ QString text(const SlaReportData &data)
     out += u';' + data.normText + QStringLiteral(";\n");
     if (data.operational) {
         out += u';' + localized(QT_TRANSLATE_NOOP("SLAWidget", "Check type")) + QStringLiteral(":;")
-               + data.checkTypeText
-               + QStringLiteral(";\n");
+               + data.checkTypeText + QStringLiteral(";\n");
         out += u';' + localized(QT_TRANSLATE_NOOP("SLAWidget", "Measurmets time"))
-               + QStringLiteral(":;")
-               + data.measTimeText
-               + QStringLiteral(";\n");
+               + QStringLiteral(":;") + data.measTimeText + QStringLiteral(";\n");
     }
     out += u'\n';
     out += localized(QT_TRANSLATE_NOOP("SLAWidget", "Network struct")) + QStringLiteral(":\n");

@@ -36,7 +36,7 @@ struct SlaReportData
 // The semicolon-separated report, line by line; the last line is ";" without a line feed.
 namespace SlaReport {
 
-QString dateText(const QDateTime &when); // "dd.MM.yyyy hh:mm:ss"
+QString dateText(const QDateTime &when);  // "dd.MM.yyyy hh:mm:ss"
 QString deviceText(quint16 serialNumber); // tester name and serial number
 QString text(const SlaReportData &data);
 // The bytes of the report file.

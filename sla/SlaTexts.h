@@ -7,12 +7,12 @@
 // them, so they are kept in one place.
 namespace SlaTexts {
 
-QStringList norms();        // "Operativ", "Permanent": by Sla::Norm
-QStringList networkTypes(); // "PIN", "PBN"
-QStringList checkTypes();   // "Bringing into servise", "After repair", "Low quality"
-QStringList measTimes();    // "15min", "1hrs", "2hrs", "24hrs"
-QStringList partHeaders();  // the five column labels of the parts table
+QStringList norms();          // "Operativ", "Permanent": by Sla::Norm
+QStringList networkTypes();   // "PIN", "PBN"
+QStringList checkTypes();     // "Bringing into servise", "After repair", "Low quality"
+QStringList measTimes();      // "15min", "1hrs", "2hrs", "24hrs"
+QStringList partHeaders();    // the five column labels of the parts table
 QStringList partHeaderTips(); // what each of those columns means, for its tooltip
-QStringList labels();       // "Norm", "Part number", "Check type", "Measurmets time"
+QStringList labels();         // "Norm", "Part number", "Check type", "Measurmets time"
 
 } // namespace SlaTexts

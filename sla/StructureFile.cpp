@@ -47,8 +47,7 @@ QByteArray write(const QStringList &headerLabels, const QList<Line> &parts,
     return WholeFile::localEncoded(text);
 }
 
-Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxParts,
-             bool truncated)
+Parsed parse(const QByteArray &bytes, const QStringList &networkTypes, int maxParts, bool truncated)
 {
     Parsed parsed;
     QStringList lines = WholeFile::localDecoded(bytes).split(u'\n');

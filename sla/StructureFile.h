@@ -28,8 +28,8 @@ struct Parsed
     QList<Line> parts;      // the valid lines before the first fault, at most maxParts
     bool incorrect = false; // an invalid line, or more parts than the table can hold
     Fault fault = Fault::None;
-    int faultLine = 0;   // the first line not taken, counted from 1 (the header is line 1)
-    QString faultText;   // that line as written
+    int faultLine = 0; // the first line not taken, counted from 1 (the header is line 1)
+    QString faultText; // that line as written
 };
 
 // The line under "File is incorrect": the file, the first line not taken and why.

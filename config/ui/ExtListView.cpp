@@ -1,13 +1,13 @@
 #include "config/ui/ExtListView.h"
 
-#include "common/UserDialogs.h"
 #include "common/Outcome.h"
+#include "common/UserDialogs.h"
 
-#include "config/ui/ExtListViewItem.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamKeys.h"
 #include "config/ParamStore.h"
 #include "config/TextNumbers.h"
+#include "config/ui/ExtListViewItem.h"
 #include "config/ui/TimeSlotFormImpl.h"
 
 #include <QComboBox>
@@ -94,8 +94,7 @@ void ExtListView::buildTree()
             subGroup = nullptr;
             subGroupCaption = nullptr;
         }
-        if (entry.subGroup
-            && (!subGroupCaption || qstrcmp(subGroupCaption, entry.subGroup) != 0)) {
+        if (entry.subGroup && (!subGroupCaption || qstrcmp(subGroupCaption, entry.subGroup) != 0)) {
             subGroup = new ExtListViewItem(group, entry.subGroup);
             subGroupCaption = entry.subGroup;
         }
@@ -333,10 +332,9 @@ void ExtListView::relayEditors()
         return;
     const QRect row = visualItemRect(currentEdit);
     const QRect cell(columnViewportPosition(1), row.top(), columnWidth(1) - 1, row.height());
-    for (QWidget *editor : {static_cast<QWidget *>(listEditor),
-                            static_cast<QWidget *>(numberEditor),
-                            static_cast<QWidget *>(textEditor),
-                            static_cast<QWidget *>(timeSlotButton)}) {
+    for (QWidget *editor :
+         {static_cast<QWidget *>(listEditor), static_cast<QWidget *>(numberEditor),
+          static_cast<QWidget *>(textEditor), static_cast<QWidget *>(timeSlotButton)}) {
         if (editor->isVisible())
             editor->setGeometry(cell);
     }

@@ -23,7 +23,7 @@ public:
     explicit ExtListView(ParamStore *store, QWidget *parent = nullptr);
     ~ExtListView() override;
 
-    void refreshValues();   // column 1 from the store, changed values marked
+    void refreshValues(); // column 1 from the store, changed values marked
     // The store's values now are the ones to compare with: called after a load, open, save or
     // New. Values that differ from them are shown bold, with a tooltip saying why.
     void markUnchanged();

@@ -16,8 +16,8 @@ ExtListViewItem::ExtListViewItem(QTreeWidgetItem *parent, const char *caption)
     retranslate();
 }
 
-ExtListViewItem::ExtListViewItem(QTreeWidgetItem *parent, const QString &key,
-                                 const char *caption, int kind)
+ExtListViewItem::ExtListViewItem(QTreeWidgetItem *parent, const QString &key, const char *caption,
+                                 int kind)
     : QTreeWidgetItem(parent), key(key), kind(kind), sourceCaption(caption)
 {
     retranslate();

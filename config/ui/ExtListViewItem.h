@@ -9,7 +9,7 @@
 class ExtListViewItem : public QTreeWidgetItem
 {
 public:
-    ExtListViewItem(QTreeWidget *view, const char *caption);      // top-level group
+    ExtListViewItem(QTreeWidget *view, const char *caption);       // top-level group
     ExtListViewItem(QTreeWidgetItem *parent, const char *caption); // sub-group
     ExtListViewItem(QTreeWidgetItem *parent, const QString &key, const char *caption, int kind);
 

@@ -11,8 +11,8 @@ TimeSlotFormImpl::TimeSlotFormImpl(QWidget *parent, bool modal, Qt::WindowFlags 
     setModal(modal);
     // The designer numbers the group's buttons on its own; the id is the slot number.
     for (int n = 0; n < 32; ++n) {
-        auto *button = findChild<QAbstractButton *>(QStringLiteral("pushButton_%1")
-                                                        .arg(n, 2, 10, QLatin1Char('0')));
+        auto *button = findChild<QAbstractButton *>(
+            QStringLiteral("pushButton_%1").arg(n, 2, 10, QLatin1Char('0')));
         buttonGroup->setId(button, n);
     }
     connect(OkpushButton, &QPushButton::clicked, this, &TimeSlotFormImpl::okButtonClicked);

@@ -14,9 +14,9 @@ public:
     explicit TimeSlotFormImpl(QWidget *parent = nullptr, bool modal = false,
                               Qt::WindowFlags flags = {});
 
-    void clearSlots();                 // every slot off and enabled
+    void clearSlots();                  // every slot off and enabled
     void setSlots(const QString &text); // from a time-slot value "<selected> <excluded>"
-    QString slotsValue() const;        // the value the buttons show, lower-case hexadecimal
+    QString slotsValue() const;         // the value the buttons show, lower-case hexadecimal
     static QString slotListText(const QString &text); // "01, 02, 16"
 
     QAbstractButton *slotButton(int slot) const;

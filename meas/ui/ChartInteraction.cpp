@@ -152,10 +152,9 @@ void ChartInteraction::zoomAt(const QPoint &viewportPos, double factor, Qt::Orie
     }
     // The chart zooms both axes from the rectangle: what should stay is put back exactly, not
     // as the rectangle's rounding leaves it (a count axis from 1e-12 loses its "0").
-    const QList<AxisRange> kept = rangesOf(along == Qt::Horizontal ? Qt::Vertical
-                                                                   : Qt::Horizontal);
-    const QList<AxisRange> floors = floorFixed && along == Qt::Vertical ? rangesOf(Qt::Vertical)
-                                                                        : QList<AxisRange>();
+    const QList<AxisRange> kept = rangesOf(along == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal);
+    const QList<AxisRange> floors
+        = floorFixed && along == Qt::Vertical ? rangesOf(Qt::Vertical) : QList<AxisRange>();
     chart()->zoomIn(shown);
     for (const AxisRange &range : kept)
         range.axis->setRange(range.min, range.max);
@@ -210,8 +209,8 @@ bool ChartInteraction::eventFilter(QObject *watched, QEvent *event)
         const int eighths = delta.y() != 0 ? delta.y() : delta.x();
         if (eighths == 0)
             return false;
-        const Qt::Orientation along = wheel->modifiers() & Qt::ShiftModifier ? Qt::Vertical
-                                                                             : Qt::Horizontal;
+        const Qt::Orientation along
+            = wheel->modifiers() & Qt::ShiftModifier ? Qt::Vertical : Qt::Horizontal;
         zoomAt(wheel->position().toPoint(), std::pow(NotchFactor, eighths / 120.0), along);
         return true;
     }

@@ -29,8 +29,7 @@ public:
 
     // Positions in the view's viewport, as the mouse reports them.
     // factor above 1 zooms in, along one axis.
-    void zoomAt(const QPoint &viewportPos, double factor,
-                Qt::Orientation along = Qt::Horizontal);
+    void zoomAt(const QPoint &viewportPos, double factor, Qt::Orientation along = Qt::Horizontal);
     void panBy(const QPoint &viewportDelta);
     // Counts start at zero: the vertical axis keeps its lower end when zoomed and is not moved.
     void setVerticalFloorFixed(bool fixed) { floorFixed = fixed; }

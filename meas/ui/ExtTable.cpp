@@ -35,8 +35,7 @@ ExtTable::ExtTable(QWidget *parent) : QTableWidget(0, 0, parent)
             [this](QAction *action) { doCol(action->data().toInt()); });
     connect(horizontalHeader(), &QHeaderView::geometriesChanged, this,
             &ExtTable::placeCornerButton);
-    connect(verticalHeader(), &QHeaderView::geometriesChanged, this,
-            &ExtTable::placeCornerButton);
+    connect(verticalHeader(), &QHeaderView::geometriesChanged, this, &ExtTable::placeCornerButton);
 }
 
 ExtTable::~ExtTable()

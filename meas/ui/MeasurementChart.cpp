@@ -3,15 +3,15 @@
 #include "common/Captions.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
+#include "meas/EventStatistics.h"
 #include "meas/ui/ChartInteraction.h"
 #include "meas/ui/ChartTicks.h"
-#include "meas/EventStatistics.h"
 
 #include <QAreaSeries>
 #include <QBuffer>
-#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -356,8 +356,8 @@ QString MeasurementChart::legendHtml() const
 {
     QStringList entries;
     const QString text = legendLabel->palette().color(QPalette::WindowText).name();
-    const QString hidden = legendLabel->palette().color(QPalette::Disabled, QPalette::WindowText)
-                               .name();
+    const QString hidden
+        = legendLabel->palette().color(QPalette::Disabled, QPalette::WindowText).name();
     for (qsizetype index = 0; index < legend.size(); ++index) {
         const LegendEntry &entry = legend[index];
         QString mark;
@@ -388,8 +388,8 @@ QString MeasurementChart::legendHtml() const
                                   "<span style=\"white-space:nowrap\"><b style=\"color:%3\">%4</b>"
                                   "&nbsp;%5</span></a>")
                        .arg(index)
-                       .arg(entry.shown ? text : hidden,
-                            entry.shown ? entry.colour.name() : hidden, mark, name);
+                       .arg(entry.shown ? text : hidden, entry.shown ? entry.colour.name() : hidden,
+                            mark, name);
     }
     return entries.join(QStringLiteral(" &nbsp; "));
 }
@@ -401,7 +401,7 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
     // The counters are named as in the table, whose first column is the time.
     const QStringList names = EventStatistics::headers().mid(1, EventRecord::ErrorCounterCount);
     static const QColor colors[EventRecord::ErrorCounterCount]
-        = {QColor(20, 80, 200), QColor(200, 30, 30), QColor(30, 150, 60),
+        = {QColor(20, 80, 200),  QColor(200, 30, 30), QColor(30, 150, 60),
            QColor(150, 60, 170), QColor(0, 150, 160), QColor(60, 60, 60)};
 
     QList<QPointF> counts[EventRecord::ErrorCounterCount];
@@ -592,11 +592,9 @@ void MeasurementChart::showCurve(const MeasurementKind &kind,
     for (qsizetype m = 0; m < spec.masks.size(); ++m) {
         const ChartMask &mask = spec.masks[m];
         const bool square = mask.marker == ChartMask::Marker::Square;
-        QScatterSeries *series = markSeries(tr(mask.marksName), toneColour(mask.marksTone),
-                                            violating[m],
-                                            square ? QScatterSeries::MarkerShapeRectangle
-                                                   : QScatterSeries::MarkerShapeCircle,
-                                            11);
+        QScatterSeries *series = markSeries(
+            tr(mask.marksName), toneColour(mask.marksTone), violating[m],
+            square ? QScatterSeries::MarkerShapeRectangle : QScatterSeries::MarkerShapeCircle, 11);
         attach(chart, series, x, y);
         marks << series;
     }

@@ -7,9 +7,9 @@
 #include "link/SerialPort.h"
 #include "remote/FrameDecoder.h"
 #include "remote/KeypadTable.h"
-#include "remote/ui/LedFrame.h"
 #include "remote/PollingJob.h"
 #include "remote/ScreenImage.h"
+#include "remote/ui/LedFrame.h"
 #include "remote/ui/ScreenView.h"
 
 #include <QAbstractButton>
@@ -20,9 +20,7 @@
 #include <cmath>
 
 DeviceView::DeviceView(const DeviceViewWidgets &widgets, DeviceSession &deviceSession)
-    : w(widgets),
-      session(deviceSession),
-      image(ScreenImage::blank())
+    : w(widgets), session(deviceSession), image(ScreenImage::blank())
 {
     fpsTimer.setInterval(1000);
     watchdogTimer.setInterval(WatchdogIntervalMs);
@@ -36,8 +34,7 @@ DeviceView::DeviceView(const DeviceViewWidgets &widgets, DeviceSession &deviceSe
     connect(&paceTimer, &QTimer::timeout, this, &DeviceView::releasePacedKey);
     connect(&thread, &PortThread::frameReady, this, &DeviceView::displayScreen,
             Qt::QueuedConnection);
-    connect(&thread, &PortThread::polling, this, &DeviceView::pollingStarted,
-            Qt::QueuedConnection);
+    connect(&thread, &PortThread::polling, this, &DeviceView::pollingStarted, Qt::QueuedConnection);
 
     if (w.leds) {
         w.leds->setStateSource([this] { return ledStateWord(); });
@@ -80,10 +77,9 @@ bool DeviceView::startPolling()
 {
     thread.reset();
     running = true;
-    const bool started = session.start(
-        [this](JobContext &context) { return pollingJob(context); },
-        [this](const Outcome &outcome) { pollingEnded(outcome); },
-        DeviceSession::Kind::Background);
+    const bool started = session.start([this](JobContext &context) { return pollingJob(context); },
+                                       [this](const Outcome &outcome) { pollingEnded(outcome); },
+                                       DeviceSession::Kind::Background);
     if (!started)
         running = false;
     return started;
@@ -141,7 +137,7 @@ void DeviceView::pollingEnded(const Outcome &jobOutcome)
     Outcome outcome = jobOutcome;
     if (!lossCause.isEmpty()) {
         outcome = Outcome::failed(Caption::program(), tr("Error while reading/writing com port!")
-                                                  + QLatin1Char('\n') + lossCause);
+                                                          + QLatin1Char('\n') + lossCause);
         lossCause.clear();
     }
     const bool failed = outcome.status == Outcome::Status::Failed;
@@ -150,11 +146,9 @@ void DeviceView::pollingEnded(const Outcome &jobOutcome)
         if (wasConnected)
             lossTime = QDateTime::currentDateTime();
         // The port and the cause, without the headline every loss shares.
-        const QString headline
-            = tr("Error while reading/writing com port!") + QLatin1Char('\n');
-        const QString cause = outcome.text.startsWith(headline)
-                                  ? outcome.text.mid(headline.size())
-                                  : outcome.text;
+        const QString headline = tr("Error while reading/writing com port!") + QLatin1Char('\n');
+        const QString cause
+            = outcome.text.startsWith(headline) ? outcome.text.mid(headline.size()) : outcome.text;
         // Once per cause: attempts that fail alike all night are not a line each.
         if (wasConnected || cause != lossText)
             qCWarning(lcRemote) << "connection lost:" << outcome.text;
@@ -265,8 +259,8 @@ void DeviceView::displayScreen()
     if (decoding || !thread.claimFrame())
         return;
     decoding = true;
-    const FrameDecoder::Outcome outcome = FrameDecoder::decode(
-        thread.frameBuffer(), PortThread::FrameBufferSize, image.bits());
+    const FrameDecoder::Outcome outcome
+        = FrameDecoder::decode(thread.frameBuffer(), PortThread::FrameBufferSize, image.bits());
     thread.releaseFrame(); // the thread reads on while the picture is converted
     if (outcome == FrameDecoder::Outcome::Shown) {
         pixmap = QPixmap::fromImage(image);
@@ -348,8 +342,7 @@ void DeviceView::showLinkState()
 void DeviceView::fps()
 {
     const QString text = tr("fps: ") + QString::number(frameCount) + tr(", Compress: ")
-                         + QString::number(double(thread.compression()), 'f', 2)
-                         + QLatin1Char('%');
+                         + QString::number(double(thread.compression()), 'f', 2) + QLatin1Char('%');
     if (w.statistic)
         w.statistic->setText(text);
     else if (w.statusBar)

@@ -130,12 +130,12 @@ private:
     LinkState state = LinkState::Disconnected;
     bool reconnect = false;
     bool wanted = false; // the user connected and has not ended the connection since
-    QString lossCause;      // set by the watchdog for the job's end to report
+    QString lossCause;   // set by the watchdog for the job's end to report
     QDateTime lossTime;
-    QString lossText;       // the port and the cause, shown under the notice
+    QString lossText; // the port and the cause, shown under the notice
     ReconnectSchedule schedule;
-    QTimer retryTimer;      // single shot: the wait before the next attempt
-    QTimer countdownTimer;  // updates the seconds left of that wait
+    QTimer retryTimer;     // single shot: the wait before the next attempt
+    QTimer countdownTimer; // updates the seconds left of that wait
     QDateTime retryAt;
     QString portName; // of the running connection, for the messages
     QTimer fpsTimer;

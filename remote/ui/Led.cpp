@@ -27,7 +27,8 @@ QPixmap paintedBall(const QColor &colour)
 }
 } // namespace
 
-Led::Led(QWidget *parent) : QWidget(parent), lampLabel(new QLabel(this)), nameLabel(new QLabel(this))
+Led::Led(QWidget *parent)
+    : QWidget(parent), lampLabel(new QLabel(this)), nameLabel(new QLabel(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,8 +47,8 @@ QPixmap Led::lamp(uchar code)
     static const std::array<QPixmap, 4> lamps = [] {
         const char *const files[] = {":/images/grayball.png", ":/images/greenball.png",
                                      ":/images/redball.png", ":/images/yellowball.png"};
-        const QColor colours[] = {Qt::gray, QColor(0, 200, 0), QColor(230, 0, 0),
-                                  QColor(240, 220, 0)};
+        const QColor colours[]
+            = {Qt::gray, QColor(0, 200, 0), QColor(230, 0, 0), QColor(240, 220, 0)};
         std::array<QPixmap, 4> result;
         for (size_t i = 0; i < result.size(); ++i) {
             result[i] = QPixmap(QLatin1String(files[i]));

@@ -5,8 +5,8 @@
 
 #include "common/Logging.h"
 #include "common/UserDialogs.h"
-#include "remote/ui/Led.h"
 #include "remote/LedWord.h"
+#include "remote/ui/Led.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -115,10 +115,10 @@ bool LedFrame::writeLog(uchar state, uchar index)
     const QByteArray line = LedWord::logLine(QDateTime::currentDateTime(), index, state);
     // Unbuffered, so the line reaches the file now and a full disk shows at this write.
     QFile file(settings.fileName);
-    const bool logged = !settings.fileName.isEmpty()
-                        && file.open(QIODevice::WriteOnly | QIODevice::Append
-                                     | QIODevice::Unbuffered)
-                        && file.write(line) == line.size();
+    const bool logged
+        = !settings.fileName.isEmpty()
+          && file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+          && file.write(line) == line.size();
     if (!logged) {
         // A line that cannot be written ends logging like a file that cannot be opened.
         qCWarning(lcRemote) << "cannot write the alarm log" << settings.fileName

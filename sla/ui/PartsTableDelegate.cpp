@@ -92,13 +92,13 @@ void PartsTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         return;
     }
     // An editable combo box leaves its text to its line edit: draw it here.
-    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &box,
-                                              QStyle::SC_ComboBoxEditField, widget);
+    const QRect field
+        = style->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, widget);
     painter->save();
     painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      option.fontMetrics.elidedText(box.currentText, Qt::ElideRight,
-                                                    field.width() - 4));
+    painter->drawText(
+        field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        option.fontMetrics.elidedText(box.currentText, Qt::ElideRight, field.width() - 4));
     painter->restore();
 }
 

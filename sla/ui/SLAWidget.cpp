@@ -7,10 +7,10 @@
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "link/DeviceSession.h"
-#include "sla/ui/PartsTableDelegate.h"
 #include "sla/SlaPdfReport.h"
 #include "sla/SlaTexts.h"
 #include "sla/VerdictColours.h"
+#include "sla/ui/PartsTableDelegate.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -165,14 +165,12 @@ SLAWidget::~SLAWidget() = default;
 void SLAWidget::buildChoiceLists()
 {
     networkTypes = SlaTexts::networkTypes();
-    lengthChoices = QStringList{QStringLiteral("50"),   QStringLiteral("100"),
-                                QStringLiteral("150"),  QStringLiteral("200"),
-                                QStringLiteral("250"),  QStringLiteral("300"),
-                                QStringLiteral("500"),  QStringLiteral("600"),
-                                QStringLiteral("750"),  QStringLiteral("1000"),
-                                QStringLiteral("1500"), QStringLiteral("2000"),
-                                QStringLiteral("2500"), QStringLiteral("5000"),
-                                QStringLiteral("7500")};
+    lengthChoices
+        = QStringList{QStringLiteral("50"),   QStringLiteral("100"),  QStringLiteral("150"),
+                      QStringLiteral("200"),  QStringLiteral("250"),  QStringLiteral("300"),
+                      QStringLiteral("500"),  QStringLiteral("600"),  QStringLiteral("750"),
+                      QStringLiteral("1000"), QStringLiteral("1500"), QStringLiteral("2000"),
+                      QStringLiteral("2500"), QStringLiteral("5000"), QStringLiteral("7500")};
 }
 
 void SLAWidget::retranslate()

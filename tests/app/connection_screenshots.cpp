@@ -3,8 +3,8 @@
 // program holds): connection_screenshots OUTDIR PREFIX. Run it under Xvfb with a window manager;
 // from a folder holding r4id_ru.qm it shows the Russian texts. A tool, not a test.
 #include "app/SettingsFormImpl.h"
-#include "common/Translation.h"
 #include "app/mainformimpl.h"
+#include "common/Translation.h"
 #include "link/DeviceSession.h"
 #include "link/SerialPort.h"
 #include "remote/ui/DeviceView.h"

@@ -3,27 +3,27 @@
 // it shows the Russian texts. A tool for the documentation, not a test.
 #include "app/AboutForm.h"
 #include "app/HelpForm.h"
+#include "app/JobProgress.h"
 #include "app/SettingsFormImpl.h"
-#include "common/Translation.h"
 #include "app/mainformimpl.h"
+#include "common/Translation.h"
+#include "config/ParamStore.h"
 #include "config/ui/ExtListView.h"
 #include "config/ui/ExtListViewItem.h"
-#include "config/ParamStore.h"
 #include "config/ui/TimeSlotFormImpl.h"
 #include "meas/ui/MeasurementChart.h"
 #include "remote/ui/DeviceView.h"
 #include "sim/TesterSimulator.h"
 #include "sla/ui/SLAWidget.h"
-#include "app/JobProgress.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QComboBox>
-#include <QToolBar>
+#include <QDir>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 
 static void save(QWidget *widget, const QString &path)
 {
@@ -134,8 +134,9 @@ int main(int argc, char *argv[])
     window.measLoadEventStat();
     QTest::qWait(2500);
     QScreen *screen = window.screen();
-    screen->grabWindow(0, window.frameGeometry().x(), window.frameGeometry().y(),
-                       window.frameGeometry().width(), window.frameGeometry().height())
+    screen
+        ->grabWindow(0, window.frameGeometry().x(), window.frameGeometry().y(),
+                     window.frameGeometry().width(), window.frameGeometry().height())
         .save(out.filePath(prefix + "-progress.png"));
     if (QProgressDialog *progress = window.jobProgress->dialog())
         progress->cancel();

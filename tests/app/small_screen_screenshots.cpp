@@ -40,11 +40,8 @@ int step = 0;
 void shoot(const QString &name)
 {
     QTest::qWait(400);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(
-        out.filePath(QStringLiteral("%1-%2-%3.png")
-                         .arg(prefix)
-                         .arg(++step, 2, 10, QChar(u'0'))
-                         .arg(name)));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath(
+        QStringLiteral("%1-%2-%3.png").arg(prefix).arg(++step, 2, 10, QChar(u'0')).arg(name)));
 }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -1,18 +1,18 @@
 // The settings store: first start, partial stores, the round trip through a program run.
 #include "app/PrivateSettings.h"
-#include "support/ScriptedDialogs.h"
-#include "common/AppSettings.h"
 #include "app/SettingsFormImpl.h"
 #include "app/WindowPlacement.h"
 #include "app/mainformimpl.h"
+#include "common/AppSettings.h"
 #include "remote/ui/DeviceView.h"
 #include "remote/ui/ScreenView.h"
+#include "support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
-#include <QAction>
 #include <QTest>
 
 #include <memory>
@@ -159,7 +159,8 @@ void TestAppSettings::unusableGeometryKeepsTheBuiltInOne_data()
 {
     QTest::addColumn<QVariant>("x");
     QTest::addColumn<QVariant>("width");
-    QTest::newRow("text instead of numbers") << QVariant(QStringLiteral("left")) << QVariant("wide");
+    QTest::newRow("text instead of numbers")
+        << QVariant(QStringLiteral("left")) << QVariant("wide");
     QTest::newRow("zero size, far off screen") << QVariant(-100000) << QVariant(0);
 }
 
@@ -210,16 +211,16 @@ void TestAppSettings::placementRules_data()
         << none << none << QPoint(659, 207) << QSize(600, 642);
     QTest::newRow("saved geometry comes back exactly")
         << QVariant(QPoint(100, 80)) << size << QPoint(100, 80) << QSize(600, 500);
-    QTest::newRow("on the second screen") << QVariant(QPoint(2500, 300)) << size
-                                          << QPoint(2500, 300) << QSize(600, 500);
-    QTest::newRow("partly off the right edge stays") << QVariant(QPoint(1700, 300)) << size
-                                                     << QPoint(1700, 300) << QSize(600, 500);
-    QTest::newRow("title bar under the top panel") << QVariant(QPoint(-1, -20)) << size
-                                                   << QPoint(-1, 30) << QSize(600, 500);
-    QTest::newRow("title bar below the screen") << QVariant(QPoint(300, 1040)) << size
-                                                << QPoint(300, 1050 - 24) << QSize(600, 500);
-    QTest::newRow("nothing on any screen: centred") << QVariant(QPoint(-5000, 200)) << size
-                                                    << QPoint(659, 30 + 248) << size.toSize();
+    QTest::newRow("on the second screen")
+        << QVariant(QPoint(2500, 300)) << size << QPoint(2500, 300) << QSize(600, 500);
+    QTest::newRow("partly off the right edge stays")
+        << QVariant(QPoint(1700, 300)) << size << QPoint(1700, 300) << QSize(600, 500);
+    QTest::newRow("title bar under the top panel")
+        << QVariant(QPoint(-1, -20)) << size << QPoint(-1, 30) << QSize(600, 500);
+    QTest::newRow("title bar below the screen")
+        << QVariant(QPoint(300, 1040)) << size << QPoint(300, 1050 - 24) << QSize(600, 500);
+    QTest::newRow("nothing on any screen: centred")
+        << QVariant(QPoint(-5000, 200)) << size << QPoint(659, 30 + 248) << size.toSize();
     QTest::newRow("taller than the screen: fitted")
         << QVariant(QPoint(10, 40)) << QVariant(QSize(700, 1400)) << QPoint(10, 40)
         << QSize(700, 1020 - 24);

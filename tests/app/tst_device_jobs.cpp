@@ -1,11 +1,9 @@
 // Exchanges with the tester as jobs of the window's device session: the progress window and its
 // Cancel at the opening and in the middle of a reply, one job at a time, and what a stopped job
 // leaves behind (nothing applied, ETX sent, the port free again); which ends are told.
-#include "app/PrivateSettings.h"
-#include "support/ScriptedDialogs.h"
-#include "support/SessionWait.h"
 #include "app/JobProgress.h"
 #include "app/JobReporter.h"
+#include "app/PrivateSettings.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ParamStore.h"
@@ -13,6 +11,8 @@
 #include "meas/ui/ExtTable.h"
 #include "sim/TesterSimulator.h"
 #include "sla/ui/SLAWidget.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,8 +104,8 @@ void TestDeviceJobs::cancelLeavesNothingHalfDone_data()
                 {"event statistics", Job::Events, "atm2\n"},
                 {"SLA figures", Job::Sla, "atm0\n"}};
     for (const auto &j : jobs) {
-        QTest::addRow("%s, at the opening", j.name) << int(j.job) << QByteArray("ati\n")
-                                                    << j.command;
+        QTest::addRow("%s, at the opening", j.name)
+            << int(j.job) << QByteArray("ati\n") << j.command;
         QTest::addRow("%s, mid-reply", j.name) << int(j.job) << j.command << j.command;
     }
 }

@@ -1,25 +1,25 @@
 // The help window over the "doc" folder, where the help pages and translations are found, and the
 // Russian texts from r4id_ru.qm.
-#include "app/MenuMnemonics.h"
-#include "app/PrivateSettings.h"
-#include "support/ScriptedDialogs.h"
-#include "common/AppSettings.h"
-#include "common/DataFolders.h"
 #include "app/HelpBrowser.h"
 #include "app/HelpForm.h"
+#include "app/MenuMnemonics.h"
+#include "app/PrivateSettings.h"
 #include "app/SettingsFormImpl.h"
+#include "app/mainformimpl.h"
+#include "common/AppSettings.h"
+#include "common/DataFolders.h"
 #include "common/Translation.h"
 #include "sla/SlaEvaluation.h"
-#include "app/mainformimpl.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QTreeWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 class TestHelpTranslation : public QObject
 {
@@ -44,10 +44,7 @@ private slots:
     void russianSessionKnowsVerdictsInBothLanguages();
 
 private:
-    static QString title(HelpForm *help)
-    {
-        return help->textBrowser->documentTitle();
-    }
+    static QString title(HelpForm *help) { return help->textBrowser->documentTitle(); }
     ScriptedDialogs dialogs;
 };
 
@@ -88,7 +85,8 @@ void TestHelpTranslation::pagesAreDecodedAsKoi8r()
     QFile page(doc.filePath(QStringLiteral("index.html")));
     QVERIFY(page.open(QIODevice::WriteOnly));
     // "Справка" in KOI8-R.
-    page.write("<html><head><title>\xf3\xd0\xd2\xc1\xd7\xcb\xc1</title></head><body>x</body></html>");
+    page.write(
+        "<html><head><title>\xf3\xd0\xd2\xc1\xd7\xcb\xc1</title></head><body>x</body></html>");
     page.close();
 
     HelpForm help;
@@ -179,8 +177,8 @@ void TestHelpTranslation::translationFollowsUiLanguages_data()
     QTest::addColumn<QString>("expected"); // "beside:name", "installed:name" or empty
 
     const QStringList both{"installed:r4id_ru.qm", "beside:r4id_ru.qm"};
-    QTest::newRow("russian desktop: installed first") << both << QStringList{"ru-RU", "ru"}
-                                                      << "installed:r4id_ru.qm";
+    QTest::newRow("russian desktop: installed first")
+        << both << QStringList{"ru-RU", "ru"} << "installed:r4id_ru.qm";
     QTest::newRow("russian desktop: beside the program")
         << QStringList{"beside:r4id_ru.qm"} << QStringList{"ru-RU"} << "beside:r4id_ru.qm";
     QTest::newRow("regional file preferred")
@@ -188,8 +186,8 @@ void TestHelpTranslation::translationFollowsUiLanguages_data()
         << "beside:r4id_ru_UA.qm";
     QTest::newRow("second choice when the first has no file")
         << both << QStringList{"de-DE", "ru-RU"} << "installed:r4id_ru.qm";
-    QTest::newRow("english first: the sources' texts") << both << QStringList{"en-US", "ru-RU"}
-                                                       << "";
+    QTest::newRow("english first: the sources' texts")
+        << both << QStringList{"en-US", "ru-RU"} << "";
     QTest::newRow("C locale") << both << QStringList{"C"} << "";
     QTest::newRow("german only") << both << QStringList{"de"} << "";
     QTest::newRow("no files") << QStringList{} << QStringList{"ru-RU"} << "";
@@ -204,9 +202,9 @@ void TestHelpTranslation::translationFollowsUiLanguages()
     const QString installed = tree.data + QStringLiteral("/translations");
     for (const QString &file : files) {
         const QString where = file.section(u':', 0, 0);
-        tree.add(where, (where == QLatin1String("installed") ? QStringLiteral("translations/")
-                                                             : QString())
-                            + file.section(u':', 1));
+        tree.add(where,
+                 (where == QLatin1String("installed") ? QStringLiteral("translations/") : QString())
+                     + file.section(u':', 1));
     }
     // Run from a folder without r4id_ru.qm, so only the folders count.
     const QString oldCurrent = QDir::currentPath();
@@ -285,10 +283,9 @@ void TestHelpTranslation::russianSerialNumberHeaderIsShownWhole()
     const QString title = testers->headerItem()->text(1);
     QCOMPARE(title, QStringLiteral("Серийный номер"));
     const int needed = testers->header()->fontMetrics().horizontalAdvance(title);
-    QVERIFY2(testers->header()->sectionSize(1) > needed,
-             qPrintable(QStringLiteral("%1 <= %2")
-                            .arg(testers->header()->sectionSize(1))
-                            .arg(needed)));
+    QVERIFY2(
+        testers->header()->sectionSize(1) > needed,
+        qPrintable(QStringLiteral("%1 <= %2").arg(testers->header()->sectionSize(1)).arg(needed)));
     form->hide();
 }
 
@@ -301,8 +298,8 @@ void TestHelpTranslation::russianSessionKnowsVerdictsInBothLanguages_data()
     using SlaEvaluation::Verdict;
     QTest::newRow("English row") << "Not passed" << int(Verdict::NotPassed);
     QTest::newRow("English total") << "Test passed conditionally" << int(Verdict::Conditional);
-    QTest::newRow("Russian total") << QCoreApplication::translate("SLA", "Test passed")
-                                   << int(Verdict::Passed);
+    QTest::newRow("Russian total")
+        << QCoreApplication::translate("SLA", "Test passed") << int(Verdict::Passed);
     QTest::newRow("not a verdict") << "Total:" << int(Verdict::None);
 }
 

@@ -1,12 +1,12 @@
 // The current job: File > Job... sets it, the status bar shows it, the settings store keeps it
 // across restarts, and clearing the fields ends it.
-#include "app/PrivateSettings.h"
-#include "support/ScriptedDialogs.h"
 #include "app/JobForm.h"
+#include "app/PrivateSettings.h"
 #include "app/StatusField.h"
 #include "app/mainformimpl.h"
 #include "archive/JobDetails.h"
 #include "common/AppSettings.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -68,7 +68,8 @@ void TestJobs::fill(JobForm *form, const char *name, const QString &text)
 
 void TestJobs::settingsKeepEveryField()
 {
-    const JobDetails job{"E1-0042", "Северная сеть", "Exchange 5", "Tower 12; roof", "Anna", "two\nlines"};
+    const JobDetails job{"E1-0042",        "Северная сеть", "Exchange 5",
+                         "Tower 12; roof", "Anna",          "two\nlines"};
     {
         QSettings settings = AppSettings::open();
         JobSettings::write(settings, job);
@@ -97,8 +98,8 @@ void TestJobs::jobDialogSetsTheJobShownAndRemembered()
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!form->isVisible());
 
-    const JobDetails expected{"E1-0042", "Northern Grid", "Exchange 5", "Tower 12", "Anna",
-                       "after the repair"};
+    const JobDetails expected{"E1-0042",  "Northern Grid", "Exchange 5",
+                              "Tower 12", "Anna",          "after the repair"};
     QCOMPARE(window->currentJob(), expected);
     QCOMPARE(jobText(), QString::fromUtf8("Job: E1-0042 \u2014 Northern Grid"));
 

@@ -1,17 +1,14 @@
 // The main window: its pages, menus and accelerators, the connected and disconnected states,
 // the modified-configuration prompt and "Save screen".
+#include "app/AboutForm.h"
+#include "app/HelpForm.h"
 #include "app/MenuMnemonics.h"
 #include "app/PrivateSettings.h"
-#include "support/FileSizeLimit.h"
-#include "support/ScriptedDialogs.h"
-#include "support/SessionWait.h"
-#include "app/AboutForm.h"
+#include "app/SettingsFormImpl.h"
+#include "app/StatusField.h"
+#include "app/mainformimpl.h"
 #include "common/AppSettings.h"
 #include "common/Version.h"
-#include "app/StatusField.h"
-#include "app/HelpForm.h"
-#include "app/SettingsFormImpl.h"
-#include "app/mainformimpl.h"
 #include "config/ui/ExtListView.h"
 #include "meas/ui/ExtTable.h"
 #include "meas/ui/MeasurementChart.h"
@@ -19,23 +16,25 @@
 #include "remote/ui/Led.h"
 #include "remote/ui/LedFrame.h"
 #include "remote/ui/ScreenView.h"
-#include "sla/ui/SLAWidget.h"
 #include "sim/TesterSimulator.h"
+#include "sla/ui/SLAWidget.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QAction>
-#include <QFile>
-#include <QScreen>
-#include <QLabel>
-#include <QRegularExpression>
-#include <QStatusBar>
-#include <QMenuBar>
-#include <QTimer>
-#include <QTemporaryDir>
-#include <QLabel>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 class TestMainWindow : public QObject
@@ -182,15 +181,33 @@ void TestMainWindow::actionsHaveTheirAccelerators_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("exit") << "exitAction" << "E&xit" << "Ctrl+Q";
-    QTest::newRow("new") << "newConfigurationAction" << "&New Configuration" << "Ctrl+N";
-    QTest::newRow("open") << "openConfigurationAction" << "&Open Configuration" << "Ctrl+O";
-    QTest::newRow("save") << "saveConfigurationAction" << "&Save Configuration" << "Ctrl+S";
-    QTest::newRow("load") << "loadConfigurationAction" << "&Load configuration" << "Ctrl+L";
-    QTest::newRow("send") << "sendConfigurationAction" << "Sen&d configuration" << "Ctrl+K";
-    QTest::newRow("save screen") << "saveScreenAction" << "&Save screen" << "";
-    QTest::newRow("connect") << "connectDeviceAction" << "&Connect" << "Ctrl+D";
-    QTest::newRow("about") << "aboutAction" << "&About" << "";
+    QTest::newRow("exit") << "exitAction"
+                          << "E&xit"
+                          << "Ctrl+Q";
+    QTest::newRow("new") << "newConfigurationAction"
+                         << "&New Configuration"
+                         << "Ctrl+N";
+    QTest::newRow("open") << "openConfigurationAction"
+                          << "&Open Configuration"
+                          << "Ctrl+O";
+    QTest::newRow("save") << "saveConfigurationAction"
+                          << "&Save Configuration"
+                          << "Ctrl+S";
+    QTest::newRow("load") << "loadConfigurationAction"
+                          << "&Load configuration"
+                          << "Ctrl+L";
+    QTest::newRow("send") << "sendConfigurationAction"
+                          << "Sen&d configuration"
+                          << "Ctrl+K";
+    QTest::newRow("save screen") << "saveScreenAction"
+                                 << "&Save screen"
+                                 << "";
+    QTest::newRow("connect") << "connectDeviceAction"
+                             << "&Connect"
+                             << "Ctrl+D";
+    QTest::newRow("about") << "aboutAction"
+                           << "&About"
+                           << "";
 }
 
 void TestMainWindow::actionsHaveTheirAccelerators()
@@ -350,8 +367,8 @@ void TestMainWindow::verifyConnectedState(bool connected)
     QVERIFY(window->tabWidget->isTabEnabled(0));
     for (int page = 1; page < 5; ++page)
         QCOMPARE(window->tabWidget->isTabEnabled(page), !connected);
-    for (QMenu *menu : {window->configurationMenu, window->settingsMenu,
-                        window->measurementsMenu, window->slaMenu})
+    for (QMenu *menu : {window->configurationMenu, window->settingsMenu, window->measurementsMenu,
+                        window->slaMenu})
         QCOMPARE(isMenuEnabled(menu), !connected);
     for (QMenu *menu : {window->fileMenu, window->deviceViewMenu, window->helpMenu})
         QVERIFY(isMenuEnabled(menu));
@@ -511,9 +528,9 @@ void TestMainWindow::statusBarFollowsConnectionTesterAndLog()
     window->settingsForm->setLogFileName(logFile);
     window->settingsForm->setLogEnabled(true);
     QCOMPARE(field("alarmLogLabel"), QStringLiteral("Alarm states are logged to %1").arg(logFile));
-    QCOMPARE(window->statusBar()->findChild<StatusField *>(QStringLiteral("alarmLogLabel"))
-                 ->fullText(),
-             QStringLiteral("Alarm log: alarms.log"));
+    QCOMPARE(
+        window->statusBar()->findChild<StatusField *>(QStringLiteral("alarmLogLabel"))->fullText(),
+        QStringLiteral("Alarm log: alarms.log"));
 
     window->connectDeviceAction->trigger();
     QVERIFY(!window->connectDevicePushButton->isChecked());
@@ -539,8 +556,10 @@ void TestMainWindow::modifiedPrompt_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("answer");
     for (const char *operation : {"open", "new", "close"}) {
-        QTest::addRow("%s, Yes", operation) << QString::fromLatin1(operation) << int(UserDialogs::Yes);
-        QTest::addRow("%s, No", operation) << QString::fromLatin1(operation) << int(UserDialogs::No);
+        QTest::addRow("%s, Yes", operation)
+            << QString::fromLatin1(operation) << int(UserDialogs::Yes);
+        QTest::addRow("%s, No", operation)
+            << QString::fromLatin1(operation) << int(UserDialogs::No);
         QTest::addRow("%s, Cancel", operation)
             << QString::fromLatin1(operation) << int(UserDialogs::Cancel);
     }
@@ -694,8 +713,8 @@ void TestMainWindow::connectedViewLogsAlarmsAndSavesTheScreen()
     dialogs->fileFilters.enqueue(QStringLiteral("*.png"));
     window->saveScreen();
     // A bare name takes the chosen format's suffix, and the confirmation names the file.
-    QCOMPARE(dialogs->texts(), QStringList{"Screenshot saved.\n" + QDir::toNativeSeparators(shot)
-                                           + ".png"});
+    QCOMPARE(dialogs->texts(),
+             QStringList{"Screenshot saved.\n" + QDir::toNativeSeparators(shot) + ".png"});
     QFile image(shot + ".png");
     QVERIFY(image.open(QIODevice::ReadOnly));
     QCOMPARE(image.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
@@ -744,22 +763,46 @@ void TestMainWindow::bareSaveNameTakesTheFiltersSuffix_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
 
-    QTest::newRow("CSV") << "csv format (*.csv)" << "" << "table" << "table.csv";
-    QTest::newRow("text") << "Text (*.txt)" << "" << "results" << "results.txt";
-    QTest::newRow("configuration") << "Configuration (*.cfg);;All (*)" << "" << "mine"
+    QTest::newRow("CSV") << "csv format (*.csv)"
+                         << ""
+                         << "table"
+                         << "table.csv";
+    QTest::newRow("text") << "Text (*.txt)"
+                          << ""
+                          << "results"
+                          << "results.txt";
+    QTest::newRow("configuration") << "Configuration (*.cfg);;All (*)"
+                                   << ""
+                                   << "mine"
                                    << "mine.cfg";
-    QTest::newRow("configuration, All chosen") << "Configuration (*.cfg);;All (*)" << "All (*)"
-                                               << "mine" << "mine";
+    QTest::newRow("configuration, All chosen") << "Configuration (*.cfg);;All (*)"
+                                               << "All (*)"
+                                               << "mine"
+                                               << "mine";
     QTest::newRow("chart, SVG chosen") << "PNG image (*.png);;SVG image (*.svg)"
-                                       << "SVG image (*.svg)" << "chart" << "chart.svg";
-    QTest::newRow("screen pattern") << "*.bmp;;*.png" << "*.png" << "shot" << "shot.png";
-    QTest::newRow("typed suffix kept") << "csv format (*.csv)" << "" << "table.txt"
+                                       << "SVG image (*.svg)"
+                                       << "chart"
+                                       << "chart.svg";
+    QTest::newRow("screen pattern") << "*.bmp;;*.png"
+                                    << "*.png"
+                                    << "shot"
+                                    << "shot.png";
+    QTest::newRow("typed suffix kept") << "csv format (*.csv)"
+                                       << ""
+                                       << "table.txt"
                                        << "table.txt";
-    QTest::newRow("other suffix kept") << "PDF document (*.pdf)" << "" << "report.v2"
+    QTest::newRow("other suffix kept") << "PDF document (*.pdf)"
+                                       << ""
+                                       << "report.v2"
                                        << "report.v2";
-    QTest::newRow("dotted folder, bare name") << "csv format (*.csv)" << "" << "a.b/table"
+    QTest::newRow("dotted folder, bare name") << "csv format (*.csv)"
+                                              << ""
+                                              << "a.b/table"
                                               << "a.b/table.csv";
-    QTest::newRow("trailing dot kept") << "csv format (*.csv)" << "" << "table." << "table.";
+    QTest::newRow("trailing dot kept") << "csv format (*.csv)"
+                                       << ""
+                                       << "table."
+                                       << "table.";
 }
 
 void TestMainWindow::bareSaveNameTakesTheFiltersSuffix()

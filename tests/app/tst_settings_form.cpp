@@ -1,9 +1,9 @@
 // The settings dialog: what Ok, Cancel and "..." keep, the empty-file warning, the port list.
-#include "app/PrivateSettings.h"
-#include "support/ScriptedDialogs.h"
-#include "common/AppSettings.h"
 #include "app/PortComboBox.h"
+#include "app/PrivateSettings.h"
 #include "app/SettingsFormImpl.h"
+#include "common/AppSettings.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QSerialPortInfo>
@@ -219,17 +219,28 @@ void TestSettingsForm::windowsDeviceNames_data()
 {
     QTest::addColumn<QString>("listed");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("COM1") << "COM1" << "COM1";
-    QTest::newRow("COM9") << "COM9" << "COM9";
-    QTest::newRow("COM10") << "COM10" << "\\\\.\\COM10";
-    QTest::newRow("com12") << "com12" << "\\\\.\\com12";
-    QTest::newRow("COM256") << "COM256" << "\\\\.\\COM256";
-    QTest::newRow("COM257") << "COM257" << "COM257";
-    QTest::newRow("COM0") << "COM0" << "COM0";
-    QTest::newRow("COM010") << "COM010" << "COM010";
-    QTest::newRow("already long") << "\\\\.\\COM10" << "\\\\.\\COM10";
-    QTest::newRow("not a COM port") << "CNCA0" << "CNCA0";
-    QTest::newRow("path") << "/dev/ttyUSB0" << "/dev/ttyUSB0";
+    QTest::newRow("COM1") << "COM1"
+                          << "COM1";
+    QTest::newRow("COM9") << "COM9"
+                          << "COM9";
+    QTest::newRow("COM10") << "COM10"
+                           << "\\\\.\\COM10";
+    QTest::newRow("com12") << "com12"
+                           << "\\\\.\\com12";
+    QTest::newRow("COM256") << "COM256"
+                            << "\\\\.\\COM256";
+    QTest::newRow("COM257") << "COM257"
+                            << "COM257";
+    QTest::newRow("COM0") << "COM0"
+                          << "COM0";
+    QTest::newRow("COM010") << "COM010"
+                            << "COM010";
+    QTest::newRow("already long") << "\\\\.\\COM10"
+                                  << "\\\\.\\COM10";
+    QTest::newRow("not a COM port") << "CNCA0"
+                                    << "CNCA0";
+    QTest::newRow("path") << "/dev/ttyUSB0"
+                          << "/dev/ttyUSB0";
 }
 
 void TestSettingsForm::windowsDeviceNames()

@@ -26,8 +26,8 @@ void TestShowMessage::geometryIsCentredThirtyByTenPercent_data()
     QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QRect(280, 270, 240, 60);
     QTest::newRow("1366x768 truncates") << QRect(0, 0, 1366, 768) << QRect(479, 346, 409, 76);
     // A second monitor right of the first: the popup stays on the monitor it belongs to.
-    QTest::newRow("second monitor") << QRect(1920, 0, 1280, 1024)
-                                    << QRect(1920 + 448, 461, 384, 102);
+    QTest::newRow("second monitor")
+        << QRect(1920, 0, 1280, 1024) << QRect(1920 + 448, 461, 384, 102);
 }
 
 void TestShowMessage::geometryIsCentredThirtyByTenPercent()
@@ -39,8 +39,7 @@ void TestShowMessage::geometryIsCentredThirtyByTenPercent()
 
 void TestShowMessage::showsBoldCentredLinesOnTheScreen()
 {
-    ShowMessage popup(nullptr, QStringLiteral("showMessage"),
-                      Qt::Dialog | Qt::FramelessWindowHint);
+    ShowMessage popup(nullptr, QStringLiteral("showMessage"), Qt::Dialog | Qt::FramelessWindowHint);
     QVERIFY(popup.isHidden());
     popup.popup(QStringLiteral("Configuration was \nsucsessfully load"), 1500);
 

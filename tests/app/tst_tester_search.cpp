@@ -1,13 +1,13 @@
 // The settings dialog's "Find tester" and "Test", through the dialog, the device session and
 // simulated testers on pseudo-terminals.
 #include "app/PrivateSettings.h"
-#include "support/ScriptedDialogs.h"
-#include "support/SessionWait.h"
-#include "common/AppSettings.h"
 #include "app/SettingsFormImpl.h"
+#include "common/AppSettings.h"
 #include "link/DeviceSession.h"
 #include "link/SerialPort.h"
 #include "sim/TesterSimulator.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -94,9 +94,9 @@ void TestTesterSearch::findListsTheTestersAndSkipsTheBusyPort()
     QCOMPARE(rowTexts(list, 1), QStringList({b.portPath(), "31337", "v.0.3.81 (too old)"}));
     const QString status = form.probeStatusLabel->text();
     QVERIFY2(status.contains(QStringLiteral("Testers found: 2.")), qPrintable(status));
-    QVERIFY2(status.contains(QStringLiteral("In use by another program, not tried: ")
-                             + held.portPath()),
-             qPrintable(status));
+    QVERIFY2(
+        status.contains(QStringLiteral("In use by another program, not tried: ") + held.portPath()),
+        qPrintable(status));
     QVERIFY(held.transcript().isEmpty());
     QVERIFY(other.isOpen());
     QVERIFY(dialogs.shown.isEmpty());
@@ -130,8 +130,9 @@ void TestTesterSearch::stopEndsTheSearch()
     DeviceSession session;
     auto form = std::make_unique<SettingsFormImpl>();
     form->setDeviceSession(&session);
-    form->setPortListSource(
-        [&] { return QStringList{s1.portPath(), s2.portPath(), s3.portPath()}; });
+    form->setPortListSource([&] {
+        return QStringList{s1.portPath(), s2.portPath(), s3.portPath()};
+    });
     form->show();
     setTypedPort(*form, s1.portPath());
     QTest::mouseClick(form->findTesterPushButton, Qt::LeftButton);

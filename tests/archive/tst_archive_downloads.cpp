@@ -1,9 +1,6 @@
 // Every download through the window lands in the archive with its job, the tester, the reply's
 // bytes and what was shown; the archive outlives the window; a failed archive write is told once
 // and the shown result stays.
-#include "support/FileSizeLimit.h"
-#include "support/ScriptedDialogs.h"
-#include "support/SessionWait.h"
 #include "app/ArchiveForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
@@ -12,38 +9,41 @@
 #include "archive/CsvImport.h"
 #include "archive/EntryResults.h"
 #include "common/AppSettings.h"
-#include "meas/ui/ExtTable.h"
-#include "meas/ui/MeasurementChart.h"
-#include "meas/EventStatistics.h"
-#include "meas/ResultsText.h"
 #include "config/ConfigRecord.h"
 #include "config/ConfigTransfer.h"
 #include "config/ParamStore.h"
 #include "link/Commands.h"
+#include "meas/EventStatistics.h"
+#include "meas/ResultsText.h"
+#include "meas/ui/ExtTable.h"
+#include "meas/ui/MeasurementChart.h"
 #include "sim/SimConfigRecord.h"
 #include "sim/SimReplies.h"
 #include "sim/TesterSimulator.h"
 #include "sla/ui/SLAWidget.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 
 #include <QApplication>
 #include <QChart>
-#include <QXYSeries>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QXYSeries>
 
 Q_DECLARE_METATYPE(EntryKind)
 
 namespace {
 
-const JobDetails TheJob{QStringLiteral("E1-0042"), QStringLiteral("Northern Grid"),
-                 QStringLiteral("Exchange 5"), QStringLiteral("Tower 12"), QStringLiteral("Anna"),
-                 {}};
+const JobDetails TheJob{QStringLiteral("E1-0042"),    QStringLiteral("Northern Grid"),
+                        QStringLiteral("Exchange 5"), QStringLiteral("Tower 12"),
+                        QStringLiteral("Anna"),       {}};
 
 QByteArray eventBlock(int recorded)
 {
@@ -274,8 +274,8 @@ void TestArchiveDownloads::configurationEntriesOldAndNewGiveTheirRecord_data()
     QTest::newRow("older entry") << record << hex << true;
     QTest::newRow("loaded") << SimReplies::configRecord(record) << hex << true;
     QTest::newRow("sent") << Command::ETX + Command::WriteConfig + hex << hex << true;
-    QTest::newRow("shown damaged") << SimReplies::configRecord(record) << hex.left(149) + "g"
-                                   << false;
+    QTest::newRow("shown damaged")
+        << SimReplies::configRecord(record) << hex.left(149) + "g" << false;
     QTest::newRow("shown cut") << SimReplies::configRecord(record) << hex.left(148) << false;
 }
 
@@ -424,7 +424,8 @@ void TestArchiveDownloads::savedTablesImportAndExportTheSameBytes()
             QCOMPARE(imported[i].valueToken, original[i].valueToken);
             QCOMPARE(imported[i].frequency, original[i].frequency);
             QCOMPARE(imported[i].value, original[i].value);
-            QCOMPARE(Characteristic::judgeable(imported[i]), Characteristic::judgeable(original[i]));
+            QCOMPARE(Characteristic::judgeable(imported[i]),
+                     Characteristic::judgeable(original[i]));
         }
     }
 }
@@ -441,13 +442,14 @@ void TestArchiveDownloads::importedEventTableIsReadAsMinutes_data()
                                          + zeros
                                   << true << 1764892800u << 7u;
     QTest::newRow("1970") << "01.01.70 00:00" + zeros << true << 0u << 0u;
-    QTest::newRow("wider than its field") << QByteArray("05.12.25 00:00;0;0;0;0;0;0;300;0;0;0;0;0;0;\n")
-                                          << true << 1764892800u << 255u;
+    QTest::newRow("wider than its field")
+        << QByteArray("05.12.25 00:00;0;0;0;0;0;0;300;0;0;0;0;0;0;\n") << true << 1764892800u
+        << 255u;
     QTest::newRow("not a number") << QByteArray("05.12.25 00:00;0;x;0;0;0;0;0;0;0;0;0;0;0;\n")
                                   << false << 0u << 0u;
     QTest::newRow("not a minute") << "Dec 5 2025" + zeros << false << 0u << 0u;
-    QTest::newRow("a column short") << QByteArray("05.12.25 00:00;0;0;0;0;0;0;0;0;0;0;0;0;\n")
-                                    << false << 0u << 0u;
+    QTest::newRow("a column short")
+        << QByteArray("05.12.25 00:00;0;0;0;0;0;0;0;0;0;0;0;0;\n") << false << 0u << 0u;
     QTest::newRow("no rows") << QByteArray() << false << 0u << 0u;
 }
 
@@ -481,7 +483,7 @@ void TestArchiveDownloads::importRefusesWhatIsNoResultTable()
     window->importResultsAction->trigger();
     QCOMPARE(dialogs->shown.size(), 1);
     QVERIFY2(dialogs->shown[0].text.endsWith(": The first line is not the heading of an event "
-                                              "statistics, jitter, MTJ or JTF table."),
+                                             "statistics, jitter, MTJ or JTF table."),
              qPrintable(dialogs->shown[0].text));
     QVERIFY(entries().isEmpty());
 
@@ -502,7 +504,8 @@ void TestArchiveDownloads::archiveWindowFindsOpensExportsAndDeletes()
     download(EntryKind::EventStatistics);
     const QString original = dir->filePath(QStringLiteral("original.csv"));
     QVERIFY(window->resultTable->exportCsv(original));
-    window->setCurrentJob({QStringLiteral("E1-0099"), QStringLiteral("Western Rail"), {}, {}, {}, {}});
+    window->setCurrentJob(
+        {QStringLiteral("E1-0099"), QStringLiteral("Western Rail"), {}, {}, {}, {}});
     download(EntryKind::Jtf);
     download(EntryKind::Results);
     window->measurementText->clear();
@@ -512,9 +515,8 @@ void TestArchiveDownloads::archiveWindowFindsOpensExportsAndDeletes()
     QVERIFY(form && form->isVisible());
     auto *table = form->findChild<QTableWidget *>(QStringLiteral("entriesTable"));
     QCOMPARE(table->rowCount(), 3);
-    const auto find = [form](const char *name) {
-        return form->findChild<QLineEdit *>(QLatin1String(name));
-    };
+    const auto find
+        = [form](const char *name) { return form->findChild<QLineEdit *>(QLatin1String(name)); };
     find("customerLineEdit")->setText(QStringLiteral("western"));
     QCOMPARE(table->rowCount(), 2);
     auto *kinds = form->findChild<QComboBox *>(QStringLiteral("kindComboBox"));
@@ -542,7 +544,8 @@ void TestArchiveDownloads::archiveWindowFindsOpensExportsAndDeletes()
     // Exported as its save wrote it.
     const QString exported = dir->filePath(QStringLiteral("exported.csv"));
     dialogs->fileNames.enqueue(exported);
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("exportButton")), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("exportButton")),
+                      Qt::LeftButton);
     QCOMPARE(readFile(exported), readFile(original));
 
     // The results page opens back into its page.
@@ -559,12 +562,14 @@ void TestArchiveDownloads::archiveWindowFindsOpensExportsAndDeletes()
     table->selectAll();
     table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 6), false);
     dialogs->answers.enqueue(UserDialogs::No);
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("deleteButton")),
+                      Qt::LeftButton);
     QCOMPARE(entries().size(), 3);
     table->selectAll();
     table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 6), false);
     dialogs->answers.enqueue(UserDialogs::Yes);
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("deleteButton")), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("deleteButton")),
+                      Qt::LeftButton);
     QCOMPARE(table->rowCount(), 1);
     const QList<ArchiveSummary> left = entries();
     QCOMPARE(left.size(), 1);
@@ -589,8 +594,9 @@ void TestArchiveDownloads::twoMeasurementsCompareOnOneChart()
     QVERIFY(compare->isEnabled());
     QTest::mouseClick(compare, Qt::LeftButton);
     QCOMPARE(dialogs->shown.size(), 1);
-    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Choose two event statistics, two MTJ or two "
-                                                    "JTF measurements to compare them on one chart."));
+    QCOMPARE(dialogs->shown[0].text,
+             QStringLiteral("Choose two event statistics, two MTJ or two "
+                            "JTF measurements to compare them on one chart."));
 
     // Two days of event statistics: the newer day's errors drawn over the older day's chart.
     download(EntryKind::EventStatistics);

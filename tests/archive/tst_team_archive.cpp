@@ -2,10 +2,10 @@
 // several writers at once, a server stopped while downloads go on and started again (every
 // waiting entry delivered once), and a refused password or an absent server told in words while
 // the local archive keeps every download.
-#include "support/PostgresCluster.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveSchema.h"
 #include "archive/ArchiveSharing.h"
+#include "support/PostgresCluster.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -18,14 +18,20 @@ ArchiveEntry sampleEntry(EntryKind kind, const QString &circuit = QStringLiteral
 {
     ArchiveEntry entry;
     entry.kind = kind;
-    entry.job = {circuit, QStringLiteral("Северные сети"), QStringLiteral("Exchange 5"),
-                 QStringLiteral("Tower 12"), QStringLiteral("Anna"), QStringLiteral("notes")};
+    entry.job = {circuit,
+                 QStringLiteral("Северные сети"),
+                 QStringLiteral("Exchange 5"),
+                 QStringLiteral("Tower 12"),
+                 QStringLiteral("Anna"),
+                 QStringLiteral("notes")};
     entry.testerSerial = 777;
     entry.firmware = QStringLiteral("0.4.1");
     entry.port = QStringLiteral("/dev/ttyUSB0");
     entry.time = QDateTime(QDate(2026, 12, 1), QTime(10, 30, 5, 123), Qt::UTC);
     // Bytes as the tester sends them: framing, NUL and high bytes included.
-    entry.reply = QByteArray("\x03" "atm2\r\n\0\xff\xfe OK\r\n", 16);
+    entry.reply = QByteArray("\x03"
+                             "atm2\r\n\0\xff\xfe OK\r\n",
+                             16);
     entry.shown = "N;Time;\n1;01.12.26 10:30;\n";
     entry.inputs = kind == EntryKind::SlaCheck ? QByteArray("norm=M.2100") : QByteArray();
     return entry;
@@ -191,8 +197,8 @@ void TestTeamArchive::serverStoppedDuringDownloadsGetsEachEntryOnce()
     QList<ArchiveSummary> rows;
     QVERIFY(localArchive.list({}, rows).succeeded());
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(int(std::count_if(rows.cbegin(), rows.cend(), [](const auto &r) { return r.waiting; })),
-             3);
+    QCOMPARE(
+        int(std::count_if(rows.cbegin(), rows.cend(), [](const auto &r) { return r.waiting; })), 3);
 
     QVERIFY2(cluster.start(), qPrintable(cluster.error()));
     result = ArchiveSharing::deliver(localArchive, teamArchive);
@@ -248,7 +254,8 @@ void TestTeamArchive::twoDeliveriesAtOnceStoreEachEntryOnce()
         deliverers << QThread::create([this, d, &failures] {
             Archive localArchive(local());
             Archive teamArchive(team());
-            const ArchiveSharing::Result result = ArchiveSharing::deliver(localArchive, teamArchive);
+            const ArchiveSharing::Result result
+                = ArchiveSharing::deliver(localArchive, teamArchive);
             if (!result.outcome.succeeded())
                 failures[d] = result.outcome.text;
         });
@@ -276,12 +283,13 @@ void TestTeamArchive::refusedPasswordOrAbsentServerIsToldAndLocalKeepsAll_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("asksPassword");
     QTest::addColumn<QString>("told");
-    QTest::newRow("wrong password") << QString() << "teammate" << "wrong" << true
-                                    << "password authentication failed";
+    QTest::newRow("wrong password") << QString() << "teammate"
+                                    << "wrong" << true << "password authentication failed";
     QTest::newRow("no password") << QString() << "teammate" << QString() << true
                                  << "no password supplied";
-    QTest::newRow("no server") << "/nonexistent-folder" << "teammate" << "secret" << false
-                               << "/nonexistent-folder";
+    QTest::newRow("no server") << "/nonexistent-folder"
+                               << "teammate"
+                               << "secret" << false << "/nonexistent-folder";
 }
 
 void TestTeamArchive::refusedPasswordOrAbsentServerIsToldAndLocalKeepsAll()

@@ -3,16 +3,16 @@
 // It loads from the simulated tester, edits values in the tree and the time-slot picker, sends,
 // loads again, saves and reopens, printing each check and saving screenshots on the way.
 // Not a test: the same paths are pinned by test_configmainwindow and test_extlistview.
-#include "support/ScriptedDialogs.h"
-#include "support/SessionWait.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ConfigRecord.h"
+#include "config/ParamStore.h"
 #include "config/ui/ExtListView.h"
 #include "config/ui/ExtListViewItem.h"
-#include "config/ParamStore.h"
 #include "config/ui/TimeSlotFormImpl.h"
 #include "sim/TesterSimulator.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,11 +78,11 @@ int main(int argc, char *argv[])
 
     SimScenario scenario;
     QByteArray record(75, '\0');
-    record[1] = 1;           // PCM31
-    record[6] = char(0x1e);  // receive slots 1-4
-    record[15] = 3;          // 2e15
-    record[37] = char(150);  // 02:30
-    record[69] = char(230);  // backlight 80
+    record[1] = 1;          // PCM31
+    record[6] = char(0x1e); // receive slots 1-4
+    record[15] = 3;         // 2e15
+    record[37] = char(150); // 02:30
+    record[69] = char(230); // backlight 80
     scenario.configRecord = record;
     TesterSimulator sim(scenario);
     check(sim.start(), "simulator started");

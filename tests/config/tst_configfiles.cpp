@@ -1,9 +1,9 @@
-#include "support/FileSizeLimit.h"
-#include "support/ScriptedDialogs.h"
-#include "config/ConfigTransfer.h"
-#include "config/ParamStore.h"
 #include "common/Outcome.h"
 #include "common/UserDialogs.h"
+#include "config/ConfigTransfer.h"
+#include "config/ParamStore.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -183,18 +183,26 @@ void TestConfigFiles::valuesAParameterCannotTakeAreRefused_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("listed, outside the list") << "lineInterface_Mode" << "PCM31" << true;
-    QTest::newRow("listed, other case") << "lineInterface_Mode" << "monit" << true;
-    QTest::newRow("number, -1 (a send would make it ff)") << "contextMenu_LedsBr" << "-1" << true;
-    QTest::newRow("number above its range") << "contextMenu_Backlight" << "101" << true;
-    QTest::newRow("number that is no number") << "voiceFunction_Volume" << "loud" << true;
-    QTest::newRow("pattern that is not hexadecimal") << "testPattern_User" << "00XYZ0" << true;
-    QTest::newRow("time that is no time") << "c_basicSettings_MeasTime" << "1h30" << true;
-    QTest::newRow("time slots that are not hexadecimal")
-        << "lineInterface_TestSpeed_Receive" << "zz 0" << true;
-    QTest::newRow("number at the top of its range") << "contextMenu_Backlight" << "100" << false;
-    QTest::newRow("time slots in capitals") << "lineInterface_TestSpeed_Receive" << "6 FFFFFFFF"
-                                            << false;
+    QTest::newRow("listed, outside the list") << "lineInterface_Mode"
+                                              << "PCM31" << true;
+    QTest::newRow("listed, other case") << "lineInterface_Mode"
+                                        << "monit" << true;
+    QTest::newRow("number, -1 (a send would make it ff)") << "contextMenu_LedsBr"
+                                                          << "-1" << true;
+    QTest::newRow("number above its range") << "contextMenu_Backlight"
+                                            << "101" << true;
+    QTest::newRow("number that is no number") << "voiceFunction_Volume"
+                                              << "loud" << true;
+    QTest::newRow("pattern that is not hexadecimal") << "testPattern_User"
+                                                     << "00XYZ0" << true;
+    QTest::newRow("time that is no time") << "c_basicSettings_MeasTime"
+                                          << "1h30" << true;
+    QTest::newRow("time slots that are not hexadecimal") << "lineInterface_TestSpeed_Receive"
+                                                         << "zz 0" << true;
+    QTest::newRow("number at the top of its range") << "contextMenu_Backlight"
+                                                    << "100" << false;
+    QTest::newRow("time slots in capitals") << "lineInterface_TestSpeed_Receive"
+                                            << "6 FFFFFFFF" << false;
 }
 
 void TestConfigFiles::valuesAParameterCannotTakeAreRefused()
@@ -245,13 +253,14 @@ void TestConfigFiles::unreadableOrForeignFileChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // null: do not create
-    QTest::addColumn<QString>("message"); // <path>: the file's path
+    QTest::addColumn<QString>("message");    // <path>: the file's path
     const QString noSection = "File is incorrect\n<path>: it has no [q4config] section.";
     QTest::newRow("missing") << "missing.cfg" << QByteArray()
                              << "Can't open file\n<path>: there is no such file.";
     QTest::newRow("directory") << "adir" << QByteArray()
                                << "Can't open file\n<path>: it is a folder, not a file.";
-    QTest::newRow("other group") << "other.cfg" << QByteArray("[general]\nlineInterface_Mode=Monit\n")
+    QTest::newRow("other group") << "other.cfg"
+                                 << QByteArray("[general]\nlineInterface_Mode=Monit\n")
                                  << noSection;
     QTest::newRow("no group") << "nogroup.cfg" << QByteArray("lineInterface_Mode=Monit\n")
                               << noSection;

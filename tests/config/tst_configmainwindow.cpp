@@ -1,17 +1,17 @@
 // The main window's configuration actions: files with the modified prompt, defaults, and the
 // exchange with the simulated tester.
-#include "support/ScriptedDialogs.h"
-#include "support/SessionWait.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
 #include "config/ConfigRecord.h"
 #include "config/ConfigTransfer.h"
+#include "config/ParamStore.h"
 #include "config/ui/ExtListView.h"
 #include "config/ui/ExtListViewItem.h"
-#include "config/ParamStore.h"
 #include "sim/SimReplies.h"
 #include "sim/TesterSimulator.h"
 #include "support/ConfigRoundTrip.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -156,8 +156,7 @@ void TestConfigMainWindow::openReplacesValuesAndClearsModified()
     window->loadFromFile();
     QVERIFY(!spin->isVisible()); // the open editor closed before the store changed
     QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Monit"));
-    QCOMPARE(window->configTree->itemForKey("testPattern_User")->text(1),
-             QStringLiteral("00ABCD"));
+    QCOMPARE(window->configTree->itemForKey("testPattern_User")->text(1), QStringLiteral("00ABCD"));
     QCOMPARE(window->configTree->itemForKey("contextMenu_Backlight")->text(1), QString());
     QVERIFY(!window->isModified());
 
@@ -256,9 +255,9 @@ void TestConfigMainWindow::loadAndSendWithTester()
 {
     SimScenario scenario;
     QByteArray record(75, '\0');
-    record[0] = 3;                      // Mon-tr
-    record[6] = char(0x06);             // slots 1 and 2
-    record[69] = char(255);             // backlight 100
+    record[0] = 3;          // Mon-tr
+    record[6] = char(0x06); // slots 1 and 2
+    record[69] = char(255); // backlight 100
     scenario.configRecord = record;
     TesterSimulator sim(scenario);
     QVERIFY(sim.start());
@@ -271,7 +270,8 @@ void TestConfigMainWindow::loadAndSendWithTester()
     QCOMPARE(window->tabWidget->currentIndex(), 1);
     QVERIFY(window->isModified()); // a load from the tester leaves the flag alone
     QCOMPARE(window->paramStore->value("lineInterface_Mode"), QStringLiteral("Mon-tr"));
-    QCOMPARE(window->paramStore->value("lineInterface_TestSpeed_Receive"), QStringLiteral("6 10001"));
+    QCOMPARE(window->paramStore->value("lineInterface_TestSpeed_Receive"),
+             QStringLiteral("6 10001"));
     QCOMPARE(window->configTree->itemForKey("lineInterface_TestSpeed_Receive")->text(1),
              QStringLiteral("01, 02"));
     QVERIFY(!window->configTree->findChild<QComboBox *>("valueComboBox")->isVisible());

@@ -63,8 +63,8 @@ void TestConfigRecord::encodeDefaults()
     ParamStore store;
     const QByteArray record = ConfigRecord::encode(store);
     QCOMPARE(record.size(), 75);
-    QCOMPARE(quint8(record[15]), quint8(8));    // pattern type "user"
-    QCOMPARE(quint8(record[37]), quint8(90));   // 01:30 = 90 minutes
+    QCOMPARE(quint8(record[15]), quint8(8));  // pattern type "user"
+    QCOMPARE(quint8(record[37]), quint8(90)); // 01:30 = 90 minutes
     QCOMPARE(quint8(record[38]), quint8(0));
     QCOMPARE(quint8(record[69]), quint8(255)); // backlight 100
     QCOMPARE(quint8(record[72]), quint8(40));
@@ -84,38 +84,48 @@ void TestConfigRecord::sendConversions_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("slots fffe") << "lineInterface_TestSpeed_Receive" << "fffe 10001" << 6
-                                << QByteArray("\xfe\xff\x00\x00", 4);
-    QTest::newRow("transmit slots") << "lineInterface_TestSpeed_Transmit" << "80000001 1" << 10
-                                    << QByteArray("\x01\x00\x00\x80", 4);
-    QTest::newRow("user A5") << "testPattern_User" << "0000A5" << 16
-                             << QByteArray("\xa5\x00\x00\x00", 4);
-    QTest::newRow("user unreadable") << "testPattern_User" << "00g0" << 16
-                                     << QByteArray("\x00\x00\x00\x00", 4);
-    QTest::newRow("T/S send 16") << "voiceFunction_Ts_Send" << "16" << 22
-                                 << QByteArray("\x10\x00\x00\x00", 4);
-    QTest::newRow("sensit hex") << "voiceFunction_Sensit" << "5" << 27 << QByteArray("\x05");
-    QTest::newRow("T/S recv") << "voiceFunction_Ts_Recv" << "31" << 28 << QByteArray("\x1f");
-    QTest::newRow("volume") << "voiceFunction_Volume" << "4" << 30 << QByteArray("\x04");
+    QTest::newRow("slots fffe") << "lineInterface_TestSpeed_Receive"
+                                << "fffe 10001" << 6 << QByteArray("\xfe\xff\x00\x00", 4);
+    QTest::newRow("transmit slots") << "lineInterface_TestSpeed_Transmit"
+                                    << "80000001 1" << 10 << QByteArray("\x01\x00\x00\x80", 4);
+    QTest::newRow("user A5") << "testPattern_User"
+                             << "0000A5" << 16 << QByteArray("\xa5\x00\x00\x00", 4);
+    QTest::newRow("user unreadable") << "testPattern_User"
+                                     << "00g0" << 16 << QByteArray("\x00\x00\x00\x00", 4);
+    QTest::newRow("T/S send 16") << "voiceFunction_Ts_Send"
+                                 << "16" << 22 << QByteArray("\x10\x00\x00\x00", 4);
+    QTest::newRow("sensit hex") << "voiceFunction_Sensit"
+                                << "5" << 27 << QByteArray("\x05");
+    QTest::newRow("T/S recv") << "voiceFunction_Ts_Recv"
+                              << "31" << 28 << QByteArray("\x1f");
+    QTest::newRow("volume") << "voiceFunction_Volume"
+                            << "4" << 30 << QByteArray("\x04");
     QTest::newRow("coding micro") << "c_lineInterface_Coding" << QString::fromUtf8("\xc2\xb5-law")
                                   << 31 << QByteArray("\x01");
-    QTest::newRow("meas time 99:59") << "c_basicSettings_MeasTime" << "99:59" << 37
-                                     << QByteArray("\x6f\x17", 2); // 5999
-    QTest::newRow("meas time no colon") << "c_basicSettings_MeasTime" << "12" << 37
-                                        << QByteArray("\xd0\x02", 2); // 720
-    QTest::newRow("backlight 100") << "contextMenu_Backlight" << "100" << 69 << QByteArray("\xff");
-    QTest::newRow("backlight 40") << "contextMenu_Backlight" << "40" << 69 << QByteArray("\xb4");
-    QTest::newRow("backlight 1") << "contextMenu_Backlight" << "1" << 69 << QByteArray("\x83");
-    QTest::newRow("backlight 0") << "contextMenu_Backlight" << "0" << 69 << QByteArray("\x82");
-    QTest::newRow("backlight 256 low byte") << "contextMenu_Backlight" << "256" << 69
-                                            << QByteArray("\x82");
-    QTest::newRow("backlight 300 low byte") << "contextMenu_Backlight" << "300" << 69
-                                            << QByteArray("\xb9");
-    QTest::newRow("leds") << "contextMenu_LedsBr" << "7" << 71 << QByteArray("\x07");
-    QTest::newRow("contrast ignored") << "contextMenu_Contrast" << "99" << 72 << QByteArray("\x28");
-    QTest::newRow("channel value not sent") << "c_lineInterface_Ch_Val" << "77" << 64
-                                            << QByteArray("\x00", 1);
-    QTest::newRow("beep") << "contextMenu_Beep" << "On" << 70 << QByteArray("\x01");
+    QTest::newRow("meas time 99:59") << "c_basicSettings_MeasTime"
+                                     << "99:59" << 37 << QByteArray("\x6f\x17", 2); // 5999
+    QTest::newRow("meas time no colon") << "c_basicSettings_MeasTime"
+                                        << "12" << 37 << QByteArray("\xd0\x02", 2); // 720
+    QTest::newRow("backlight 100") << "contextMenu_Backlight"
+                                   << "100" << 69 << QByteArray("\xff");
+    QTest::newRow("backlight 40") << "contextMenu_Backlight"
+                                  << "40" << 69 << QByteArray("\xb4");
+    QTest::newRow("backlight 1") << "contextMenu_Backlight"
+                                 << "1" << 69 << QByteArray("\x83");
+    QTest::newRow("backlight 0") << "contextMenu_Backlight"
+                                 << "0" << 69 << QByteArray("\x82");
+    QTest::newRow("backlight 256 low byte") << "contextMenu_Backlight"
+                                            << "256" << 69 << QByteArray("\x82");
+    QTest::newRow("backlight 300 low byte") << "contextMenu_Backlight"
+                                            << "300" << 69 << QByteArray("\xb9");
+    QTest::newRow("leds") << "contextMenu_LedsBr"
+                          << "7" << 71 << QByteArray("\x07");
+    QTest::newRow("contrast ignored") << "contextMenu_Contrast"
+                                      << "99" << 72 << QByteArray("\x28");
+    QTest::newRow("channel value not sent") << "c_lineInterface_Ch_Val"
+                                            << "77" << 64 << QByteArray("\x00", 1);
+    QTest::newRow("beep") << "contextMenu_Beep"
+                          << "On" << 70 << QByteArray("\x01");
 }
 
 void TestConfigRecord::sendConversions()
@@ -140,33 +150,43 @@ void TestConfigRecord::loadConversions_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::newRow("slots fffe") << 6 << QByteArray("\xfe\xff\x00\x00", 4)
-                                << "lineInterface_TestSpeed_Receive" << "fffe";
+                                << "lineInterface_TestSpeed_Receive"
+                                << "fffe";
     QTest::newRow("no slots") << 10 << QByteArray(4, '\0') << "lineInterface_TestSpeed_Transmit"
                               << "0";
     QTest::newRow("user A5") << 16 << QByteArray("\xa5\x00\x00\x00", 4) << "testPattern_User"
                              << "0000A5";
-    QTest::newRow("user eight digits") << 16 << QByteArray("\x78\x56\x34\x12", 4)
-                                       << "testPattern_User" << "12345678";
-    QTest::newRow("T/S send") << 22 << QByteArray("\x05\x00\x00\x00", 4)
-                              << "voiceFunction_Ts_Send" << "5";
-    QTest::newRow("sensit hex text") << 27 << QByteArray("\x0b") << "voiceFunction_Sensit" << "b";
-    QTest::newRow("T/S recv") << 28 << QByteArray("\x11") << "voiceFunction_Ts_Recv" << "17";
-    QTest::newRow("volume") << 30 << QByteArray("\x03") << "voiceFunction_Volume" << "3";
+    QTest::newRow("user eight digits")
+        << 16 << QByteArray("\x78\x56\x34\x12", 4) << "testPattern_User"
+        << "12345678";
+    QTest::newRow("T/S send") << 22 << QByteArray("\x05\x00\x00\x00", 4) << "voiceFunction_Ts_Send"
+                              << "5";
+    QTest::newRow("sensit hex text") << 27 << QByteArray("\x0b") << "voiceFunction_Sensit"
+                                     << "b";
+    QTest::newRow("T/S recv") << 28 << QByteArray("\x11") << "voiceFunction_Ts_Recv"
+                              << "17";
+    QTest::newRow("volume") << 30 << QByteArray("\x03") << "voiceFunction_Volume"
+                            << "3";
     QTest::newRow("meas time 90") << 37 << QByteArray("\x5a\x00", 2) << "c_basicSettings_MeasTime"
                                   << "01:30";
     QTest::newRow("channel value") << 64 << QByteArray("\x2a") << "c_lineInterface_Ch_Val"
                                    << "42";
     QTest::newRow("backlight 255") << 69 << QByteArray("\xff") << "contextMenu_Backlight"
                                    << "100";
-    QTest::newRow("backlight 131") << 69 << QByteArray("\x83") << "contextMenu_Backlight" << "0";
-    QTest::newRow("backlight 180") << 69 << QByteArray("\xb4") << "contextMenu_Backlight" << "40";
+    QTest::newRow("backlight 131") << 69 << QByteArray("\x83") << "contextMenu_Backlight"
+                                   << "0";
+    QTest::newRow("backlight 180") << 69 << QByteArray("\xb4") << "contextMenu_Backlight"
+                                   << "40";
     QTest::newRow("backlight 0") << 69 << QByteArray("\x00", 1) << "contextMenu_Backlight"
                                  << "104";
-    QTest::newRow("leds") << 71 << QByteArray("\x06") << "contextMenu_LedsBr" << "6";
-    QTest::newRow("contrast") << 72 << QByteArray("\x37") << "contextMenu_Contrast" << "55";
+    QTest::newRow("leds") << 71 << QByteArray("\x06") << "contextMenu_LedsBr"
+                          << "6";
+    QTest::newRow("contrast") << 72 << QByteArray("\x37") << "contextMenu_Contrast"
+                              << "55";
     QTest::newRow("coding") << 31 << QByteArray("\x01") << "c_lineInterface_Coding"
                             << QString::fromUtf8("\xc2\xb5-law");
-    QTest::newRow("auto rec") << 68 << QByteArray("\x01") << "c_lineInterface_AutoRec" << "On";
+    QTest::newRow("auto rec") << 68 << QByteArray("\x01") << "c_lineInterface_AutoRec"
+                              << "On";
 }
 
 void TestConfigRecord::loadConversions()
@@ -206,14 +226,15 @@ void TestConfigRecord::measTimeRoundTripsEveryMaskValue()
     ParamStore store;
     for (int h = 0; h <= 99; ++h) {
         for (int m = 0; m <= 59; ++m) {
-            const QString text = QStringLiteral("%1:%2").arg(h, 2, 10, QChar('0')).arg(m, 2, 10,
-                                                                                       QChar('0'));
+            const QString text
+                = QStringLiteral("%1:%2").arg(h, 2, 10, QChar('0')).arg(m, 2, 10, QChar('0'));
             store.setValue("c_basicSettings_MeasTime", text);
             const QByteArray record = ConfigRecord::encode(store);
             store.setValue("c_basicSettings_MeasTime", "--");
             ConfigRecord::decode(record, store);
             if (store.value("c_basicSettings_MeasTime") != text)
-                QFAIL(qPrintable(text + " came back as " + store.value("c_basicSettings_MeasTime")));
+                QFAIL(
+                    qPrintable(text + " came back as " + store.value("c_basicSettings_MeasTime")));
         }
     }
 }
@@ -292,16 +313,16 @@ void TestConfigRecord::parseReply_data()
     QTest::addColumn<int>("status");
     QTest::newRow("whole record") << reply(full) << int(ConfigRecord::ReplyStatus::Ok);
     QTest::newRow("no echo") << QByteArray("ERROR\r\n") << int(ConfigRecord::ReplyStatus::NoEcho);
-    QTest::newRow("echo upper case") << QByteArray("ATM9\r\n> " + full)
-                                     << int(ConfigRecord::ReplyStatus::NoEcho);
+    QTest::newRow("echo upper case")
+        << QByteArray("ATM9\r\n> " + full) << int(ConfigRecord::ReplyStatus::NoEcho);
     QTest::newRow("empty") << QByteArray() << int(ConfigRecord::ReplyStatus::NoEcho);
-    QTest::newRow("one digit short") << QByteArray("atm9\r\n> " + full.left(149))
-                                     << int(ConfigRecord::ReplyStatus::Damaged);
+    QTest::newRow("one digit short")
+        << QByteArray("atm9\r\n> " + full.left(149)) << int(ConfigRecord::ReplyStatus::Damaged);
     QTest::newRow("echo only") << QByteArray("atm9") << int(ConfigRecord::ReplyStatus::Damaged);
     QTest::newRow("bad pair") << reply(QByteArray(full).replace(100, 1, "g"))
                               << int(ConfigRecord::ReplyStatus::Damaged);
-    QTest::newRow("blank in data") << reply(QByteArray(full).replace(0, 1, " "))
-                                   << int(ConfigRecord::ReplyStatus::Damaged);
+    QTest::newRow("blank in data")
+        << reply(QByteArray(full).replace(0, 1, " ")) << int(ConfigRecord::ReplyStatus::Damaged);
 }
 
 void TestConfigRecord::parseReply()

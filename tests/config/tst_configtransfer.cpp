@@ -1,8 +1,8 @@
 #include "config/ConfigRecord.h"
 #include "config/ConfigTransfer.h"
-#include "link/JobContext.h"
 #include "config/ParamStore.h"
 #include "link/DeviceProtocol.h"
+#include "link/JobContext.h"
 #include "sim/TesterSimulator.h"
 
 #include <QtTest>
@@ -22,12 +22,12 @@ QByteArray testerRecord()
 {
     QByteArray r(75, '\0');
     const std::initializer_list<std::pair<int, quint8>> bytes = {
-        {0, 2},     {1, 1},     {2, 2},     {3, 1},     {4, 2},    {5, 1},     {6, 0xfe},
-        {7, 0xff},  {10, 0x06}, {14, 1},    {15, 3},    {16, 0xa5}, {20, 1},   {21, 1},
-        {22, 16},   {26, 2},    {27, 4},    {28, 31},   {29, 1},    {30, 5},    {31, 1},
-        {32, 5},    {33, 5},    {34, 6},    {35, 7},    {36, 5},    {37, 0x97}, {38, 0x17},
-        {39, 3},    {40, 3},    {41, 1},    {64, 9},    {65, 1},    {66, 1},    {67, 1},
-        {68, 1},    {69, 180},  {70, 1},    {71, 7},    {72, 55},   {74, 0xee},
+        {0, 2},    {1, 1},     {2, 2},  {3, 1},   {4, 2},     {5, 1},     {6, 0xfe},
+        {7, 0xff}, {10, 0x06}, {14, 1}, {15, 3},  {16, 0xa5}, {20, 1},    {21, 1},
+        {22, 16},  {26, 2},    {27, 4}, {28, 31}, {29, 1},    {30, 5},    {31, 1},
+        {32, 5},   {33, 5},    {34, 6}, {35, 7},  {36, 5},    {37, 0x97}, {38, 0x17},
+        {39, 3},   {40, 3},    {41, 1}, {64, 9},  {65, 1},    {66, 1},    {67, 1},
+        {68, 1},   {69, 180},  {70, 1}, {71, 7},  {72, 55},   {74, 0xee},
     };
     for (const auto &[offset, value] : bytes)
         r[offset] = char(value);
@@ -205,8 +205,8 @@ void TestConfigTransfer::badReplyLeavesStore_data()
     QTest::newRow("short") << QByteArray("atm9\r\n\r\n" + hex.left(100) + "\r\nOK\r\n")
                            << "Error while loading configuration.";
     // Cut off after its echo: the message says the tester stopped.
-    QTest::newRow("echo only") << QByteArray("atm9\r\n")
-                               << "Error while loading configuration.\n%1: the tester stopped answering.";
+    QTest::newRow("echo only") << QByteArray(
+        "atm9\r\n") << "Error while loading configuration.\n%1: the tester stopped answering.";
     QTest::newRow("not hex") << QByteArray("atm9\r\n\r\n" + QByteArray(hex).replace(40, 2, "zz")
                                            + "\r\nOK\r\n")
                              << "Error while loading configuration.";
@@ -228,8 +228,8 @@ void TestConfigTransfer::badReplyLeavesStore()
     const Outcome outcome = load(store, sim);
     QCOMPARE(outcome.status, Outcome::Status::Failed);
     QCOMPARE(snapshot(store), before);
-    QCOMPARE(outcome.text, message.contains(QLatin1String("%1")) ? message.arg(sim.portPath())
-                                                                  : message);
+    QCOMPARE(outcome.text,
+             message.contains(QLatin1String("%1")) ? message.arg(sim.portPath()) : message);
     QCOMPARE(outcome.severity, Outcome::Severity::Critical);
     QCOMPARE(outcome.caption, QStringLiteral("r4id"));
 }
@@ -253,8 +253,7 @@ void TestConfigTransfer::noPortIsNoExchange()
     const auto before = snapshot(store);
     JobContext context(PortSettings{}, nullptr);
     QByteArray record;
-    QCOMPARE(ConfigTransfer::readDevice(context, record).status,
-             Outcome::Status::NoPortConfigured);
+    QCOMPARE(ConfigTransfer::readDevice(context, record).status, Outcome::Status::NoPortConfigured);
     QCOMPARE(ConfigTransfer::writeDevice(context, record).status,
              Outcome::Status::NoPortConfigured);
     QCOMPARE(snapshot(store), before);

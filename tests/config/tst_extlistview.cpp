@@ -1,15 +1,15 @@
-#include "support/ScriptedDialogs.h"
-#include "config/ui/ExtListView.h"
-#include "config/ui/ExtListViewItem.h"
 #include "config/ParamCatalogue.h"
 #include "config/ParamStore.h"
+#include "config/ui/ExtListView.h"
+#include "config/ui/ExtListViewItem.h"
 #include "config/ui/TimeSlotFormImpl.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHelpEvent>
 #include <QSpinBox>
 #include <QToolTip>
 #include <QtTest>
@@ -43,7 +43,10 @@ private slots:
 private:
     void click(const QString &key);
     template<typename T>
-    T *editor(const char *name) { return tree->findChild<T *>(name); }
+    T *editor(const char *name)
+    {
+        return tree->findChild<T *>(name);
+    }
 
     ParamStore *store = nullptr;
     ExtListView *tree = nullptr;
@@ -145,10 +148,14 @@ void TestExtListView::editorOverValueCellByKind_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("editorName");
-    QTest::newRow("list") << "insertErrors_Count" << "valueComboBox";
-    QTest::newRow("number") << "contextMenu_Backlight" << "valueSpinBox";
-    QTest::newRow("text") << "c_basicSettings_MeasTime" << "valueLineEdit";
-    QTest::newRow("time slots") << "lineInterface_TestSpeed_Transmit" << "timeSlotsPushButton";
+    QTest::newRow("list") << "insertErrors_Count"
+                          << "valueComboBox";
+    QTest::newRow("number") << "contextMenu_Backlight"
+                            << "valueSpinBox";
+    QTest::newRow("text") << "c_basicSettings_MeasTime"
+                          << "valueLineEdit";
+    QTest::newRow("time slots") << "lineInterface_TestSpeed_Transmit"
+                                << "timeSlotsPushButton";
 }
 
 void TestExtListView::editorOverValueCellByKind()
@@ -157,15 +164,14 @@ void TestExtListView::editorOverValueCellByKind()
     QFETCH(QString, editorName);
     click(key);
     const QRect row = tree->visualItemRect(tree->itemForKey(key));
-    const QList<QWidget *> editors = {editor<QWidget>("valueComboBox"),
-                                      editor<QWidget>("valueSpinBox"),
-                                      editor<QWidget>("valueLineEdit"),
-                                      editor<QWidget>("timeSlotsPushButton")};
+    const QList<QWidget *> editors
+        = {editor<QWidget>("valueComboBox"), editor<QWidget>("valueSpinBox"),
+           editor<QWidget>("valueLineEdit"), editor<QWidget>("timeSlotsPushButton")};
     for (QWidget *w : editors) {
         QCOMPARE(w->isVisible(), w->objectName() == editorName);
         if (w->isVisible()) {
-            QCOMPARE(w->geometry(),
-                     QRect(tree->columnViewportPosition(1), row.top(), tree->columnWidth(1) - 1, row.height()));
+            QCOMPARE(w->geometry(), QRect(tree->columnViewportPosition(1), row.top(),
+                                          tree->columnWidth(1) - 1, row.height()));
         }
     }
     if (editorName == "valueComboBox") {
@@ -190,7 +196,8 @@ void TestExtListView::groupRowHidesEditors()
     QVERIFY(editor<QLineEdit>("valueLineEdit")->isVisible());
     click("empty"); // first group row: "Line interface"
     QCOMPARE(tree->openedItem(), tree->topLevelItem(0));
-    for (const char *name : {"valueComboBox", "valueSpinBox", "valueLineEdit", "timeSlotsPushButton"})
+    for (const char *name :
+         {"valueComboBox", "valueSpinBox", "valueLineEdit", "timeSlotsPushButton"})
         QVERIFY2(!editor<QWidget>(name)->isVisible(), name);
     QCOMPARE(edits->count(), 0);
 }

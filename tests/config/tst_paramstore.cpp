@@ -1,8 +1,8 @@
-#include "support/ScriptedDialogs.h"
-#include "config/ParamCatalogue.h"
-#include "config/ParamStore.h"
 #include "common/Outcome.h"
 #include "common/UserDialogs.h"
+#include "config/ParamCatalogue.h"
+#include "config/ParamStore.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QtTest>
 
@@ -56,18 +56,30 @@ void TestParamStore::defaultsAfterReset_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("index");
-    QTest::newRow("mode") << "lineInterface_Mode" << "Term" << 0;
-    QTest::newRow("receive slots") << "lineInterface_TestSpeed_Receive" << "0 10001" << -1;
-    QTest::newRow("transmit slots") << "lineInterface_TestSpeed_Transmit" << "0 10001" << -1;
-    QTest::newRow("pattern type") << "testPattern_Type" << "user" << 8;
-    QTest::newRow("user pattern") << "testPattern_User" << "000000" << -1;
-    QTest::newRow("meas time") << "c_basicSettings_MeasTime" << "01:30" << -1;
-    QTest::newRow("backlight") << "contextMenu_Backlight" << "100" << -1;
-    QTest::newRow("contrast") << "contextMenu_Contrast" << "40" << -1;
-    QTest::newRow("coding") << "c_lineInterface_Coding" << "A-law" << 0;
-    QTest::newRow("hidden listed") << "lineInterface_ProtectRes" << "Off" << 0;
-    QTest::newRow("hidden free") << "c_lineInterface_S_Bits" << "00000000" << -1;
-    QTest::newRow("group key") << "empty" << "" << -1;
+    QTest::newRow("mode") << "lineInterface_Mode"
+                          << "Term" << 0;
+    QTest::newRow("receive slots") << "lineInterface_TestSpeed_Receive"
+                                   << "0 10001" << -1;
+    QTest::newRow("transmit slots") << "lineInterface_TestSpeed_Transmit"
+                                    << "0 10001" << -1;
+    QTest::newRow("pattern type") << "testPattern_Type"
+                                  << "user" << 8;
+    QTest::newRow("user pattern") << "testPattern_User"
+                                  << "000000" << -1;
+    QTest::newRow("meas time") << "c_basicSettings_MeasTime"
+                               << "01:30" << -1;
+    QTest::newRow("backlight") << "contextMenu_Backlight"
+                               << "100" << -1;
+    QTest::newRow("contrast") << "contextMenu_Contrast"
+                              << "40" << -1;
+    QTest::newRow("coding") << "c_lineInterface_Coding"
+                            << "A-law" << 0;
+    QTest::newRow("hidden listed") << "lineInterface_ProtectRes"
+                                   << "Off" << 0;
+    QTest::newRow("hidden free") << "c_lineInterface_S_Bits"
+                                 << "00000000" << -1;
+    QTest::newRow("group key") << "empty"
+                               << "" << -1;
 }
 
 void TestParamStore::defaultsAfterReset()
@@ -91,7 +103,8 @@ void TestParamStore::resetDiscardsEdits()
     QCOMPARE(store.value("contextMenu_Backlight"), QStringLiteral("100"));
     QCOMPARE(store.value("lineInterface_TestSpeed_Transmit"), QStringLiteral("0 10001"));
     QCOMPARE(store.param("voiceFunction_Ts_Send")->values.size(), 31);
-    QCOMPARE(store.param("c_lineInterface_Coding")->values.at(1), QString::fromUtf8("\xc2\xb5-law"));
+    QCOMPARE(store.param("c_lineInterface_Coding")->values.at(1),
+             QString::fromUtf8("\xc2\xb5-law"));
 }
 
 void TestParamStore::frameStructureRule_data()
@@ -100,9 +113,12 @@ void TestParamStore::frameStructureRule_data()
     QTest::addColumn<QString>("excludedText");
     QTest::addColumn<int>("voiceSlots");
     QTest::addColumn<bool>("has16");
-    QTest::newRow("PCM30") << "PCM30" << "6 10001" << 31 << false;
-    QTest::newRow("PCM31") << "PCM31" << "6 1" << 32 << true;
-    QTest::newRow("unstr") << "unstr" << "6 FFFFFFFF" << 0 << false;
+    QTest::newRow("PCM30") << "PCM30"
+                           << "6 10001" << 31 << false;
+    QTest::newRow("PCM31") << "PCM31"
+                           << "6 1" << 32 << true;
+    QTest::newRow("unstr") << "unstr"
+                           << "6 FFFFFFFF" << 0 << false;
 }
 
 void TestParamStore::frameStructureRule()

@@ -78,15 +78,19 @@ void TestTimeSlotForm::slotListText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("list");
-    QTest::newRow("1 2 16") << "10006 10001" << "01, 02, 16";
-    QTest::newRow("none") << "0 FFFFFFFF" << "";
-    QTest::newRow("slot 31 only") << "80000000" << "31";
+    QTest::newRow("1 2 16") << "10006 10001"
+                            << "01, 02, 16";
+    QTest::newRow("none") << "0 FFFFFFFF"
+                          << "";
+    QTest::newRow("slot 31 only") << "80000000"
+                                  << "31";
     QString all;
     for (int n = 0; n < 32; ++n)
         all += QStringLiteral("%1, ").arg(n, 2, 10, QChar('0'));
     all.chop(2);
     QTest::newRow("all") << "ffffffff 0" << all;
-    QTest::newRow("unreadable") << "hello" << "";
+    QTest::newRow("unreadable") << "hello"
+                                << "";
 }
 
 void TestTimeSlotForm::slotListText()
@@ -163,8 +167,8 @@ void TestTimeSlotForm::chosenSlotStandsOut()
     };
     const QColor on = fill(form.slotButton(1));
     const QColor off = fill(form.slotButton(2 + 1));
-    const int difference = qAbs(on.lightness() - off.lightness())
-                           + qAbs(on.hslHue() - off.hslHue()) / 4;
+    const int difference
+        = qAbs(on.lightness() - off.lightness()) + qAbs(on.hslHue() - off.hslHue()) / 4;
     QVERIFY2(difference > 80, qPrintable(on.name() + QStringLiteral(" / ") + off.name()));
 }
 

@@ -10,12 +10,12 @@
 #include "link/DeviceSession.h"
 #include "link/SerialPort.h"
 #include "meas/EventStatistics.h"
-#include "meas/ui/ExtTable.h"
-#include "meas/ui/Meas.h"
 #include "meas/MeasJobs.h"
 #include "meas/ResultsText.h"
-#include "remote/ui/DeviceView.h"
+#include "meas/ui/ExtTable.h"
+#include "meas/ui/Meas.h"
 #include "remote/ScreenImage.h"
+#include "remote/ui/DeviceView.h"
 #include "sim/SimReplies.h"
 #include "sim/SimResults.h"
 #include "sim/TesterSimulator.h"
@@ -35,10 +35,10 @@
 #include <QTextEdit>
 
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -202,12 +202,12 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites_data()
     QTest::newRow("MTJ CSV") << Output::Mtj << QStringList{"mtj", "-o", "out"};
     QTest::newRow("JTF CSV") << Output::Jtf << QStringList{"jtf", "--output", "out"};
     QTest::newRow("results text") << Output::Results << QStringList{"results", "-o", "out"};
-    QTest::newRow("configuration file") << Output::Config
-                                        << QStringList{"config", "get", "-o", "out"};
+    QTest::newRow("configuration file")
+        << Output::Config << QStringList{"config", "get", "-o", "out"};
     QTest::newRow("screen picture") << Output::Screen << QStringList{"screen", "-o", "out.png"};
     QTest::newRow("events on standard output") << Output::Events << QStringList{"events"};
-    QTest::newRow("configuration on standard output") << Output::Config
-                                                       << QStringList{"config", "get"};
+    QTest::newRow("configuration on standard output")
+        << Output::Config << QStringList{"config", "get"};
 }
 
 void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
@@ -226,8 +226,7 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
     QCOMPARE(ctl.err, QByteArray());
     const bool toStdout = !arguments.contains(QStringLiteral("-o"))
                           && !arguments.contains(QStringLiteral("--output"));
-    const QByteArray written
-        = toStdout ? ctl.out : readAll(path(arguments.last()));
+    const QByteArray written = toStdout ? ctl.out : readAll(path(arguments.last()));
     QVERIFY(!written.isEmpty());
 
     const QString windowFile = path(QStringLiteral("window"));
@@ -239,11 +238,11 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
     case Output::Jitter:
     case Output::Mtj:
     case Output::Jtf: {
-        const MeasurementKind &kind = MeasurementKinds::of(
-            output == Output::Events   ? MeasKind::EventStatistics
-            : output == Output::Jitter ? MeasKind::Jitter
-            : output == Output::Mtj    ? MeasKind::Mtj
-                                       : MeasKind::Jtf);
+        const MeasurementKind &kind
+            = MeasurementKinds::of(output == Output::Events   ? MeasKind::EventStatistics
+                                   : output == Output::Jitter ? MeasKind::Jitter
+                                   : output == Output::Mtj    ? MeasKind::Mtj
+                                                              : MeasKind::Jtf);
         auto data = std::make_shared<MeasData>();
         windowJob([data, &kind](JobContext &c) { return kind.download(c, *data); });
         meas.show(kind, *data);
@@ -257,8 +256,7 @@ void TestTarvikCtl::outputEqualsWhatTheWindowWrites()
         meas.setTextPage(&textPage);
         meas.showResults(*page);
         // The page's "Save".
-        QVERIFY(WholeFile::write(windowFile,
-                                          WholeFile::localEncoded(textPage.toPlainText())));
+        QVERIFY(WholeFile::write(windowFile, WholeFile::localEncoded(textPage.toPlainText())));
         break;
     }
     case Output::Config: {
@@ -310,9 +308,9 @@ void TestTarvikCtl::slaReportEqualsTheWindowsReport()
     startSim(scenario);
     writeFile(path(QStringLiteral("structure.csv")), Structure);
 
-    const Run ctl = run({"sla", "--structure", "structure.csv", "--norm", "operational",
-                         "--check-type", "low", "--time", "2hrs", "--report", "report.csv",
-                         "--pdf", "report.pdf"});
+    const Run ctl
+        = run({"sla", "--structure", "structure.csv", "--norm", "operational", "--check-type",
+               "low", "--time", "2hrs", "--report", "report.csv", "--pdf", "report.pdf"});
     QVERIFY2(ctl.exitCode == exitCode, ctl.err.constData());
     QByteArray esLine;
     for (const QByteArray &line : ctl.out.split('\n')) {
@@ -345,7 +343,8 @@ void TestTarvikCtl::slaReportEqualsTheWindowsReport()
     QCOMPARE(ours.size(), theirs.size());
     QVERIFY(ours.size() > 3);
     // Line 3 is the time the report was written.
-    const QRegularExpression date(QStringLiteral("^;\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d;$"));
+    const QRegularExpression date(
+        QStringLiteral("^;\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d;$"));
     QVERIFY(date.match(QString::fromLatin1(ours[2])).hasMatch());
     ours.removeAt(2);
     theirs.removeAt(2);
@@ -359,13 +358,13 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no port configured") << "no port" << QStringList{"identify"} << 2
-                                        << "No port is configured";
+    QTest::newRow("no port configured")
+        << "no port" << QStringList{"identify"} << 2 << "No port is configured";
     QTest::newRow("port that does not exist")
         << "" << QStringList{"--port", "/nonexistent/tty", "events"} << 1
         << "Can't open port: /nonexistent/tty";
-    QTest::newRow("silent tester") << "silent" << QStringList{"events"} << 1
-                                   << "The tester does not answer on";
+    QTest::newRow("silent tester")
+        << "silent" << QStringList{"events"} << 1 << "The tester does not answer on";
     QTest::newRow("old firmware") << "old firmware" << QStringList{"identify"} << 1
                                   << "MCU version incompatible!\nCurrent  version: v.0.3.81\n"
                                      "Required version: v.0.3.82";
@@ -395,20 +394,21 @@ void TestTarvikCtl::exitStatusesAndMessages_data()
     QTest::newRow("output that cannot be written")
         << "" << QStringList{"events", "-o", "no/such/folder/out.csv"} << 3 << "Can't open file";
     QTest::newRow("unknown command") << "" << QStringList{"fetch"} << 2 << "unknown command";
-    QTest::newRow("unknown option") << "" << QStringList{"events", "--colour"} << 2
-                                    << "Unknown option";
+    QTest::newRow("unknown option")
+        << "" << QStringList{"events", "--colour"} << 2 << "Unknown option";
     QTest::newRow("unknown key") << "" << QStringList{"keys", "F9"} << 2 << "unknown key";
-    QTest::newRow("unknown norm")
-        << "" << QStringList{"sla", "--structure", "structure.csv", "--norm", "strict"} << 2
-        << "--norm";
+    QTest::newRow("unknown norm") << ""
+                                  << QStringList{"sla", "--structure", "structure.csv", "--norm",
+                                                 "strict"}
+                                  << 2 << "--norm";
     QTest::newRow("unsupported speed") << "" << QStringList{"--speed", "12345", "identify"} << 2
                                        << "--speed 12345 is not supported; the speeds are 1200,";
     // The tool's texts name its own options, not the window's Settings.
     QTest::newRow("silent tester: check --port and --speed")
         << "silent" << QStringList{"identify"} << 1
         << "--port names the port it is on and --speed the tester's line speed";
-    QTest::newRow("no port: give --port") << "no port" << QStringList{"identify"} << 2
-                                         << "give the tester's port with --port NAME";
+    QTest::newRow("no port: give --port")
+        << "no port" << QStringList{"identify"} << 2 << "give the tester's port with --port NAME";
     QTest::newRow("structure file: the line not taken")
         << "" << QStringList{"sla", "--structure", "garbage.cfg", "--norm", "permanent"} << 3
         << "File is incorrect\ngarbage.cfg, line 2: \"\x01\x02 not a file\"";
@@ -452,8 +452,7 @@ void TestTarvikCtl::portInUseIsRefusedWithTheWindowsMessage()
     QVERIFY(holder.open());
     const Run ctl = run({"--port", sim->portPath(), "identify"}, false);
     QCOMPARE(ctl.exitCode, 1);
-    QVERIFY2(ctl.err.contains("Can't open port: " + sim->portPath().toUtf8()),
-             ctl.err.constData());
+    QVERIFY2(ctl.err.contains("Can't open port: " + sim->portPath().toUtf8()), ctl.err.constData());
     QVERIFY2(ctl.err.contains("The port is in use by another program."), ctl.err.constData());
 }
 
@@ -462,8 +461,8 @@ void TestTarvikCtl::interruptMidDownloadSendsEtxClosesThePortAndWritesNothing()
     startSim({}, 9600); // the event statistics take over a minute at this speed
     QProcess process;
     startCtl(process, {"--port", path(QStringLiteral("tester")), "events", "-o", "out.csv"});
-    QVERIFY(QTest::qWaitFor(
-        [&] { return sim->commands().contains(QByteArrayLiteral("atm2\n")); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return sim->commands().contains(QByteArrayLiteral("atm2\n")); },
+                            30000));
     QTest::qWait(300); // the download is under way
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(10000));
@@ -505,9 +504,8 @@ void TestTarvikCtl::ledsLogChangesAndOutliveASilentSpell()
 
     QProcess process;
     startCtl(process, {"--port", path(QStringLiteral("tester")), "leds", "--log", "alarms.log"});
-    const auto logLines = [&] {
-        return readAll(path(QStringLiteral("alarms.log"))).split('\n').size() - 1;
-    };
+    const auto logLines
+        = [&] { return readAll(path(QStringLiteral("alarms.log"))).split('\n').size() - 1; };
     QVERIFY(QTest::qWaitFor([&] { return logLines() >= 2; }, 30000));
     const QRegularExpression line(
         QStringLiteral("^\\d\\d [A-Z][a-z][a-z] \\d\\d \\d\\d:\\d\\d:\\d\\d (LOS|SER) [01]$"));
@@ -737,8 +735,8 @@ void TestTarvikCtl::jobOptionsSetTheRememberedJob()
     };
     QCOMPARE(jobLines(), QStringLiteral("No current job.\n"));
 
-    Run set = run({"--job", "E1-0042", "--customer", "Northern Grid", "--site-a", "Exchange 5"},
-                  false);
+    Run set
+        = run({"--job", "E1-0042", "--customer", "Northern Grid", "--site-a", "Exchange 5"}, false);
     QVERIFY2(set.exitCode == 0, set.err.constData());
     QCOMPARE(jobLines(), QStringLiteral("Circuit: E1-0042\nCustomer: Northern Grid\n"
                                         "Site A: Exchange 5\nSite B: \nOperator: \nNotes: \n"));
@@ -771,13 +769,13 @@ void TestTarvikCtl::downloadsAreArchivedWithTheJob_data()
                                 << false;
     QTest::newRow("config send") << QStringList{"config", "send", "sent.cfg"} << "config-sent"
                                  << false;
-    QTest::newRow("config send --verify") << QStringList{"config", "send", "--verify", "sent.cfg"}
-                                          << "config-sent" << false;
-    QTest::newRow("sla") << QStringList{"sla", "--structure", "structure.csv", "--norm",
-                                        "operational", "--report", "out"}
+    QTest::newRow("config send --verify")
+        << QStringList{"config", "send", "--verify", "sent.cfg"} << "config-sent" << false;
+    QTest::newRow("sla") << QStringList{"sla",    "--structure", "structure.csv",
+                                        "--norm", "operational", "--report",
+                                        "out"}
                          << "sla" << true;
-    QTest::newRow("not archived") << QStringList{"--no-archive", "jtf", "-o", "out"} << ""
-                                  << false;
+    QTest::newRow("not archived") << QStringList{"--no-archive", "jtf", "-o", "out"} << "" << false;
 }
 
 void TestTarvikCtl::downloadsAreArchivedWithTheJob()
@@ -790,14 +788,14 @@ void TestTarvikCtl::downloadsAreArchivedWithTheJob()
     ParamStore store;
     QVERIFY(ConfigTransfer(store).writeFile(path(QStringLiteral("sent.cfg"))).succeeded());
 
-    const Run ctl = run(QStringList{"--job", "E1-0042", "--customer", "Northern Grid"}
-                        + arguments);
+    const Run ctl = run(QStringList{"--job", "E1-0042", "--customer", "Northern Grid"} + arguments);
     // An SLA check that is not passed (exit status 4) is still a download to keep.
     QVERIFY2(ctl.exitCode == 0 || (kind == "sla" && ctl.exitCode == 4), ctl.err.constData());
     QVERIFY2(!ctl.err.contains("Not archived"), ctl.err.constData());
 
     // The child's data folder is its settings folder (startCtl).
-    Archive archive(ArchiveLocation::sqliteFile(path(QStringLiteral("config/tarvikrc/archive.sqlite"))));
+    Archive archive(
+        ArchiveLocation::sqliteFile(path(QStringLiteral("config/tarvikrc/archive.sqlite"))));
     QList<ArchiveSummary> rows;
     if (kind.isEmpty()) {
         QVERIFY(!QFile::exists(archive.location().databaseName)
@@ -830,7 +828,8 @@ void TestTarvikCtl::downloadsAreArchivedWithTheJob()
         // The report without its time line, which names the second it was written.
         const auto withoutDate = [](QByteArray bytes) {
             QList<QByteArray> lines = bytes.split('\n');
-            lines.removeIf([](const QByteArray &line) { return line.contains(':') && line.count('.') >= 2; });
+            lines.removeIf(
+                [](const QByteArray &line) { return line.contains(':') && line.count('.') >= 2; });
             return lines;
         };
         QCOMPARE(withoutDate(entry.shown), withoutDate(readAll(path(QStringLiteral("out")))));
@@ -878,7 +877,8 @@ void TestTarvikCtl::archiveListShowExportImport()
     r = run({"archive", "show", "2"}, false);
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains("Circuit: E1-0002\nCustomer: Western Rail\n"), r.out.constData());
-    QVERIFY2(r.out.contains("imported from " + path("events.csv").toLocal8Bit()), r.out.constData());
+    QVERIFY2(r.out.contains("imported from " + path("events.csv").toLocal8Bit()),
+             r.out.constData());
     QVERIFY(r.out.endsWith(events));
 
     r = run({"archive", "show", "99"}, false);
@@ -916,11 +916,11 @@ void TestTarvikCtl::cutReplyFailsWithItsCauseAndWritesNothing_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     for (const bool hangUp : {true, false}) {
-        addDownloadRows([&](const char *name, const QStringList &arguments,
-                            const QString &message) {
-            QTest::addRow("%s, %s", name, hangUp ? "hang-up" : "freeze")
-                << hangUp << arguments << message;
-        });
+        addDownloadRows(
+            [&](const char *name, const QStringList &arguments, const QString &message) {
+                QTest::addRow("%s, %s", name, hangUp ? "hang-up" : "freeze")
+                    << hangUp << arguments << message;
+            });
     }
 }
 

@@ -50,8 +50,8 @@ QByteArray PtyPair::receive(int count, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     while (master >= 0 && got.size() < count) {
         char buffer[4096];
-        const ssize_t n = ::read(master, buffer, size_t(qMin<qsizetype>(sizeof buffer,
-                                                                         count - got.size())));
+        const ssize_t n
+            = ::read(master, buffer, size_t(qMin<qsizetype>(sizeof buffer, count - got.size())));
         if (n > 0) {
             got.append(buffer, n);
             continue;

@@ -3,9 +3,7 @@
 #include "link/Commands.h"
 
 ScriptedTester::ScriptedTester(PtyPair &pty, QHash<QByteArray, QByteArray> replies)
-    : pty(pty)
-    , replies(std::move(replies))
-    , thread([this] { run(); })
+    : pty(pty), replies(std::move(replies)), thread([this] { run(); })
 {}
 
 ScriptedTester::~ScriptedTester()

@@ -28,6 +28,6 @@ private:
     const QHash<QByteArray, QByteArray> replies;
     mutable QMutex mutex;
     QByteArray all;
-    std::atomic<bool> stopping {false};
+    std::atomic<bool> stopping{false};
     std::thread thread;
 };

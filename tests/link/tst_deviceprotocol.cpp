@@ -1,8 +1,8 @@
 // Opening a tester: identification, firmware check and the messages the user sees.
-#include "link/PtyPair.h"
-#include "link/ScriptedTester.h"
 #include "link/DeviceProtocol.h"
+#include "link/PtyPair.h"
 #include "link/ReplyReader.h"
+#include "link/ScriptedTester.h"
 #include "sim/TesterSimulator.h"
 
 #include <QFile>
@@ -39,14 +39,14 @@ void TestDeviceProtocol::identifiesTheTester_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("opened");
-    QTest::addColumn<int>("serial"); // -1: no serial number in the reply
+    QTest::addColumn<int>("serial");      // -1: no serial number in the reply
     QTest::addColumn<QString>("message"); // its start; %1 is the port
 
     const QString foreign
         = QStringLiteral("The device on %1 (the line speed the system set) did not identify "
                          "itself as the tester.\nCheck that the tester is switched on");
-    QTest::newRow("0.3.82 accepted") << identification("012345", "0.3.82") << true << 12345
-                                     << QString();
+    QTest::newRow("0.3.82 accepted")
+        << identification("012345", "0.3.82") << true << 12345 << QString();
     QTest::newRow("1.0.0 accepted") << identification("000007", "1.0.0") << true << 7 << QString();
     QTest::newRow("0.3.81 refused")
         << identification("000007", "0.3.81") << false << 7
@@ -84,7 +84,8 @@ void TestDeviceProtocol::identifiesTheTester()
     }
     std::unique_ptr<SerialPort> port = std::move(outcome.port);
 
-    QCOMPARE(sent, QByteArray("\x03" "ati\n"));
+    QCOMPARE(sent, QByteArray("\x03"
+                              "ati\n"));
     QCOMPARE(bool(port), opened);
     QCOMPARE(outcome.status == OpenOutcome::Status::Opened, opened);
     if (port)
@@ -136,16 +137,19 @@ void TestDeviceProtocol::opensTheSimulatedTester_data()
     QTest::addColumn<int>("storedSerial"); // -1: none in the reply
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("0.3.82 accepted") << "012345" << "0.3.82" << false << true << 12345
-                                     << QString();
-    QTest::newRow("1.0.0 accepted") << "065535" << "1.0.0" << false << true << 65535 << QString();
-    QTest::newRow("serial above 65535") << "065536" << "0.3.82" << false << true << 0
-                                        << QString();
+    QTest::newRow("0.3.82 accepted") << "012345"
+                                     << "0.3.82" << false << true << 12345 << QString();
+    QTest::newRow("1.0.0 accepted") << "065535"
+                                    << "1.0.0" << false << true << 65535 << QString();
+    QTest::newRow("serial above 65535") << "065536"
+                                        << "0.3.82" << false << true << 0 << QString();
     QTest::newRow("0.3.81 refused")
-        << "000001" << "0.3.81" << false << false << 1
+        << "000001"
+        << "0.3.81" << false << false << 1
         << QStringLiteral("MCU version incompatible!\nCurrent  version: v.0.3.81\n"
                           "Required version: v.0.3.82");
-    QTest::newRow("no s/n") << "012345" << "0.3.82" << true << false << -1
+    QTest::newRow("no s/n") << "012345"
+                            << "0.3.82" << true << false << -1
                             << QStringLiteral("The device on %1 (115200 baud) did not identify "
                                               "itself as the tester.");
 }

@@ -1,6 +1,6 @@
 // The reading styles against a tester played on a pseudo-terminal.
-#include "link/PtyPair.h"
 #include "link/Commands.h"
+#include "link/PtyPair.h"
 #include "link/ReplyReader.h"
 
 #include <QElapsedTimer>
@@ -55,8 +55,7 @@ void TestReplyReader::presenceCheck_data()
     QTest::newRow("stale OK, no echo") << QByteArray("xx OK\r\nERROR\r\n") << false;
     QTest::newRow("stale text, then the reply")
         << QByteArray("xx OK\r\nERROR\r\nat\r\n\r\nOK\r\n") << true;
-    QTest::newRow("stale OK, echo without OK")
-        << QByteArray("xx OK\r\nat\r\nERROR\r\n") << false;
+    QTest::newRow("stale OK, echo without OK") << QByteArray("xx OK\r\nat\r\nERROR\r\n") << false;
     QTest::newRow("nothing") << QByteArray() << false;
     QTest::newRow("lower-case ok") << QByteArray("at\r\nok\r\n") << false;
     QTest::newRow("no OK") << QByteArray("at\r\nERROR\r\n") << false;
@@ -81,16 +80,18 @@ void TestReplyReader::untilOkEndsWhenTheReplyIsComplete_data()
     QTest::addColumn<QByteArrayList>("pieces");
     QTest::addColumn<QByteArray>("alsoRequired");
 
-    QTest::newRow("whole reply") << QByteArrayList {"atm3\r\n1;0.25;\r\n2;0.5;\r\nOK\r\n"}
+    QTest::newRow("whole reply") << QByteArrayList{"atm3\r\n1;0.25;\r\n2;0.5;\r\nOK\r\n"}
                                  << QByteArray();
-    QTest::newRow("O and K in two writes") << QByteArrayList {"atm4\r\n1;2;\r\nO", "K\r\n"}
-                                           << QByteArray();
-    QTest::newRow("line end after OK comes late") << QByteArrayList {"atm5\r\n1;2;\r\nOK", "\r\n"}
-                                                  << QByteArray();
-    QTest::newRow("OK early in a long reply goes on") << QByteArrayList {
-        "atm2\r\nOK so far, more rows follow\r\n", "3;4;\r\nOK\r\n"} << QByteArray();
-    QTest::newRow("waits for the required text") << QByteArrayList {
-        "atm0\r\nNear end\r\nES 0\r\nOK\r\n", "Far end\r\nES 1\r\nOK\r\n"} << QByteArray("Far end");
+    QTest::newRow("O and K in two writes")
+        << QByteArrayList{"atm4\r\n1;2;\r\nO", "K\r\n"} << QByteArray();
+    QTest::newRow("line end after OK comes late")
+        << QByteArrayList{"atm5\r\n1;2;\r\nOK", "\r\n"} << QByteArray();
+    QTest::newRow("OK early in a long reply goes on")
+        << QByteArrayList{"atm2\r\nOK so far, more rows follow\r\n", "3;4;\r\nOK\r\n"}
+        << QByteArray();
+    QTest::newRow("waits for the required text")
+        << QByteArrayList{"atm0\r\nNear end\r\nES 0\r\nOK\r\n", "Far end\r\nES 1\r\nOK\r\n"}
+        << QByteArray("Far end");
 }
 
 void TestReplyReader::untilOkEndsWhenTheReplyIsComplete()
@@ -139,14 +140,14 @@ void TestReplyReader::untilOkGivesUpAtItsBound_data()
     QTest::addColumn<int>("quietMs");
 
     QTest::newRow("silent, empty reads") << QByteArray() << 0 << 3 << 0 << 0 << 0;
-    QTest::newRow("lower-case ok, read limit") << QByteArray("atm3\r\n1;2;\r\nok\r\n") << 3 << 0
-                                               << 0 << 0 << 0;
+    QTest::newRow("lower-case ok, read limit")
+        << QByteArray("atm3\r\n1;2;\r\nok\r\n") << 3 << 0 << 0 << 0 << 0;
     QTest::newRow("silent, time limit") << QByteArray() << 0 << 0 << 300 << 0 << 0;
     QTest::newRow("no bound named") << QByteArray("no end") << 0 << 0 << 0 << 0 << 0;
     // Reads enough for an hour: only the start and quiet bounds end these.
     QTest::newRow("never begins") << QByteArray() << 120000 << 0 << 0 << 300 << 60000;
-    QTest::newRow("begun, then silent") << QByteArray("atm3\r\n1;2;") << 120000 << 0 << 0 << 60000
-                                        << 300;
+    QTest::newRow("begun, then silent")
+        << QByteArray("atm3\r\n1;2;") << 120000 << 0 << 0 << 60000 << 300;
 }
 
 void TestReplyReader::untilOkGivesUpAtItsBound()
@@ -208,8 +209,8 @@ void TestReplyReader::untilOkTakesTheReplyFromItsEcho_data()
         << QByteArray("xx OK\r\nERROR\r\natm3\r\nJITTER 0.1 0.2 OK\r\n") << true
         << QByteArray("atm3\r\nJITTER 0.1 0.2 OK\r\n");
     QTest::newRow("stale text only") << QByteArray("xx OK\r\nERROR\r\n") << false << QByteArray();
-    QTest::newRow("echo of another command") << QByteArray("atm4\r\nMTJ 1 2 OK\r\n") << false
-                                             << QByteArray();
+    QTest::newRow("echo of another command")
+        << QByteArray("atm4\r\nMTJ 1 2 OK\r\n") << false << QByteArray();
     QTest::newRow("command text not followed by a line end")
         << QByteArray("xatm3 OK\r\natm3\r\n1 OK\r\n") << true << QByteArray("atm3\r\n1 OK\r\n");
 }
@@ -251,8 +252,8 @@ void TestReplyReader::untilSilence()
 {
     Link link;
     QVERIFY(link.pty.send("stale\r\natm0\r\nresults\r\nOK\n"));
-    const ReplyReader::Reply whole = ReplyReader::readUntilSilence(link.port, 4, 50, 3,
-                                                                   1000, Command::Results);
+    const ReplyReader::Reply whole
+        = ReplyReader::readUntilSilence(link.port, 4, 50, 3, 1000, Command::Results);
     QVERIFY(whole.complete);
     QCOMPARE(whole.text, QByteArray("atm0\r\nresults\r\nOK\n"));
 

@@ -53,12 +53,12 @@ void TestSerialPort::readReturnsAtCountOrAfterTimeout_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("waitsOutTimeout");
 
-    QTest::newRow("6 of 10: after the time-out") << QByteArray("at\r\nOK") << 10 << 400 << 6
-                                                 << true;
-    QTest::newRow("all 10: at once") << QByteArray("at\r\nOK\r\n..") << 10 << LongReadMs << 10
-                                     << false;
-    QTest::newRow("more than asked: the rest stays") << QByteArray("0123456789abc") << 10
-                                                     << LongReadMs << 10 << false;
+    QTest::newRow("6 of 10: after the time-out")
+        << QByteArray("at\r\nOK") << 10 << 400 << 6 << true;
+    QTest::newRow("all 10: at once")
+        << QByteArray("at\r\nOK\r\n..") << 10 << LongReadMs << 10 << false;
+    QTest::newRow("more than asked: the rest stays")
+        << QByteArray("0123456789abc") << 10 << LongReadMs << 10 << false;
     QTest::newRow("nothing: 0 after the time-out") << QByteArray() << 10 << 300 << 0 << true;
 }
 
@@ -108,7 +108,8 @@ void TestSerialPort::bytesPassUnchangedAndAreNotEchoed()
     QCOMPARE(buffer, awkward);
     QCOMPARE(pty.receive(64, 100), QByteArray());
 
-    const QByteArray command("\x03" "ati\n");
+    const QByteArray command("\x03"
+                             "ati\n");
     QCOMPARE(port.write(command.constData(), int(command.size())), int(command.size()));
     QCOMPARE(pty.receive(int(command.size()), 5000), command);
 }
@@ -129,7 +130,7 @@ void TestSerialPort::lineSpeedKeptUnlessChosen()
 
     PtyPair pty;
     // The master's terminal calls act on the slave's settings.
-    termios before {};
+    termios before{};
     QCOMPARE(::tcgetattr(pty.masterFd(), &before), 0);
     ::cfsetispeed(&before, B2400);
     ::cfsetospeed(&before, B2400);
@@ -140,7 +141,7 @@ void TestSerialPort::lineSpeedKeptUnlessChosen()
     port.setBaudRate(chosen);
     QVERIFY2(port.open(), qPrintable(port.errorString()));
 
-    termios after {};
+    termios after{};
     QCOMPARE(::tcgetattr(pty.masterFd(), &after), 0);
     QCOMPARE(int(::cfgetospeed(&after)), expected);
     QCOMPARE(after.c_cflag & CSIZE, tcflag_t(CS8));
@@ -153,12 +154,11 @@ void TestSerialPort::openFailsWithReason_data()
     QTest::addColumn<int>("baud");
     QTest::addColumn<QString>("reasonContains");
 
-    QTest::newRow("missing device") << QStringLiteral("/dev/tarvik-no-such-port") << 0
-                                    << QString();
+    QTest::newRow("missing device") << QStringLiteral("/dev/tarvik-no-such-port") << 0 << QString();
     QTest::newRow("no name") << QString() << 0 << QString();
     QTest::newRow("not a serial port") << QStringLiteral("<file>") << 0 << QString();
-    QTest::newRow("unsupported speed") << QStringLiteral("<pty>") << 12345
-                                       << QStringLiteral("12345");
+    QTest::newRow("unsupported speed")
+        << QStringLiteral("<pty>") << 12345 << QStringLiteral("12345");
 }
 
 void TestSerialPort::openFailsWithReason()
@@ -218,7 +218,7 @@ void TestSerialPort::hangUpDuringReadIsAnErrorAtOnce()
 
     QElapsedTimer clock;
     clock.start();
-    std::atomic<qint64> hungUpAt {-1};
+    std::atomic<qint64> hungUpAt{-1};
     // The delay only makes it likely that the read is already blocked; the check holds either way.
     std::thread tester([&] {
         ::usleep(200 * 1000);
@@ -251,7 +251,7 @@ void TestSerialPort::cancelWakesBlockedReadFromAnotherThread()
         QVERIFY(pty.send(early));
         QElapsedTimer clock;
         clock.start();
-        std::atomic<qint64> cancelledAt {-1};
+        std::atomic<qint64> cancelledAt{-1};
         std::thread stopper([&] {
             ::usleep(200 * 1000);
             cancelledAt = clock.elapsed();

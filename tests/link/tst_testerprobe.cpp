@@ -102,12 +102,11 @@ void TestTesterProbe::probeJudgesWhatAnswers_data()
     QTest::newRow("old firmware") << old << int(ProbeResult::Status::Found) << quint32(849);
     SimScenario noSerial;
     noSerial.noSerialMarker = true;
-    QTest::newRow("no serial marker") << noSerial << int(ProbeResult::Status::NotTester)
-                                      << quint32(0);
+    QTest::newRow("no serial marker")
+        << noSerial << int(ProbeResult::Status::NotTester) << quint32(0);
     SimScenario garbage;
     garbage.replyOverride.insert("ati\n", QByteArray("Modem ready\r\nOK\r\n"));
-    QTest::newRow("another device") << garbage << int(ProbeResult::Status::NotTester)
-                                    << quint32(0);
+    QTest::newRow("another device") << garbage << int(ProbeResult::Status::NotTester) << quint32(0);
 }
 
 void TestTesterProbe::probeJudgesWhatAnswers()

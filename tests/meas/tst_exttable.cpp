@@ -1,15 +1,15 @@
 // The result table: filling from ";"-terminated lines, the column menu and the CSV export.
+#include "meas/ui/ExtTable.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
-#include "meas/ui/ExtTable.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 

@@ -1,28 +1,28 @@
 // The chart beside the result table: masks, marked violations, the summary and the saved files.
-#include "support/ScriptedDialogs.h"
 #include "meas/Characteristic.h"
-#include "meas/EventStatistics.h"
 #include "meas/EventRecord.h"
+#include "meas/EventStatistics.h"
 #include "meas/MeasurementKinds.h"
 #include "meas/ui/ChartInteraction.h"
 #include "meas/ui/ChartTicks.h"
 #include "meas/ui/MeasurementChart.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
-#include <QLineSeries>
-#include <QLogValueAxis>
-#include <QScatterSeries>
-#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
 #include <QPainter>
-#include <QCheckBox>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -167,7 +167,7 @@ void TestMeasChart::jitterValuesAsLine()
 {
     MeasurementChart chart;
     showJitter(chart, Characteristic::jitterValues(
-        Characteristic::tokens(QStringLiteral("hdr 0.1 0.35 bad 0.2\r\nOK"))));
+                          Characteristic::tokens(QStringLiteral("hdr 0.1 0.35 bad 0.2\r\nOK"))));
     const QList<QLineSeries *> lines = seriesOf<QLineSeries>(chart.chart());
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0]->points(), (QList<QPointF>{{1, 0.1}, {2, 0.35}}));
@@ -417,9 +417,9 @@ void TestMeasChart::legendShowsEveryEntryWhole()
     showJtf(chart, pairsOf("hdr 10 -20 100 0 1000 1"));
     auto *legend = chart.findChild<QLabel *>(QStringLiteral("chartLegendLabel"));
     QVERIFY(legend && legend->isVisible());
-    for (const char *name : {"G.736, jitter reduction", "G.736, no jitter reduction",
-                             "Transfer Function", "Above the jitter reduction mask",
-                             "Above both masks"})
+    for (const char *name :
+         {"G.736, jitter reduction", "G.736, no jitter reduction", "Transfer Function",
+          "Above the jitter reduction mask", "Above both masks"})
         QVERIFY2(legend->text().contains(QString::fromLatin1(name)), name);
     QTRY_VERIFY(legend->height() >= legend->heightForWidth(legend->width()));
     QVERIFY(!chart.chart()->legend()->isVisible());
@@ -491,8 +491,8 @@ void TestMeasChart::wheelZoomsTimeShiftWheelValuesCountsKeepZero()
     const QPoint centre = chart.chartView()->mapFromScene(
         chart.chart()->mapToScene(chart.chart()->plotArea().center()));
     const auto turn = [&](Qt::KeyboardModifiers modifiers) {
-        QWheelEvent wheel(centre, viewport->mapToGlobal(centre), {}, QPoint(0, 240),
-                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(centre, viewport->mapToGlobal(centre), {}, QPoint(0, 240), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
     };
 

@@ -3,23 +3,23 @@
 // port closed on every way out (a second attempt can open it again).
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
-#include "meas/EventStatistics.h"
-#include "meas/ui/ExtTable.h"
 #include "link/DeviceSession.h"
 #include "link/ExchangeBounds.h"
-#include "sla/ui/SLAWidget.h"
-#include "support/SessionWait.h"
+#include "meas/EventStatistics.h"
+#include "meas/ui/ExtTable.h"
 #include "meas/ui/MeasurementChart.h"
 #include "sim/SimCharacteristics.h"
 #include "sim/TesterSimulator.h"
+#include "sla/ui/SLAWidget.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SessionWait.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -50,7 +50,6 @@ QByteArray fullBlock(int recorded)
         block += recordBytes(quint32(k), k == 5 ? 1 : 0, k < recorded ? 2 : 0);
     return block;
 }
-
 
 // A tester of our own on a pseudo-terminal for what the simulator cannot do on purpose: a reply
 // whose "O" and "K" come in two separate reads.
@@ -194,8 +193,8 @@ void TestMeasDownload::resultsTextIntoThePage_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("page");
-    QTest::newRow("20 characters") << QByteArray("atm0\r\n\r\n\r\nABCDE\nOK\r\n")
-                                   << QStringLiteral("ABCDE");
+    QTest::newRow("20 characters")
+        << QByteArray("atm0\r\n\r\n\r\nABCDE\nOK\r\n") << QStringLiteral("ABCDE");
     QTest::newRow("15 characters") << QByteArray("atm0\r\n\r\n\r\n\nOK\r\n") << QString();
     QTest::newRow("lines") << QByteArray("atm0\r\n\r\n\r\nES: 0\nSES: 12\nOK\r\n")
                            << QStringLiteral("ES: 0\nSES: 12");
@@ -258,11 +257,11 @@ void TestMeasDownload::eventStatisticsFillTheTable()
 void TestMeasDownload::eventStatisticsOneCharacterShort()
 {
     // 16 + 83520 - 1 characters, still ending in "OK".
-    const QByteArray full = "atm2\r\n\r\n" + QByteArray("00000000")
-                            + fullBlock(3).toHex().toUpper() + "OK\r\n";
+    const QByteArray full
+        = "atm2\r\n\r\n" + QByteArray("00000000") + fullBlock(3).toHex().toUpper() + "OK\r\n";
     SimScenario scenario;
-    scenario.replyOverride.insert("atm2\n", full.left(EventStatistics::MinimumReplyLength - 3)
-                                                + "OK");
+    scenario.replyOverride.insert("atm2\n",
+                                  full.left(EventStatistics::MinimumReplyLength - 3) + "OK");
     startSimulator(scenario);
     prefillTable();
 
@@ -314,7 +313,8 @@ void TestMeasDownload::characteristicsFillTheTable_data()
     // alone.
     QTest::newRow("jitter") << 1 << QByteArray("atm3\r\nJITTER 0.11 0.12 0.13\r\nOK\r\n")
                             << QStringList{"N", "Jitter, UI"}
-                            << QList<QStringList>{{"1", "0.11"}, {"2", "0.12"},
+                            << QList<QStringList>{{"1", "0.11"},
+                                                  {"2", "0.12"},
                                                   {"3", "0.13\r\nOK\r\n"}}
                             << "Jitter measurements\n was loaded succesfully";
     QTest::newRow("MTJ") << 2 << QByteArray("atm4\r\nMTJ 10 0.15 3600 1.2 20000 OK")
@@ -425,8 +425,7 @@ void TestMeasDownload::hangUpAfterIdentification_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("results text") << -1
-                                  << QStringList{"Error while loading configuration."};
+    QTest::newRow("results text") << -1 << QStringList{"Error while loading configuration."};
     QTest::newRow("event statistics") << 0 << QStringList{"Error"};
     QTest::newRow("jitter") << 1 << QStringList{"Error"};
 }
@@ -460,8 +459,7 @@ void TestMeasDownload::silentTesterIsReportedWithinTheBound_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("boundMs"); // the exchange's own bound, and a margin for a slow machine
     QTest::newRow("results text") << -1 << "Error while loading configuration." << 1000;
-    QTest::newRow("event statistics") << 0 << "Error while loading"
-                                      << ExchangeBounds::ReplyStartMs;
+    QTest::newRow("event statistics") << 0 << "Error while loading" << ExchangeBounds::ReplyStartMs;
     QTest::newRow("jitter") << 1 << "Error" << ExchangeBounds::ReplyStartMs;
     QTest::newRow("SLA figures") << 4 << "Error while loading" << 2000;
 }
@@ -514,13 +512,13 @@ void TestMeasDownload::endlessResultsEndAtTheSizeBound()
 
 void TestMeasDownload::cutReplyIsAFailureWithItsCause_data()
 {
-    QTest::addColumn<int>("slot"); // -1 text page, else the result type
+    QTest::addColumn<int>("slot");    // -1 text page, else the result type
     QTest::addColumn<bool>("hangUp"); // else the tester freezes
     QTest::addColumn<QString>("text");
     for (const bool hangUp : {true, false}) {
         const char *how = hangUp ? "hang-up" : "freeze";
-        QTest::addRow("results text, %s", how) << -1 << hangUp
-                                               << "Error while loading configuration.";
+        QTest::addRow("results text, %s", how)
+            << -1 << hangUp << "Error while loading configuration.";
         QTest::addRow("event statistics, %s", how) << 0 << hangUp << "Error while loading";
         QTest::addRow("jitter, %s", how) << 1 << hangUp << "Error";
     }
@@ -545,9 +543,9 @@ void TestMeasDownload::cutReplyIsAFailureWithItsCause()
         window->mtButtonHBoxLoad();
     }
     QVERIFY(waitUntilIdle(*window->deviceSession));
-    const QString cause = hangUp
-                              ? QStringLiteral(": the line was hung up (cable or adapter unplugged).")
-                              : QStringLiteral(": the tester stopped answering.");
+    const QString cause
+        = hangUp ? QStringLiteral(": the line was hung up (cable or adapter unplugged).")
+                 : QStringLiteral(": the tester stopped answering.");
     QCOMPARE(dialogs->texts(), QStringList{text + QLatin1Char('\n') + sim->portPath() + cause});
     QVERIFY(dialogs->popupTexts().filter(QStringLiteral("succ")).isEmpty());
     QCOMPARE(window->measurementText->toPlainText(), QStringLiteral("old"));
@@ -558,7 +556,7 @@ void TestMeasDownload::cutReplyIsAFailureWithItsCause()
 
 void TestMeasDownload::noiseAfterEtxAndSplitOkStillLoad_data()
 {
-    QTest::addColumn<int>("slot"); // -1 text page, else the result type
+    QTest::addColumn<int>("slot");   // -1 text page, else the result type
     QTest::addColumn<bool>("noise"); // else a split "OK"
     for (const bool noise : {true, false}) {
         const char *fault = noise ? "noise after ETX" : "split OK";

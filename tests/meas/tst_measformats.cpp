@@ -1,10 +1,10 @@
 // Pure rules of the measurements: limits, the event record and reply, the characteristic
 // tokens and the CSV text.
 #include "archive/ArchiveEntry.h"
+#include "limits/JitterLimits.h"
 #include "meas/Characteristic.h"
 #include "meas/CsvWriter.h"
 #include "meas/EventStatistics.h"
-#include "limits/JitterLimits.h"
 #include "meas/MeasurementKinds.h"
 #include "meas/ResultsText.h"
 
@@ -81,8 +81,8 @@ void TestMeasFormats::limits_data()
     QTest::addColumn<QString>("expected");
 
     const auto row = [](const char *mask, double f, const char *text) {
-        QTest::addRow("%s %g Hz", mask, f) << QString::fromLatin1(mask) << f
-                                           << QString::fromLatin1(text);
+        QTest::addRow("%s %g Hz", mask, f)
+            << QString::fromLatin1(mask) << f << QString::fromLatin1(text);
     };
     row("G.823", 10, "0.200");
     row("G.823", 20, "1.500");
@@ -152,8 +152,8 @@ void TestMeasFormats::startTimeFromDigitPairs()
 
 void TestMeasFormats::eventReplyLengthCheck()
 {
-    const QByteArray full = QByteArray("\r\natm2\r\n") + "78563412"
-                            + eventDigits({record(7, 3, 1)}) + "\r\nOK";
+    const QByteArray full
+        = QByteArray("\r\natm2\r\n") + "78563412" + eventDigits({record(7, 3, 1)}) + "\r\nOK";
     QCOMPARE(full.size(), EventStatistics::ExpectedReplyLength);
 
     EventStatistics::Download d;
@@ -178,15 +178,14 @@ void TestMeasFormats::eventReplyLengthCheck()
 void TestMeasFormats::eventRecordFieldsAndRowLine()
 {
     QByteArray r(EventRecord::Size, '\0');
-    const uchar bytes[EventRecord::Size] = {
-        0xff, 0xff, 0xff, 0xff,       // CODE: largest 32-bit value
-        0x01, 0x02, 0x03, 0x04,       // BIT
-        0xff, 0xff,                   // CRC: largest 16-bit value
-        0x10, 0x00, 0x00, 0x00,       // FASE
-        0x34, 0x12,                   // MFSE
-        0x00, 0x00, 0x00, 0x80,       // REBE
-        1, 2, 3, 4, 5, 6, 255,        // LOS .. LSS
-        0x02, 0x00};                  // status
+    const uchar bytes[EventRecord::Size] = {0xff, 0xff, 0xff, 0xff, // CODE: largest 32-bit value
+                                            0x01, 0x02, 0x03, 0x04, // BIT
+                                            0xff, 0xff,             // CRC: largest 16-bit value
+                                            0x10, 0x00, 0x00, 0x00, // FASE
+                                            0x34, 0x12,             // MFSE
+                                            0x00, 0x00, 0x00, 0x80, // REBE
+                                            1,    2,    3,    4,    5, 6, 255, // LOS .. LSS
+                                            0x02, 0x00};                       // status
     for (int i = 0; i < EventRecord::Size; ++i)
         r[i] = char(bytes[i]);
     const EventRecord rec = EventRecord::decode(r.constData());
@@ -205,9 +204,8 @@ void TestMeasFormats::recordedMinutesStopAtFirstStatusOtherThanTwo()
     };
     QCOMPARE(EventStatistics::recordedMinutes(block({record(1, 0, 0, 0), record(2, 0, 0)})).size(),
              0);
-    const QList<EventRecord> some
-        = EventStatistics::recordedMinutes(block({record(1, 0, 0), record(2, 0, 0),
-                                                  record(3, 0, 0, 1), record(4, 0, 0)}));
+    const QList<EventRecord> some = EventStatistics::recordedMinutes(
+        block({record(1, 0, 0), record(2, 0, 0), record(3, 0, 0, 1), record(4, 0, 0)}));
     QCOMPARE(some.size(), 2);
     QCOMPARE(some[1].code, quint32(2));
 
@@ -228,10 +226,10 @@ void TestMeasFormats::minuteTimesInUtc_data()
     QTest::newRow("epoch second row") << quint32(0) << 1 << QStringLiteral("01.01.70 00:01");
     QTest::newRow("last of 1440") << quint32(0) << 1439 << QStringLiteral("01.01.70 23:59");
     QTest::newRow("afternoon") << quint32(1700000000) << 0 << QStringLiteral("14.11.23 22:13");
-    QTest::newRow("over midnight") << quint32(1700000000) << 120
-                                   << QStringLiteral("15.11.23 00:13");
-    QTest::newRow("end of 32 bits") << quint32(0xffffffff) << 1439
-                                    << QStringLiteral("08.02.06 06:27");
+    QTest::newRow("over midnight")
+        << quint32(1700000000) << 120 << QStringLiteral("15.11.23 00:13");
+    QTest::newRow("end of 32 bits")
+        << quint32(0xffffffff) << 1439 << QStringLiteral("08.02.06 06:27");
 }
 
 void TestMeasFormats::minuteTimesInUtc()
@@ -255,8 +253,8 @@ void TestMeasFormats::resultsTextFraming_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("20 characters") << QByteArray("0123456789ABCDE\r\nOK") + "!"
-                                   << QStringLiteral("ABCDE");
+    QTest::newRow("20 characters")
+        << QByteArray("0123456789ABCDE\r\nOK") + "!" << QStringLiteral("ABCDE");
     QTest::newRow("15 characters") << QByteArray("0123456789ABCDE") << QString();
     QTest::newRow("3 characters") << QByteArray("abc") << QString();
     QTest::newRow("line breaks kept")
@@ -397,4 +395,3 @@ void TestMeasFormats::everyKindIsWholeAndArchivedAsATable()
 }
 
 #include "tst_measformats.moc"
-

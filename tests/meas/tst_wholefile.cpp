@@ -1,8 +1,8 @@
 // Whole-file saving (tables, texts, structure files, reports, pictures): on a disk that fills up
 // part way the save fails, says so, and leaves the earlier file as it was.
-#include "support/FileSizeLimit.h"
 #include "common/FileProblem.h"
 #include "common/WholeFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,19 +110,19 @@ void TestWholeFile::failureNamesFileAndReason_data()
     QTest::addColumn<bool>("fullDisk");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("write: no such folder") << "none/out.csv" << true << false
-                                           << "the folder <dir>/none does not exist.";
-    QTest::newRow("write: a folder of that name") << "sub" << true << false
-                                                  << "there is a folder of that name.";
+    QTest::newRow("write: no such folder")
+        << "none/out.csv" << true << false << "the folder <dir>/none does not exist.";
+    QTest::newRow("write: a folder of that name")
+        << "sub" << true << false << "there is a folder of that name.";
     QTest::newRow("write: a file where the folder should be")
         << "plain/out.csv" << true << false << "<dir>/plain is not a folder.";
     QTest::newRow("write: disk full gives the system's reason")
         << "out.csv" << true << true << "File too large.";
-    QTest::newRow("read: no such file") << "missing.cfg" << false << false
-                                        << "there is no such file.";
+    QTest::newRow("read: no such file")
+        << "missing.cfg" << false << false << "there is no such file.";
     QTest::newRow("read: a folder") << "sub" << false << false << "it is a folder, not a file.";
-    QTest::newRow("read: no such folder") << "none/in.cfg" << false << false
-                                          << "the folder <dir>/none does not exist.";
+    QTest::newRow("read: no such folder")
+        << "none/in.cfg" << false << false << "the folder <dir>/none does not exist.";
 }
 
 void TestWholeFile::failureNamesFileAndReason()
@@ -146,10 +146,9 @@ void TestWholeFile::failureNamesFileAndReason()
         QVERIFY(!file.open(QIODevice::ReadOnly) || QFileInfo(path).isDir());
         error = file.errorString();
     }
-    const QString text = FileProblem::message(QStringLiteral("Can't open file"), path,
-                                              write ? FileProblem::Access::Write
-                                                    : FileProblem::Access::Read,
-                                              error);
+    const QString text = FileProblem::message(
+        QStringLiteral("Can't open file"), path,
+        write ? FileProblem::Access::Write : FileProblem::Access::Read, error);
     const QString native = QDir::toNativeSeparators(dir.path());
     QCOMPARE(text, QStringLiteral("Can't open file\n") + QDir::toNativeSeparators(path)
                        + QStringLiteral(": ") + QString(reason).replace("<dir>", native));

@@ -23,8 +23,7 @@
 // main window wires them, and a simulated tester on a pseudo-terminal.
 struct RemoteFixture
 {
-    explicit RemoteFixture(SimScenario scenario = {}, int baud = 0)
-        : sim(std::move(scenario))
+    explicit RemoteFixture(SimScenario scenario = {}, int baud = 0) : sim(std::move(scenario))
     {
         sim.setBaudRate(baud);
         started = sim.start();

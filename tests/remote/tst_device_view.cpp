@@ -2,9 +2,9 @@
 // wire, keys, LEDs, the mirrored screen, and every way a connection ends.
 #include "remote/RemoteFixture.h"
 
-#include "support/ScriptedDialogs.h"
-#include "remote/ui/Led.h"
 #include "remote/ScreenImage.h"
+#include "remote/ui/Led.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -140,8 +140,7 @@ void TestDeviceView::cycleCommandOrder_data()
     const QStringList cycle{"at\n", "atm1\n", "at\n", "at-\n"};
     QTest::newRow("no keys: no key entry") << QList<int>{} << cycle + cycle;
     QTest::newRow("two keys in one entry, in order")
-        << QList<int>{0, 5}
-        << QStringList{"at\n", "atc7\n", "keys:1m", "ETX"} + cycle + cycle;
+        << QList<int>{0, 5} << QStringList{"at\n", "atc7\n", "keys:1m", "ETX"} + cycle + cycle;
 }
 
 void TestDeviceView::cycleCommandOrder()
@@ -349,9 +348,9 @@ void TestDeviceView::silentTesterIsReportedWithoutTheWatchdog()
     f.view->setWatchdogInterval(10 * Generous);
     f.connectButton->click();
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown.size(), 1, Generous);
-    QCOMPARE(dialogs.shown[0].text,
-             QStringLiteral("Error while reading/writing com port!\n") + f.sim.portPath()
-                 + QStringLiteral(": the tester stopped answering."));
+    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Error while reading/writing com port!\n")
+                                        + f.sim.portPath()
+                                        + QStringLiteral(": the tester stopped answering."));
     QVERIFY(!f.view->isRunning());
     QVERIFY(!f.connectButton->isChecked());
 }
@@ -522,10 +521,10 @@ void TestDeviceView::reconnectsWhenTheLinkComesBack()
     QVERIFY(dialogs.shown.isEmpty()); // said on the screen, not in a box
     // Waits and attempts (more than one when this test looked late), never given up between.
     const QList<DeviceView::LinkState> states = log.states();
-    QCOMPARE(states.mid(0, 4), (QList<DeviceView::LinkState>{
-                                   DeviceView::LinkState::Connecting, DeviceView::LinkState::Live,
-                                   DeviceView::LinkState::WaitingToRetry,
-                                   DeviceView::LinkState::Retrying}));
+    QCOMPARE(states.mid(0, 4), (QList<DeviceView::LinkState>{DeviceView::LinkState::Connecting,
+                                                             DeviceView::LinkState::Live,
+                                                             DeviceView::LinkState::WaitingToRetry,
+                                                             DeviceView::LinkState::Retrying}));
     QCOMPARE(states.last(), DeviceView::LinkState::Live);
     QCOMPARE(states.count(DeviceView::LinkState::Live), 2);
     QVERIFY(!states.contains(DeviceView::LinkState::Lost));

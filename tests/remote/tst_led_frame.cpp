@@ -1,16 +1,16 @@
 // The alarm LED strip: lamps from the LED word, the alarm log and its failure.
+#include "remote/LedWord.h"
 #include "remote/ui/Led.h"
 #include "remote/ui/LedFrame.h"
-#include "remote/LedWord.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QDir>
 #include <QTest>
 
 #include <optional>

@@ -78,12 +78,10 @@ void TestRemoteFormats::decode_data()
     QTest::newRow("colour with length 0 writes nothing")
         << echo() + run(1, 0) + run(3, 4) + marker() << O::Shown
         << Probes{{0, 3}, {3, 3}, {4, Untouched}};
-    QTest::newRow("no echo: data from byte 6")
-        << QByteArray("XYZXYZ") + run(6, 10) + marker() << O::Shown
-        << Probes{{9, 6}, {10, Untouched}};
-    QTest::newRow("echo after noise")
-        << QByteArray("\r\n") + echo() + run(7, 3) + marker() << O::Shown
-        << Probes{{2, 7}, {3, Untouched}};
+    QTest::newRow("no echo: data from byte 6") << QByteArray("XYZXYZ") + run(6, 10) + marker()
+                                               << O::Shown << Probes{{9, 6}, {10, Untouched}};
+    QTest::newRow("echo after noise") << QByteArray("\r\n") + echo() + run(7, 3) + marker()
+                                      << O::Shown << Probes{{2, 7}, {3, Untouched}};
     QTest::newRow("echo behind a zero byte is not searched")
         << QByteArray("ab\0\0\0\0", 6) + run(6, 2) + marker() + QByteArray("at-") << O::Shown
         << Probes{{1, 6}, {2, Untouched}};
@@ -129,10 +127,10 @@ void TestRemoteFormats::simulatorFramesRoundTrip()
     SimScreen screen;
     screen.setClock(125000);
     screen.pressKey('1'); // start a measurement: live counters
-    for (auto page : {SimScreen::Page::MainMenu, SimScreen::Page::Measurement,
-                      SimScreen::Page::Results, SimScreen::Page::Configuration,
-                      SimScreen::Page::Settings, SimScreen::Page::About,
-                      SimScreen::Page::Standby}) {
+    for (auto page :
+         {SimScreen::Page::MainMenu, SimScreen::Page::Measurement, SimScreen::Page::Results,
+          SimScreen::Page::Configuration, SimScreen::Page::Settings, SimScreen::Page::About,
+          SimScreen::Page::Standby}) {
         screen.showPage(page);
         const QByteArray reply = screen.frameReply();
         std::vector<uchar> pixels(FrameDecoder::PixelCount, Untouched);

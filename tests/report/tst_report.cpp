@@ -4,11 +4,11 @@
 #include "app/ArchiveForm.h"
 #include "app/SettingsFormImpl.h"
 #include "app/mainformimpl.h"
-#include "meas/ui/ExtTable.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveDownloads.h"
 #include "archive/CsvImport.h"
 #include "common/AppSettings.h"
+#include "meas/ui/ExtTable.h"
 #include "report/CommissioningReport.h"
 #include "report/ReportPdf.h"
 #include "sim/TesterSimulator.h"
@@ -27,23 +27,20 @@
 
 namespace {
 
-const JobDetails TheJob {
-    QStringLiteral("E1-0042"),      QStringLiteral("Northern Grid"),
-    QStringLiteral("Exchange 5"),   QStringLiteral("Tower 12"),
-    QStringLiteral("Anna Petrova"), QStringLiteral("Repair after the storm")
-};
+const JobDetails TheJob{QStringLiteral("E1-0042"),      QStringLiteral("Northern Grid"),
+                        QStringLiteral("Exchange 5"),   QStringLiteral("Tower 12"),
+                        QStringLiteral("Anna Petrova"), QStringLiteral("Repair after the storm")};
 
 // The PDF's text in reading order, and its page count; empty when poppler cannot read it.
 QString pdfText(const QString &path, int *pages = nullptr)
 {
     QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!text.waitForFinished(60000) || text.exitCode() != 0)
         return {};
     if (pages) {
         QProcess info;
-        info.start(QStringLiteral("pdfinfo"), { path });
+        info.start(QStringLiteral("pdfinfo"), {path});
         info.waitForFinished(60000);
         const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                                .match(QString::fromUtf8(info.readAllStandardOutput()));
@@ -87,7 +84,7 @@ private:
 
 void TestReport::initTestCase()
 {
-    if (QProcess::execute(QStringLiteral("pdftotext"), { QStringLiteral("-v") }) != 0)
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) != 0)
         QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
@@ -154,32 +151,32 @@ void TestReport::reportOfTheJobHoldsEveryPart()
     QVERIFY2(pages >= 3 && pages <= 8, qPrintable(QString::number(pages)));
     // The job, the tester, the configuration, the period and every result, each under its
     // heading; the signatures close it.
-    const QStringList expected { "Commissioning report",
-                                 "Circuit ID: E1-0042",
-                                 "Customer: Northern Grid",
-                                 "Site A: Exchange 5",
-                                 "Site B: Tower 12",
-                                 "Operator: Anna Petrova",
-                                 "Notes: Repair after the storm",
-                                 "s/n: 777",
-                                 "Firmware: 0.4.1",
-                                 "Line interface: Term",
-                                 "Line code: HDB3",
-                                 "Framing: PCM30, CRC-4 On",
-                                 "Time slots received:",
-                                 "Start: 05.12.2025 00:00 UTC",
-                                 "Duration: 24 h 00 min",
-                                 "Results page",
-                                 "%ES",
-                                 "Event statistics",
-                                 "Errors per minute",
-                                 "Alarm minutes",
-                                 "Maximum tolerable jitter (MTJ)",
-                                 "Against the G.823 mask: passed",
-                                 "Against G.736 with jitter reduction: passed",
-                                 "Service level (G.821)",
-                                 "SLA verdict:",
-                                 "Signatures" };
+    const QStringList expected{"Commissioning report",
+                               "Circuit ID: E1-0042",
+                               "Customer: Northern Grid",
+                               "Site A: Exchange 5",
+                               "Site B: Tower 12",
+                               "Operator: Anna Petrova",
+                               "Notes: Repair after the storm",
+                               "s/n: 777",
+                               "Firmware: 0.4.1",
+                               "Line interface: Term",
+                               "Line code: HDB3",
+                               "Framing: PCM30, CRC-4 On",
+                               "Time slots received:",
+                               "Start: 05.12.2025 00:00 UTC",
+                               "Duration: 24 h 00 min",
+                               "Results page",
+                               "%ES",
+                               "Event statistics",
+                               "Errors per minute",
+                               "Alarm minutes",
+                               "Maximum tolerable jitter (MTJ)",
+                               "Against the G.823 mask: passed",
+                               "Against G.736 with jitter reduction: passed",
+                               "Service level (G.821)",
+                               "SLA verdict:",
+                               "Signatures"};
     for (const QString &part : expected)
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
     QVERIFY2(!text.contains(QLatin1String("Not measured")), qPrintable(text));
@@ -235,10 +232,9 @@ void TestReport::importedResultsAreDrawnAsDownloadedOnes()
     // Each table downloaded and archived, then saved as the table's "Save" writes it.
     startSimulator();
     QStringList files;
-    for (const auto &[load, name] :
-         { std::pair { &MainformImpl::measLoadEventStat, "events.csv" },
-           std::pair { &MainformImpl::measLoadMTJResults, "mtj.csv" },
-           std::pair { &MainformImpl::measLoadJTFResults, "jtf.csv" } }) {
+    for (const auto &[load, name] : {std::pair{&MainformImpl::measLoadEventStat, "events.csv"},
+                                     std::pair{&MainformImpl::measLoadMTJResults, "mtj.csv"},
+                                     std::pair{&MainformImpl::measLoadJTFResults, "jtf.csv"}}) {
         (window.get()->*load)();
         QVERIFY(waitUntilIdle(*window->deviceSession));
         files << dir->filePath(QLatin1String(name));
@@ -250,11 +246,11 @@ void TestReport::importedResultsAreDrawnAsDownloadedOnes()
     QCOMPARE(rows.size(), 3);
     QList<ArchiveEntry> downloaded, imported;
     for (const ArchiveSummary &row : std::as_const(rows)) {
-        downloaded.append(ArchiveEntry {});
+        downloaded.append(ArchiveEntry{});
         QVERIFY(archive.load(row.id, downloaded.last()).succeeded());
     }
     for (const QString &file : std::as_const(files)) {
-        imported.append(ArchiveEntry {});
+        imported.append(ArchiveEntry{});
         QVERIFY(CsvImport::readFile(file, std::nullopt, imported.last()).succeeded());
         QVERIFY(imported.last().reply.isEmpty());
     }
@@ -271,8 +267,8 @@ void TestReport::importedResultsAreDrawnAsDownloadedOnes()
     for (qsizetype k = 0; k < fromTester.minutes.size(); ++k)
         QCOMPARE(fromFiles.minutes[k].counters(), fromTester.minutes[k].counters());
     QCOMPARE(ReportAssembly::totals(fromFiles.minutes), ReportAssembly::totals(fromTester.minutes));
-    for (const auto &[files, tester] : { std::pair { &fromFiles.mtj, &fromTester.mtj },
-                                         std::pair { &fromFiles.jtf, &fromTester.jtf } }) {
+    for (const auto &[files, tester] :
+         {std::pair{&fromFiles.mtj, &fromTester.mtj}, std::pair{&fromFiles.jtf, &fromTester.jtf}}) {
         QCOMPARE(files->size(), tester->size());
         for (qsizetype i = 0; i < tester->size(); ++i) {
             QCOMPARE(files->at(i).frequency, tester->at(i).frequency);
@@ -288,8 +284,8 @@ void TestReport::importedResultsAreDrawnAsDownloadedOnes()
     QString error;
     QVERIFY2(ReportPdf::writeFile(path, fromFiles, &error), qPrintable(error));
     const QString text = pdfText(path);
-    for (const char *part : { "Alarm minutes", "Against the G.823 mask: passed",
-                              "Against G.736 with jitter reduction: passed" })
+    for (const char *part : {"Alarm minutes", "Against the G.823 mask: passed",
+                             "Against G.736 with jitter reduction: passed"})
         QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
     QCOMPARE(text.count(QLatin1String("Not measured.")), 2); // the results page and the SLA
 }
@@ -305,33 +301,33 @@ void TestReport::slaTableIsReadFromTheStoredReport_data()
     const QString head = QStringLiteral(
         "Service Level Agreement;\nDate:;\n;01.02.2026 10:00:00;\n\nNetwork struct:\n;No.;Type;\n"
         ";1;A;\n\n");
-    QTest::newRow("operational") << head
-            + QStringLiteral("Testing results:\n;Current "
-                             "vals;S1;S2;Result;\n;ESR:;0.0001;0.0002;0.0005;passed;\n"
-                             ";SESR:;0;0.0001;0.0002;passed;\n;Total:;;;;Test passed;\n;")
-                                 << QStringList { "", "Current vals", "S1", "S2", "Result" }
-                                 << QStringList { "Total:", "", "", "", "Test passed" } << 3
-                                 << QString();
+    QTest::newRow("operational")
+        << head
+               + QStringLiteral("Testing results:\n;Current "
+                                "vals;S1;S2;Result;\n;ESR:;0.0001;0.0002;0.0005;passed;\n"
+                                ";SESR:;0;0.0001;0.0002;passed;\n;Total:;;;;Test passed;\n;")
+        << QStringList{"", "Current vals", "S1", "S2", "Result"}
+        << QStringList{"Total:", "", "", "", "Test passed"} << 3 << QString();
     // The sentence naming the units follows the table; it is no row, and "Total:" stays last.
     QTest::newRow("units sentence")
         << head
-            + QStringLiteral("Testing results:\n;Current Vals;S1;S2;Result;\n"
-                             ";ESR:;1.8e+02;6.2e+01;9.8e+01;Not passed;\n"
-                             ";Total:;;;;Test not passed;\n;Values, S1 and S2 are seconds.;\n;")
-        << QStringList { "", "Current Vals", "S1", "S2", "Result" }
-        << QStringList { "Total:", "", "", "", "Test not passed" } << 2
+               + QStringLiteral("Testing results:\n;Current Vals;S1;S2;Result;\n"
+                                ";ESR:;1.8e+02;6.2e+01;9.8e+01;Not passed;\n"
+                                ";Total:;;;;Test not passed;\n;Values, S1 and S2 are seconds.;\n;")
+        << QStringList{"", "Current Vals", "S1", "S2", "Result"}
+        << QStringList{"Total:", "", "", "", "Test not passed"} << 2
         << QStringLiteral("Values, S1 and S2 are seconds.");
     // Whatever the check stores, units in its headings included, is taken as it is.
-    QTest::newRow("units named")
-        << head
-            + QStringLiteral(
-                "Testing results:\n;Measured, %;Limit, %;Result;\n;ESR:;0.01;0.02;not passed;\n;")
-        << QStringList { "", "Measured, %", "Limit, %", "Result" }
-        << QStringList { "ESR:", "0.01", "0.02", "not passed" } << 1 << QString();
+    QTest::newRow("units named") << head
+                                        + QStringLiteral(
+                                            "Testing results:\n;Measured, %;Limit, "
+                                            "%;Result;\n;ESR:;0.01;0.02;not passed;\n;")
+                                 << QStringList{"", "Measured, %", "Limit, %", "Result"}
+                                 << QStringList{"ESR:", "0.01", "0.02", "not passed"} << 1
+                                 << QString();
     QTest::newRow("CR LF") << QStringLiteral("SLA;\r\n\r\nTesting results:\r\n;A;\r\n;x;1;\r\n;")
-                           << QStringList { "", "A" } << QStringList { "x", "1" } << 1
-                           << QString();
-    QTest::newRow("nothing") << QString() << QStringList {} << QStringList {} << 0 << QString();
+                           << QStringList{"", "A"} << QStringList{"x", "1"} << 1 << QString();
+    QTest::newRow("nothing") << QString() << QStringList{} << QStringList{} << 0 << QString();
 }
 
 void TestReport::slaTableIsReadFromTheStoredReport()
@@ -403,8 +399,8 @@ void TestReport::oddValuesStillMakeAReport()
     // event statistics without a recorded minute; a huge results page.
     CommissioningReport report;
     report.job.circuitId = QStringLiteral("E1-ODD");
-    const QStringList tokens { "atm4",  "nan",   "1", "inf", "2",    "100", "-inf",
-                               "1e300", "1e300", "0", "5",   "1000", "0.5" };
+    const QStringList tokens{"atm4",  "nan",   "1", "inf", "2",    "100", "-inf",
+                             "1e300", "1e300", "0", "5",   "1000", "0.5"};
     report.mtj = Characteristic::pairs(tokens);
     report.jtf = report.mtj;
     report.hasMtj = report.hasJtf = true;
@@ -414,9 +410,9 @@ void TestReport::oddValuesStillMakeAReport()
     report.hasResults = true;
     report.resultsPage = QStringLiteral("line\n").repeated(400) + QString(5000, u'x');
     report.hasSla = true;
-    report.slaHeaders = { QString(), QStringLiteral("A") };
+    report.slaHeaders = {QString(), QStringLiteral("A")};
     report.slaRows
-        = QList<QStringList>(200, QStringList { QStringLiteral("row"), QString(300, u'y') });
+        = QList<QStringList>(200, QStringList{QStringLiteral("row"), QString(300, u'y')});
 
     const QString path = dir->filePath(QStringLiteral("odd.pdf"));
     QString error;

@@ -35,8 +35,8 @@ void TestTarvikSim::programPrintsPortServesAndEndsOnSigterm()
 
     QProcess sim;
     sim.start(QStringLiteral(TARVIK_SIM_PROGRAM),
-              {"--link", link, "--transcript", transcript, "--scenario", scenario,
-               "--lowercase-ok", "--baud", "115200"});
+              {"--link", link, "--transcript", transcript, "--scenario", scenario, "--lowercase-ok",
+               "--baud", "115200"});
     QVERIFY(sim.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 10000);
     const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
@@ -76,7 +76,8 @@ void TestTarvikSim::scenarioFileSetsValuesAndFaults()
     const QByteArray json = R"({
         "serialNumber": "065535", "firmware": "0.4.1",
         "leds": ["8000", 21845, "0x0A05"], "ledStepMs": 500,
-        "configRecord": ")" + QByteArray(148, '0') + R"(28",
+        "configRecord": ")" + QByteArray(148, '0')
+                            + R"(28",
         "results": "G.821\n%ES : 1\n",
         "statistics": {"start": "1970-01-01T00:00:00Z", "minutes": 3,
                        "events": [{"minute": 1, "BIT": 7, "LOS": 60}]},
@@ -96,8 +97,8 @@ void TestTarvikSim::scenarioFileSetsValuesAndFaults()
     QCOMPARE(quint8(s.configRecord.at(74)), quint8(0x28));
     QCOMPARE(s.resultsText, QByteArray("G.821\r\n%ES : 1\r\n"));
     QCOMPARE(s.eventStartTime, 0);
-    QCOMPARE(quint8(s.eventBlock.at(29 + 4)), quint8(7));   // minute 1, BIT
-    QCOMPARE(quint8(s.eventBlock.at(29 + 20)), quint8(60)); // minute 1, LOS
+    QCOMPARE(quint8(s.eventBlock.at(29 + 4)), quint8(7));      // minute 1, BIT
+    QCOMPARE(quint8(s.eventBlock.at(29 + 20)), quint8(60));    // minute 1, LOS
     QCOMPARE(quint8(s.eventBlock.at(3 * 29 + 27)), quint8(0)); // minute 3 not recorded
     QCOMPARE(s.characteristics.value("jitter"), QByteArray("0.100 0.200"));
     QCOMPARE(s.characteristics.value("mtj"), QByteArray("20.0 5.500"));
@@ -118,8 +119,8 @@ void TestTarvikSim::scenarioFileRejectsMalformedValues_data()
     QTest::newRow("LED number far out of range") << QByteArray(R"({"leds": [1e12]})");
     QTest::newRow("LED number negative") << QByteArray(R"({"leds": [-1]})");
     QTest::newRow("short record") << QByteArray(R"({"configRecord": "00ff"})");
-    QTest::newRow("record not hexadecimal") << QByteArray(R"({"configRecord": ")")
-                                                   + QByteArray(150, 'g') + "\"}";
+    QTest::newRow("record not hexadecimal")
+        << QByteArray(R"({"configRecord": ")") + QByteArray(150, 'g') + "\"}";
     QTest::newRow("event minute out of range")
         << QByteArray(R"({"statistics": {"events": [{"minute": 1440}]}})");
     QTest::newRow("bad start") << QByteArray(R"({"statistics": {"start": "yesterday"}})");

@@ -166,14 +166,16 @@ void TestTesterSimulator::eventStatisticsReplyIsExactlyTheExpectedLength()
     QVERIFY(sim.start());
     PtyClient port;
     QVERIFY(port.open(sim.portPath()));
-    port.send(QByteArray("\x03" "at\n"));
+    port.send(QByteArray("\x03"
+                         "at\n"));
     QCOMPARE(port.read(SimReplies::PresenceSize, 5000).size(), SimReplies::PresenceSize);
-    port.send(QByteArray("\x03" "atm2\n"));
+    port.send(QByteArray("\x03"
+                         "atm2\n"));
 
     const QByteArray reply = port.read(SimReplies::EventStatisticsSize + 1, 3000);
     QCOMPARE(reply.size(), SimReplies::EventStatisticsSize);
     QVERIFY(reply.right(10).contains("OK"));
-    QVERIFY(!reply.chopped(4).contains("OK")); // "OK" only at the very end
+    QVERIFY(!reply.chopped(4).contains("OK"));         // "OK" only at the very end
     QCOMPARE(reply.mid(8, 8), QByteArray("78563412")); // least significant byte first
 
     const QByteArray block = QByteArray::fromHex(reply.mid(16, 2 * SimEventStatistics::BlockSize));
@@ -197,7 +199,9 @@ void TestTesterSimulator::resultsPageCarriesNearAndFarEndG821Sections()
     QVERIFY(sim.start());
     PtyClient port;
     QVERIFY(port.open(sim.portPath()));
-    port.send(QByteArray("\x03" "at\n" "atm0\n"));
+    port.send(QByteArray("\x03"
+                         "at\n"
+                         "atm0\n"));
     QByteArray reply = port.readUntilQuiet(300, 5000);
     QVERIFY(reply.startsWith("at\r\n\r\nOK\r\n"));
     reply = reply.mid(SimReplies::PresenceSize);
@@ -288,8 +292,7 @@ void TestTesterSimulator::keyEntryTakesKeysUntilEtxAndAcknowledges()
 
     port.send("at\n");
     QCOMPARE(port.read(10, 5000), SimReplies::presence());
-    QCOMPARE(sim.commands(),
-             (QList<QByteArray>{"at\n", "atc7\n", QByteArray("w\r\n"), "at\n"}));
+    QCOMPARE(sim.commands(), (QList<QByteArray>{"at\n", "atc7\n", QByteArray("w\r\n"), "at\n"}));
 }
 
 void TestTesterSimulator::recordSentWithAtnComesBackWithAtm9()
@@ -359,7 +362,9 @@ void TestTesterSimulator::pacingFollowsTheLineRate()
     const double expected = (size - 1) * 10.0 / baud;
     QVERIFY2(qAbs(seconds - expected) < 0.1 * expected,
              qPrintable(QStringLiteral("%1 s for %2 bytes, expected %3 s")
-                            .arg(seconds).arg(size - 1).arg(expected)));
+                            .arg(seconds)
+                            .arg(size - 1)
+                            .arg(expected)));
 }
 
 void TestTesterSimulator::closingThePortMidReplyLeavesNoStaleBytes_data()
@@ -414,8 +419,8 @@ void TestTesterSimulator::transcriptGroupsBytesByCommand()
 
     // One polling cycle with a key, preceded by an aborted partial line.
     const QList<QPair<QByteArray, int>> steps = {
-        {"xy\x03", 0}, {"at\n", 10},  {"atc7\n", 8}, {"s", 0},    {"\x03", 4},
-        {"at\n", 10},  {"atm1\n", 18}, {"at\n", 10}, {"at-\n", -1},
+        {"xy\x03", 0}, {"at\n", 10},   {"atc7\n", 8}, {"s", 0},      {"\x03", 4},
+        {"at\n", 10},  {"atm1\n", 18}, {"at\n", 10},  {"at-\n", -1},
     };
     for (const auto &[bytes, replySize] : steps) {
         port.send(bytes);
@@ -425,8 +430,8 @@ void TestTesterSimulator::transcriptGroupsBytesByCommand()
             port.readUntilQuiet(200, 5000);
     }
 
-    QCOMPARE(sim.commands(), (QList<QByteArray>{"at\n", "atc7\n", "s", "at\n", "atm1\n", "at\n",
-                                                "at-\n"}));
+    QCOMPARE(sim.commands(),
+             (QList<QByteArray>{"at\n", "atc7\n", "s", "at\n", "atm1\n", "at\n", "at-\n"}));
     const QList<TranscriptEntry> entries = sim.transcript();
     QList<TranscriptEntry::Kind> kinds;
     QByteArray all;
@@ -438,7 +443,7 @@ void TestTesterSimulator::transcriptGroupsBytesByCommand()
     }
     using E = TranscriptEntry;
     QCOMPARE(kinds, (QList<E::Kind>{E::Stray, E::Etx, E::Command, E::Command, E::Keys, E::Etx,
-                                     E::Command, E::Command, E::Command, E::Command}));
+                                    E::Command, E::Command, E::Command, E::Command}));
     QByteArray sent;
     for (const auto &step : steps)
         sent += step.first;

@@ -1,17 +1,17 @@
 // A whole check against the simulated tester on a pseudo-terminal: the "atm0" exchange, the
 // near-end figures, the failures the user is told about, and the results table.
+#include "app/JobReporter.h"
+#include "link/DeviceProtocol.h"
+#include "link/JobContext.h"
+#include "sim/TesterSimulator.h"
+#include "sla/G821Download.h"
+#include "sla/ui/SLAWidget.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionWait.h"
-#include "app/JobReporter.h"
-#include "link/JobContext.h"
-#include "sla/G821Download.h"
-#include "link/DeviceProtocol.h"
-#include "sim/TesterSimulator.h"
-#include "sla/ui/SLAWidget.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -55,8 +55,8 @@ void TestSlaDownload::checkReadsNearEndFigures_data()
     QTest::newRow("%SES before %ES")
         << page("G.821\r\n%SES : 0.5\r\n%ES : 0.25\r\n%BBE : 0.75\r\nFar end") << 0.25 << 0.5
         << 0.75;
-    QTest::newRow("blanks before colon") << page("G.821\n%ES   : 0.125\n%SES: 0\n%BBE: 0\nFar end")
-                                         << 0.125 << 0.0 << 0.0;
+    QTest::newRow("blanks before colon")
+        << page("G.821\n%ES   : 0.125\n%SES: 0\n%BBE: 0\nFar end") << 0.125 << 0.0 << 0.0;
 }
 
 void TestSlaDownload::checkReadsNearEndFigures()
@@ -78,8 +78,7 @@ void TestSlaDownload::checkReadsNearEndFigures()
     QCOMPARE(figures.ses, ses);
     QCOMPARE(figures.bbe, bbe);
     const QList<QByteArray> commands = sim.commands();
-    QCOMPARE(commands.mid(commands.size() - 2),
-             (QList<QByteArray>{"at\n", "atm0\n"}));
+    QCOMPARE(commands.mid(commands.size() - 2), (QList<QByteArray>{"at\n", "atm0\n"}));
 }
 
 void TestSlaDownload::failedDownloadTellsWhy_data()
@@ -97,13 +96,13 @@ void TestSlaDownload::failedDownloadTellsWhy_data()
     QTest::newRow("tag missing") << page("G.821\r\n%ES: 1\r\n%BBE: 1\r\nFar end") << false << -1
                                  << ErrorWhileLoading;
     QTest::newRow("page never ends with OK")
-        << QByteArray("atm0\r\nG.821\r\n%ES: 1\r\n%SES: 1\r\n%BBE: 1\r\nFar end\r\n") << false
-        << -1 << ErrorWhileLoading + "\n%1: the tester stopped answering.";
+        << QByteArray("atm0\r\nG.821\r\n%ES: 1\r\n%SES: 1\r\n%BBE: 1\r\nFar end\r\n") << false << -1
+        << ErrorWhileLoading + "\n%1: the tester stopped answering.";
     // A line that never stops talking is cut off at 64 KiB, as the other text replies are.
     QTest::newRow("endless page") << QByteArray("atm0\r\n" + QByteArray(2 * 64 * 1024, 'x'))
                                   << false << -1 << ErrorWhileLoading;
-    QTest::newRow("silent after at") << QByteArray() << false << 2
-                                     << ErrorWhileLoading + "\n%1: the tester stopped answering.";
+    QTest::newRow("silent after at")
+        << QByteArray() << false << 2 << ErrorWhileLoading + "\n%1: the tester stopped answering.";
     QTest::newRow("no OK to at") << QByteArray() << true << -1 << "Not response for AT";
 }
 
@@ -135,9 +134,9 @@ void TestSlaDownload::failedDownloadTellsWhy()
     // A tester that stops sending is given up after about 2 s of silence, well before 30 s.
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     // A page that breaks off says why on a second line.
-    QCOMPARE(dialogs.texts(), QStringList{message.contains(QLatin1String("%1"))
-                                              ? message.arg(sim.portPath())
-                                              : message});
+    QCOMPARE(
+        dialogs.texts(),
+        QStringList{message.contains(QLatin1String("%1")) ? message.arg(sim.portPath()) : message});
     QCOMPARE(dialogs.shown.at(0).kind, UserDialogs::Kind::Critical);
     QCOMPARE(dialogs.shown.at(0).caption, QStringLiteral("r4id"));
     QVERIFY(dialogs.popups.isEmpty());
@@ -153,10 +152,12 @@ void TestSlaDownload::checkUnderBothNormsFillsResults_data()
     QTest::addColumn<QString>("overall");
     QTest::addColumn<QString>("unit");
     // The simulator's %ES 0.204 and %SES 0.175 are above the objectives of two short parts.
-    QTest::newRow("operational: seconds of 900")
-        << int(Sla::Operational) << 3 << 4 << "1.8e+00" << "Test not passed" << "900 s";
-    QTest::newRow("permanent: ratios")
-        << int(Sla::Permanent) << 4 << 3 << "2.0e-03" << "Test not passed" << "ratios";
+    QTest::newRow("operational: seconds of 900") << int(Sla::Operational) << 3 << 4 << "1.8e+00"
+                                                 << "Test not passed"
+                                                 << "900 s";
+    QTest::newRow("permanent: ratios") << int(Sla::Permanent) << 4 << 3 << "2.0e-03"
+                                       << "Test not passed"
+                                       << "ratios";
 }
 
 void TestSlaDownload::checkUnderBothNormsFillsResults()

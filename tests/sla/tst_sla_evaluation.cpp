@@ -15,8 +15,7 @@ Q_DECLARE_METATYPE(Sla::Figures)
 
 namespace {
 
-PartRow part(int type, uint length, bool international = false, bool rrs = false,
-             bool sts = false)
+PartRow part(int type, uint length, bool international = false, bool rrs = false, bool sts = false)
 {
     return PartRow{type, international, rrs, sts, length};
 }
@@ -104,28 +103,28 @@ void TestSlaEvaluation::allocation_data()
     QTest::addColumn<bool>("rrs");
 
     using namespace Sla;
-    QTest::newRow("perm PIN 601 fails") << int(Permanent) << part(Pin, 601) << false << 0.0
-                                        << false << false;
+    QTest::newRow("perm PIN 601 fails")
+        << int(Permanent) << part(Pin, 601) << false << 0.0 << false << false;
     QTest::newRow("perm PIN 601 intl still fails")
         << int(Permanent) << part(Pin, 601, true) << false << 0.0 << false << false;
-    QTest::newRow("oper PIN 601 fails") << int(Operational) << part(Pin, 601) << false << 0.0
-                                        << false << false;
-    QTest::newRow("oper PIN 601 intl") << int(Operational) << part(Pin, 601, true) << true << 0.03
-                                       << false << false;
-    QTest::newRow("oper PIN 30000 intl") << int(Operational) << part(Pin, 30000, true) << true
-                                         << 0.01 << false << false;
-    QTest::newRow("perm intl ignored") << int(Permanent) << part(Pbn, 10000, true) << true << 0.16
-                                       << false << false;
+    QTest::newRow("oper PIN 601 fails")
+        << int(Operational) << part(Pin, 601) << false << 0.0 << false << false;
+    QTest::newRow("oper PIN 601 intl")
+        << int(Operational) << part(Pin, 601, true) << true << 0.03 << false << false;
+    QTest::newRow("oper PIN 30000 intl")
+        << int(Operational) << part(Pin, 30000, true) << true << 0.01 << false << false;
+    QTest::newRow("perm intl ignored")
+        << int(Permanent) << part(Pbn, 10000, true) << true << 0.16 << false << false;
     QTest::newRow("perm RRS 2500 no effect")
         << int(Permanent) << part(Pbn, 2500, false, true) << true << 0.04 << false << false;
     QTest::newRow("perm RRS 2501 counts")
         << int(Permanent) << part(Pbn, 2501, false, true) << true << 0.08 << false << true;
     QTest::newRow("perm STS") << int(Permanent) << part(Pin, 100, false, false, true) << true
                               << 0.03 << true << false;
-    QTest::newRow("oper marks unused") << int(Operational) << part(Pbn, 5000, false, true, true)
-                                       << true << 0.08 << false << false;
-    QTest::newRow("0 km first step") << int(Operational) << part(Pbn, 0) << true << 0.015 << false
-                                     << false;
+    QTest::newRow("oper marks unused")
+        << int(Operational) << part(Pbn, 5000, false, true, true) << true << 0.08 << false << false;
+    QTest::newRow("0 km first step")
+        << int(Operational) << part(Pbn, 0) << true << 0.015 << false << false;
 }
 
 void TestSlaEvaluation::allocation()
@@ -148,8 +147,8 @@ void TestSlaEvaluation::allocation()
 
 void TestSlaEvaluation::permanentExampleGivesLimitsAndPasses()
 {
-    const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, 1),
-                                                 {part(Sla::Pbn, 1000)}, {0, 0, 0});
+    const auto outcome
+        = SlaEvaluation::evaluate(selections(Sla::Permanent, 1), {part(Sla::Pbn, 1000)}, {0, 0, 0});
     QCOMPARE(outcome.failedRow, -1);
     QCOMPARE(outcome.limits.esrNorm, 0.04 * 0.016);
     QCOMPARE(outcome.limits.sesrNorm, 0.001 * 0.016);
@@ -180,8 +179,8 @@ void TestSlaEvaluation::permanentAllowancesForStsAndLongRrs()
 {
     QFETCH(QList<PartRow>, rows);
     QFETCH(double, sesrNorm);
-    const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, int(rows.size())),
-                                                 rows, {0, 0, 0});
+    const auto outcome
+        = SlaEvaluation::evaluate(selections(Sla::Permanent, int(rows.size())), rows, {0, 0, 0});
     QVERIFY(std::abs(outcome.limits.sesrNorm - sesrNorm) < 1e-15);
 }
 
@@ -212,8 +211,8 @@ void TestSlaEvaluation::verdictsInTheUnitsTheyAreJudgedIn_data()
                        "SESR:;9.0e-01;0.0e+00;3.3e-01;Not passed", "Total:;;;;Test not passed"};
     QTest::newRow("oper 24 h: %ES and %SES below S1, BBE not judged")
         << int(Operational) << 3 << QList<PartRow>{part(Pbn, 12500)} << Figures{0.1, 0.001, 50}
-        << QStringList{"ESR:;8.6e+01;1.2e+02;1.7e+02;Passed", "SESR:;8.6e-01;1.9e+00;1.3e+01;Passed",
-                       "Total:;;;;Test passed"};
+        << QStringList{"ESR:;8.6e+01;1.2e+02;1.7e+02;Passed",
+                       "SESR:;8.6e-01;1.9e+00;1.3e+01;Passed", "Total:;;;;Test passed"};
 
     // Permanent, PIN 50 km: B = 0.062, norms 2.48e-3 (ES), 6.2e-5 (SES), 1.86e-5 (BBE).
     const QList<PartRow> pin50{part(Pin, 50)};
@@ -288,8 +287,8 @@ void TestSlaEvaluation::permanentBbeLimitTakenInRuleOrder()
     for (const PartRow &row : rows)
         b += SlaEvaluation::allocate(Sla::Permanent, row)->permanentShare;
     const double limit = 1e-4 * b * 3;
-    const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, int(rows.size())),
-                                                 rows, {0, 0, bbeAtLimit ? limit * 100 : 0});
+    const auto outcome = SlaEvaluation::evaluate(selections(Sla::Permanent, int(rows.size())), rows,
+                                                 {0, 0, bbeAtLimit ? limit * 100 : 0});
     QCOMPARE(outcome.limits.bberNorm, limit);
     if (!bberLine.isEmpty())
         QCOMPARE(lines(outcome.text).at(3), bberLine);
@@ -316,30 +315,40 @@ void TestSlaEvaluation::operational_data()
     const QList<PartRow> a005{part(Pbn, 2500)}; // A = 0.05
     // T = 900 s, k = 0.5: x(ES) = 0.45, x(SES) = 0.0225; 1 % of 900 s is 9 s.
     const double s2Es = 0.45 + 2 * std::sqrt(0.45);
-    QTest::newRow("zero figures pass") << 0 << 0 << a005 << 0.0 << 0.0 << 0.0 << 0.0 << s2Es
-                                       << 0.3225 << "Passed" << "Passed" << "Test passed";
+    QTest::newRow("zero figures pass")
+        << 0 << 0 << a005 << 0.0 << 0.0 << 0.0 << 0.0 << s2Es << 0.3225 << "Passed"
+        << "Passed"
+        << "Test passed";
     QTest::newRow("ES between S1 and S2")
         << 0 << 0 << a005 << 0.1 << 0.0 << 0.9 << 0.0 << s2Es << 0.3225 << "Passed conditionally"
-        << "Passed" << "Test passed conditionally";
+        << "Passed"
+        << "Test passed conditionally";
     QTest::newRow("small totals: any figure conditional")
         << 2 << 0 << a005 << 0.0 << 0.001 << 0.0 << 0.0 << s2Es << 0.3225 << "Passed"
-        << "Passed conditionally" << "Test passed conditionally";
-    QTest::newRow("SES above S2 fails") << 0 << 0 << a005 << 0.0 << 0.05 << 0.0 << 0.0 << s2Es
-                                        << 0.3225 << "Passed" << "Not passed" << "Test not passed";
+        << "Passed conditionally"
+        << "Test passed conditionally";
+    QTest::newRow("SES above S2 fails")
+        << 0 << 0 << a005 << 0.0 << 0.05 << 0.0 << 0.0 << s2Es << 0.3225 << "Passed"
+        << "Not passed"
+        << "Test not passed";
     QTest::newRow("ES equal to S2: row fails, total conditional")
         << 0 << 0 << a005 << s2Es / 9 << 0.0 << s2Es << 0.0 << s2Es << 0.3225 << "Not passed"
-        << "Passed" << "Test passed conditionally";
+        << "Passed"
+        << "Test passed conditionally";
     // "After repair", k = 0.75: x(ES) = 0.675, x(SES) = 0.03375
     QTest::newRow("after repair k 0.75")
         << 1 << 0 << a005 << 0.0 << 0.0 << 0.0 << 0.0 << 0.675 + 2 * std::sqrt(0.675)
-        << 0.03375 + 2 * std::sqrt(0.03375) << "Passed" << "Passed" << "Test passed";
+        << 0.03375 + 2 * std::sqrt(0.03375) << "Passed"
+        << "Passed"
+        << "Test passed";
     // 24 h over PBN 12500 km: x(ES) = 146.88, S1 well above 0; 1 % of 86400 s is 864 s.
     const double x = 86400 * 0.17 * 0.02 * 0.5;
     const double xs = 86400 * 0.17 * 0.001 * 0.5;
     const double s1 = x - 2 * std::sqrt(x);
     QTest::newRow("24 h long part, ES equal to S1 passes")
         << 0 << 3 << QList<PartRow>{part(Pbn, 12500)} << s1 / 864 << 0.001 << s1 << s1
-        << x + 2 * std::sqrt(x) << xs + 2 * std::sqrt(xs) << "Passed" << "Passed"
+        << x + 2 * std::sqrt(x) << xs + 2 * std::sqrt(xs) << "Passed"
+        << "Passed"
         << "Test passed";
 }
 
@@ -367,8 +376,8 @@ void TestSlaEvaluation::operational()
     QCOMPARE(text.size(), 4); // no line feed after the last line
     QCOMPARE(text.at(0), QStringLiteral(";Current Vals;S1;S2;Result"));
     const auto row = [](const QString &label, double v, double s1, double s2, const QString &w) {
-        return label + u';' + QString::number(v, 'e', 1) + u';' + QString::number(s1, 'e', 1)
-               + u';' + QString::number(s2, 'e', 1) + u';' + w;
+        return label + u';' + QString::number(v, 'e', 1) + u';' + QString::number(s1, 'e', 1) + u';'
+               + QString::number(s2, 'e', 1) + u';' + w;
     };
     QCOMPARE(text.at(1), row("ESR:", esSeconds, s1Es, s2Es, esVerdict));
     QCOMPARE(text.at(2).section(u';', 4), sesVerdict);

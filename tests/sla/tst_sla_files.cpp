@@ -73,14 +73,14 @@ void TestSlaFiles::g821Figures_data()
     QTest::newRow("figures only after far end")
         << QByteArray("G.821 Near end\nno figures\nFar end\n%ES: 1\n%SES: 2\n%BBE: 3\nOK") << false
         << 0.0 << 0.0 << 0.0;
-    QTest::newRow("no G.821") << QByteArray("%ES: 1\n%SES: 2\n%BBE: 3\nFar end\nOK") << false
-                              << 0.0 << 0.0 << 0.0;
+    QTest::newRow("no G.821") << QByteArray("%ES: 1\n%SES: 2\n%BBE: 3\nFar end\nOK") << false << 0.0
+                              << 0.0 << 0.0;
     QTest::newRow("far end only before G.821")
         << QByteArray("Far end\nG.821\n%ES: 1\n%SES: 2\n%BBE: 3\nOK") << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("line end of last tag beyond section")
         << QByteArray("G.821\n%ES: 1\n%SES: 2\n%BBE: 3 Far end\n") << false << 0.0 << 0.0 << 0.0;
-    QTest::newRow("tag without colon") << QByteArray("G.821\n%ES 1\n%SES 2\n%BBE 3\nFar end")
-                                       << false << 0.0 << 0.0 << 0.0;
+    QTest::newRow("tag without colon")
+        << QByteArray("G.821\n%ES 1\n%SES 2\n%BBE 3\nFar end") << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("case-sensitive markers")
         << QByteArray("g.821\n%ES: 1\n%SES: 2\n%BBE: 3\nfar end") << false << 0.0 << 0.0 << 0.0;
 }
@@ -148,8 +148,8 @@ void TestSlaFiles::structureWriteThenParseGivesSameRows()
 void TestSlaFiles::translatedStructureUsesTableExportEncoding()
 {
     // Written and read in the same local 8-bit encoding as the CSV export of the result table.
-    const QStringList types{QString::fromUtf8("\xd0\x9c\xd0\xa1\xd0\xa1"), // "МСС"
-                            QString::fromUtf8("\xd0\x9c\xd0\xa1\xd0\x9e")}; // "МСО"
+    const QStringList types{QString::fromUtf8("\xd0\x9c\xd0\xa1\xd0\xa1"),    // "МСС"
+                            QString::fromUtf8("\xd0\x9c\xd0\xa1\xd0\x9e")};   // "МСО"
     const QStringList headers{QString::fromUtf8("\xd0\xa2\xd0\xb8\xd0\xbf")}; // "Тип"
     const QByteArray bytes = StructureFile::write(headers, {{1, false, true, false, "500"}}, types);
     QCOMPARE(bytes, WholeFile::localEncoded(headers[0] + ";\n" + types[1] + ";;X;;500;\n"));
@@ -170,30 +170,29 @@ void TestSlaFiles::structureParse_data()
     QTest::newRow("empty file") << QByteArray() << false << 0 << false << "";
     QTest::newRow("header only") << Header << false << 0 << false << "";
     QTest::newRow("header without line feed") << Header.chopped(1) << false << 0 << false << "";
-    QTest::newRow("header not examined") << QByteArray("anything\nPIN;;;;50;\n") << false << 1
-                                         << false << "50";
+    QTest::newRow("header not examined")
+        << QByteArray("anything\nPIN;;;;50;\n") << false << 1 << false << "50";
     QTest::newRow("length 400 kept") << Header + "PIN;;;;400;" << false << 1 << false << "400";
-    QTest::newRow("extra fields ignored") << Header + "PBN;X;;X;750;note;\n" << false << 1 << false
-                                          << "750";
-    QTest::newRow("CR LF line ends") << Header + "PIN;;X;;500;\r\nPBN;;;;50;\r\n" << false << 2
-                                     << false << "50";
-    QTest::newRow("lower-case pin") << Header + "PIN;;;;50;\npin;;;;50;\n" << false << 1 << true
-                                    << "50";
+    QTest::newRow("extra fields ignored") << Header + "PBN;X;;X;750;note;\n"
+                                          << false << 1 << false << "750";
+    QTest::newRow("CR LF line ends") << Header + "PIN;;X;;500;\r\nPBN;;;;50;\r\n"
+                                     << false << 2 << false << "50";
+    QTest::newRow("lower-case pin") << Header + "PIN;;;;50;\npin;;;;50;\n"
+                                    << false << 1 << true << "50";
     QTest::newRow("lower-case x") << Header + "PIN;x;;;50;\n" << false << 0 << true << "";
     QTest::newRow("mark other than X") << Header + "PIN;;XX;;50;\n" << false << 0 << true << "";
     QTest::newRow("length 0") << Header + "PIN;;;;0;\n" << false << 0 << true << "";
     QTest::newRow("length not a number") << Header + "PIN;;;;far;\n" << false << 0 << true << "";
     QTest::newRow("length negative") << Header + "PIN;;;;-5;\n" << false << 0 << true << "";
     QTest::newRow("length missing") << Header + "PIN;;;\n" << false << 0 << true << "";
-    QTest::newRow("trailing empty line") << Header + "PIN;;;;50;\nPBN;;;;100;\n\n" << false << 2
-                                         << true << "100";
-    QTest::newRow("parts before a bad line stay")
-        << Header + "PIN;;;;50;\nbad\nPBN;;;;100;\n" << false << 1 << true << "50";
+    QTest::newRow("trailing empty line") << Header + "PIN;;;;50;\nPBN;;;;100;\n\n"
+                                         << false << 2 << true << "100";
+    QTest::newRow("parts before a bad line stay") << Header + "PIN;;;;50;\nbad\nPBN;;;;100;\n"
+                                                  << false << 1 << true << "50";
     QTest::newRow("499 parts") << partLines(499) << false << 499 << false << "598";
     QTest::newRow("500 parts: first 499") << partLines(500) << false << 499 << true << "598";
     QTest::newRow("cut-off file") << partLines(3) << true << 3 << true << "102";
-    QTest::newRow("cut-off header") << QByteArray("Network type;Inter") << true << 0 << true
-                                    << "";
+    QTest::newRow("cut-off header") << QByteArray("Network type;Inter") << true << 0 << true << "";
 }
 
 void TestSlaFiles::structureParse()

@@ -1,9 +1,9 @@
 // The SLA page: its rows and choices, the results table, structure files and reports.
+#include "link/DeviceSession.h"
+#include "sla/SlaEvaluation.h"
+#include "sla/ui/SLAWidget.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedDialogs.h"
-#include "link/DeviceSession.h"
-#include "sla/ui/SLAWidget.h"
-#include "sla/SlaEvaluation.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,11 +22,11 @@ const QString PermanentResult = QStringLiteral(";Current Vals;Norm;Result\n"
                                                "SESR:;0.0e+00;1.6e-05;Passed\n"
                                                "BBER:;0.0e+00;4.8e-06;Passed\n"
                                                "Total:;;;Test passed\n");
-const QString OperationalResult = QStringLiteral(
-    ";Current Vals;S1;S2;Result\n"
-    "ESR:;1.0e+00;0.0e+00;1.8e+00;Passed conditionally\n"
-    "SESR:;0.0e+00;0.0e+00;3.2e-01;Passed\n"
-    "Total:;;;;Test passed conditionally");
+const QString OperationalResult
+    = QStringLiteral(";Current Vals;S1;S2;Result\n"
+                     "ESR:;1.0e+00;0.0e+00;1.8e+00;Passed conditionally\n"
+                     "SESR:;0.0e+00;0.0e+00;3.2e-01;Passed\n"
+                     "Total:;;;;Test passed conditionally");
 
 QByteArray readAll(const QString &path)
 {
@@ -191,8 +191,7 @@ void TestSlaWidget::cellEditorsOfferChoicesOfTheirRow()
 
     const auto openEditor = [this](int row, int column) {
         parts()->edit(parts()->model()->index(row, column));
-        return parts()->findChild<QComboBox *>(column == 0 ? "networkTypeEditor"
-                                                           : "lengthEditor");
+        return parts()->findChild<QComboBox *>(column == 0 ? "networkTypeEditor" : "lengthEditor");
     };
     QComboBox *type = openEditor(1, 0);
     QVERIFY(type);
@@ -224,7 +223,8 @@ void TestSlaWidget::resultsTableShapes_data()
     QTest::addColumn<QString>("lastCell");
     QTest::newRow("permanent 4 x 3")
         << PermanentResult << QStringList{"ESR:", "SESR:", "BBER:", "Total:"}
-        << QStringList{"Current Vals", "Norm", "Result"} << "0.0e+00" << "Test passed";
+        << QStringList{"Current Vals", "Norm", "Result"} << "0.0e+00"
+        << "Test passed";
     QTest::newRow("operational 3 x 4")
         << OperationalResult << QStringList{"ESR:", "SESR:", "Total:"}
         << QStringList{"Current Vals", "S1", "S2", "Result"} << "1.0e+00"
@@ -311,17 +311,17 @@ void TestSlaWidget::openingStructureFiles_data()
     QTest::addColumn<QString>("fault"); // after "<file>, line "; empty: the file is correct
     const QByteArray header = "Network type;Internationl part;RRS;STS;Length, km ( <= );\n";
     QTest::newRow("header only") << header << QStringList() << QString();
-    QTest::newRow("length 400") << header + "PIN;;;X;400;\n" << QStringList{"PIN;;;X;400;"}
-                                << QString();
+    QTest::newRow("length 400") << header + "PIN;;;X;400;\n"
+                                << QStringList{"PIN;;;X;400;"} << QString();
     QTest::newRow("lower-case pin after a good line")
-        << header + "PBN;;;;50;\npin;;;;50;\n" << QStringList{"PBN;;;;50;"}
-        << "3: \"pin;;;;50;\"";
-    QTest::newRow("lower-case x") << header + "PIN;x;;;50;\n" << QStringList()
-                                  << "2: \"PIN;x;;;50;\"";
+        << header + "PBN;;;;50;\npin;;;;50;\n"
+        << QStringList{"PBN;;;;50;"} << "3: \"pin;;;;50;\"";
+    QTest::newRow("lower-case x") << header + "PIN;x;;;50;\n"
+                                  << QStringList() << "2: \"PIN;x;;;50;\"";
     QTest::newRow("length 0") << header + "PIN;;;;0;\n" << QStringList() << "2: \"PIN;;;;0;\"";
-    QTest::newRow("trailing empty line") << header + "PIN;;;;50;\nPBN;;;;100;\n\n"
-                                         << QStringList{"PIN;;;;50;", "PBN;;;;100;"}
-                                         << "4: an empty line.";
+    QTest::newRow("trailing empty line")
+        << header + "PIN;;;;50;\nPBN;;;;100;\n\n"
+        << QStringList{"PIN;;;;50;", "PBN;;;;100;"} << "4: an empty line.";
 }
 
 void TestSlaWidget::openingStructureFiles()
@@ -358,20 +358,19 @@ void TestSlaWidget::openingUnreadableFileKeepsTable()
     page->setPartCount(2);
     dialogs->fileNames << path("missing.csv");
     page->loadTableData();
-    QCOMPARE(dialogs->texts(), QStringList{"Can't open file\n"
-                                           + QDir::toNativeSeparators(path("missing.csv"))
-                                           + ": there is no such file."});
+    QCOMPARE(dialogs->texts(),
+             QStringList{"Can't open file\n" + QDir::toNativeSeparators(path("missing.csv"))
+                         + ": there is no such file."});
     QCOMPARE(dialogs->shown.at(0).kind, UserDialogs::Kind::Critical);
     QCOMPARE(parts()->rowCount(), 2);
 
     dialogs->clear();
     dialogs->fileNames << path("no/such/dir/out.csv");
     page->saveTableData();
-    QCOMPARE(dialogs->texts(), QStringList{"Can't open file\n"
-                                           + QDir::toNativeSeparators(path("no/such/dir/out.csv"))
-                                           + ": the folder "
-                                           + QDir::toNativeSeparators(path("no/such/dir"))
-                                           + " does not exist."});
+    QCOMPARE(dialogs->texts(),
+             QStringList{"Can't open file\n" + QDir::toNativeSeparators(path("no/such/dir/out.csv"))
+                         + ": the folder " + QDir::toNativeSeparators(path("no/such/dir"))
+                         + " does not exist."});
 }
 
 void TestSlaWidget::reportNeedsCheckFirst()
@@ -395,18 +394,18 @@ void TestSlaWidget::reportFollowsNormBoxNotCheck()
     page->saveReport();
     const QString text = QString::fromUtf8(readAll(path("report.csv")));
     QStringList lines = text.split(u'\n');
-    QVERIFY(lines.at(2).contains(QRegularExpression(
-        "^;\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d;$")));
+    QVERIFY(lines.at(2).contains(
+        QRegularExpression("^;\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d;$")));
     lines[2] = "<date>";
-    QCOMPARE(lines, (QStringList{"Service Level Agreement;", "Date:;", "<date>", "Device:;",
-                                 ";Tarvik-E1 2 Mbit/s communications tester, s/n: 4711;",
-                                 "Norm:;", ";Permanent;", "", "Network struct:",
-                                 ";Network type;Internationl part;RRS;STS;Length, km ( <= );",
-                                 ";PBN;;;;1000;", "", "Testing results:",
-                                 ";Current Vals;S1;S2;Result;",
-                                 ";ESR:;1.0e+00;0.0e+00;1.8e+00;Passed conditionally;",
-                                 ";SESR:;0.0e+00;0.0e+00;3.2e-01;Passed;",
-                                 ";Total:;;;;Test passed conditionally;", ";"}));
+    QCOMPARE(lines,
+             (QStringList{"Service Level Agreement;", "Date:;", "<date>", "Device:;",
+                          ";Tarvik-E1 2 Mbit/s communications tester, s/n: 4711;", "Norm:;",
+                          ";Permanent;", "", "Network struct:",
+                          ";Network type;Internationl part;RRS;STS;Length, km ( <= );",
+                          ";PBN;;;;1000;", "", "Testing results:", ";Current Vals;S1;S2;Result;",
+                          ";ESR:;1.0e+00;0.0e+00;1.8e+00;Passed conditionally;",
+                          ";SESR:;0.0e+00;0.0e+00;3.2e-01;Passed;",
+                          ";Total:;;;;Test passed conditionally;", ";"}));
 
     box("normBox")->setCurrentIndex(Sla::Operational);
     dialogs->fileNames << path("report2.csv");

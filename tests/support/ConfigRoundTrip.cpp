@@ -27,19 +27,32 @@ struct IndexField
     const char *key;
 };
 constexpr IndexField IndexFields[] = {
-    {0, "lineInterface_Mode"},           {1, "lineInterface_StructCycle"},
-    {2, "lineInterface_CRC4"},           {3, "lineInterface_LineCode"},
-    {4, "lineInterface_SendSync"},       {5, "lineInterface_LongHaul"},
-    {14, "testPattern_Send"},            {15, "testPattern_Type"},
-    {20, "testPattern_Invert_Rx"},       {21, "testPattern_Invert_Tx"},
-    {26, "voiceFunction_Source"},        {29, "voiceFunction_Phone"},
-    {31, "c_lineInterface_Coding"},      {32, "insertErrors_Type"},
-    {33, "insertErrors_Speed"},          {34, "insertErrors_Count"},
-    {35, "insertErrors_AlarmType"},      {36, "insertErrors_Time"},
-    {39, "c_basicSettings_AutoPowerOff"}, {40, "c_basicSettings_LCDAutoOff"},
-    {41, "c_basicSettings_Lang"},        {65, "c_lineInterface_Gen_ARA"},
-    {66, "c_lineInterface_Gen_AAIS"},    {67, "c_lineInterface_Gen_AEBE"},
-    {68, "c_lineInterface_AutoRec"},     {70, "contextMenu_Beep"},
+    {0, "lineInterface_Mode"},
+    {1, "lineInterface_StructCycle"},
+    {2, "lineInterface_CRC4"},
+    {3, "lineInterface_LineCode"},
+    {4, "lineInterface_SendSync"},
+    {5, "lineInterface_LongHaul"},
+    {14, "testPattern_Send"},
+    {15, "testPattern_Type"},
+    {20, "testPattern_Invert_Rx"},
+    {21, "testPattern_Invert_Tx"},
+    {26, "voiceFunction_Source"},
+    {29, "voiceFunction_Phone"},
+    {31, "c_lineInterface_Coding"},
+    {32, "insertErrors_Type"},
+    {33, "insertErrors_Speed"},
+    {34, "insertErrors_Count"},
+    {35, "insertErrors_AlarmType"},
+    {36, "insertErrors_Time"},
+    {39, "c_basicSettings_AutoPowerOff"},
+    {40, "c_basicSettings_LCDAutoOff"},
+    {41, "c_basicSettings_Lang"},
+    {65, "c_lineInterface_Gen_ARA"},
+    {66, "c_lineInterface_Gen_AAIS"},
+    {67, "c_lineInterface_Gen_AEBE"},
+    {68, "c_lineInterface_AutoRec"},
+    {70, "contextMenu_Beep"},
 };
 
 const QString BeyondList = QStringLiteral(
@@ -50,8 +63,8 @@ const QString SlotNotOffered = QStringLiteral(
 
 int listSize(const char *key)
 {
-    return int(ParamCatalogue::defaultParam(*ParamCatalogue::find(QLatin1StringView(key)))
-                   .values.size());
+    return int(
+        ParamCatalogue::defaultParam(*ParamCatalogue::find(QLatin1StringView(key))).values.size());
 }
 
 int defaultIndex(const char *key)
@@ -83,10 +96,21 @@ QByteArray baseRecord()
 {
     QByteArray r(Size, '\0');
     const std::initializer_list<std::pair<int, quint8>> bytes = {
-        {0, 1},  {2, 2},  {3, 1},  {4, 2},  {5, 1},  {14, 1}, {15, 3}, {20, 1}, {21, 1},
-        {26, 2}, {27, 4}, {29, 1}, {30, 3}, {31, 1}, {32, 5}, {33, 3}, {34, 4}, {35, 6},
-        {36, 2}, {39, 3}, {40, 2}, {41, 1}, {65, 1}, {67, 1}, {68, 1}, {70, 1},
-        {VoiceSend, 7}, {VoiceReceive, 5}, {Backlight, 180}, {LedsBrightness, 4},
+        {0, 1},           {2, 2},
+        {3, 1},           {4, 2},
+        {5, 1},           {14, 1},
+        {15, 3},          {20, 1},
+        {21, 1},          {26, 2},
+        {27, 4},          {29, 1},
+        {30, 3},          {31, 1},
+        {32, 5},          {33, 3},
+        {34, 4},          {35, 6},
+        {36, 2},          {39, 3},
+        {40, 2},          {41, 1},
+        {65, 1},          {67, 1},
+        {68, 1},          {70, 1},
+        {VoiceSend, 7},   {VoiceReceive, 5},
+        {Backlight, 180}, {LedsBrightness, 4},
         {Contrast, 40},
     };
     for (const auto &[offset, value] : bytes)
@@ -133,19 +157,19 @@ bool slotOffered(int structure, quint32 slot)
 
 void addVoiceSlots(QList<Case> &cases)
 {
-    const std::pair<quint32, quint32> pairs[] = {{0, 0},   {1, 31},  {7, 5},    {15, 17},
-                                                 {16, 16}, {31, 30}, {32, 255}};
+    const std::pair<quint32, quint32> pairs[]
+        = {{0, 0}, {1, 31}, {7, 5}, {15, 17}, {16, 16}, {31, 30}, {32, 255}};
     for (int s = 0; s < 3; ++s) {
         for (const auto &[send, receive] : pairs) {
             const QByteArray name = QByteArray(StructureNames[s]) + ", T/S send "
                                     + QByteArray::number(send) + ", recv "
                                     + QByteArray::number(receive);
-            cases << edited(name,
-                            {{StructCycle, 1, quint32(s)}, {VoiceSend, 1, send},
-                             {VoiceReceive, 1, receive}},
-                            {{VoiceSend, 1, slotOffered(s, send) ? send : 0},
-                             {VoiceReceive, 1, slotOffered(s, receive) ? receive : 0}},
-                            SlotNotOffered);
+            cases << edited(
+                name,
+                {{StructCycle, 1, quint32(s)}, {VoiceSend, 1, send}, {VoiceReceive, 1, receive}},
+                {{VoiceSend, 1, slotOffered(s, send) ? send : 0},
+                 {VoiceReceive, 1, slotOffered(s, receive) ? receive : 0}},
+                SlotNotOffered);
         }
     }
     // The field is four bytes wide; a send fills only the first.
@@ -168,8 +192,7 @@ void addListEnds(QList<Case> &cases)
             const QByteArray name = QByteArray(field.key) + " at " + QByteArray::number(position)
                                     + (inList ? "" : " (beyond its list)");
             cases << edited(name, {{field.offset, 1, quint32(position)}},
-                            {{field.offset, 1, inList ? quint32(position) : fallback}},
-                            BeyondList);
+                            {{field.offset, 1, inList ? quint32(position) : fallback}}, BeyondList);
         }
     }
 }

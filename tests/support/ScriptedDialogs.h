@@ -34,19 +34,19 @@ public:
     void popup(const QString &text, int durationMs) override;
     QString password(QWidget *parent, const QString &caption, const QString &text) override;
 
-    QQueue<int> answers;         // buttons to press, in order
-    QQueue<QString> fileNames;   // names to give; "" cancels
-    QQueue<QString> fileFilters; // filters to report as chosen (optional)
-    QQueue<QString> passwords;   // passwords to type; none left cancels
+    QQueue<int> answers;           // buttons to press, in order
+    QQueue<QString> fileNames;     // names to give; "" cancels
+    QQueue<QString> fileFilters;   // filters to report as chosen (optional)
+    QQueue<QString> passwords;     // passwords to type; none left cancels
     QStringList passwordQuestions; // the text of each password question
 
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
     QList<Popup> popups;
 
-    QStringList texts() const;        // texts of every box shown, in order
-    QStringList headlines() const;    // the first line of each of them
-    QStringList details() const;      // what follows that first line, for each of them
+    QStringList texts() const;     // texts of every box shown, in order
+    QStringList headlines() const; // the first line of each of them
+    QStringList details() const;   // what follows that first line, for each of them
     QStringList popupTexts() const;
     void clear();
 

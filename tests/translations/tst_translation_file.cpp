@@ -15,7 +15,7 @@ struct Entry
 {
     QString context;
     QString source;
-    QString type; // "unfinished", "vanished", "obsolete" or empty when finished
+    QString type;      // "unfinished", "vanished", "obsolete" or empty when finished
     QStringList forms; // the translation, or its plural forms
 };
 
@@ -185,10 +185,9 @@ private slots:
             << QByteArray("<message><source>Hours since %1 UTC</source>"
                           "<translation>Часы от UTC</translation></message>")
             << QStringLiteral("placeholders differ");
-        QTest::newRow("accelerator lost")
-            << QByteArray("<message><source>&amp;File</source>"
-                          "<translation>Файл</translation></message>")
-            << QStringLiteral("accelerator marker differs");
+        QTest::newRow("accelerator lost") << QByteArray("<message><source>&amp;File</source>"
+                                                        "<translation>Файл</translation></message>")
+                                          << QStringLiteral("accelerator marker differs");
         QTest::newRow("line break lost")
             << QByteArray("<message><source>Configuration was \nsucsessfully load</source>"
                           "<translation>Конфигурация успешно загружена</translation></message>")

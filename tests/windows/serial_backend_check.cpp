@@ -56,8 +56,7 @@ std::string printable(const char *bytes, int count)
 void drain(SerialPortBackend &port)
 {
     char sink[256];
-    while (port.read(sink, int(sizeof sink), 300) == int(sizeof sink)) {
-    }
+    while (port.read(sink, int(sizeof sink), 300) == int(sizeof sink)) {}
 }
 
 } // namespace
@@ -95,8 +94,7 @@ int main(int argc, char **argv)
     start = Clock::now();
     got = port->read(buffer, 8, 5000);
     ms = msSince(start);
-    report(written == 3 && got == 8 && ms < 2000,
-           "read returns when its bytes arrive (5 s limit)",
+    report(written == 3 && got == 8 && ms < 2000, "read returns when its bytes arrive (5 s limit)",
            "wrote " + std::to_string(written) + ", " + describe(got, ms, *port) + " \""
                + printable(buffer, got) + "\"");
     drain(*port);
@@ -109,8 +107,8 @@ int main(int argc, char **argv)
     got = port->read(buffer, 16, 10000);
     ms = msSince(start);
     stopper.join();
-    report(got == -1 && ms < 3000 && port->isOpen(),
-           "cancel() wakes a blocked read (10 s limit)", describe(got, ms, *port));
+    report(got == -1 && ms < 3000 && port->isOpen(), "cancel() wakes a blocked read (10 s limit)",
+           describe(got, ms, *port));
 
     port->cancel();
     start = Clock::now();
