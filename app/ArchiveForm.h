@@ -47,8 +47,8 @@ public slots:
     void openSelected();
     void deleteSelected();
     void exportSelected();
-    // Two entries of one kind whose chart compares (ChartSpec::comparable), with their replies:
-    // the first opened, the second drawn over it.
+    // Two entries of one kind whose chart compares (ChartDescription::comparable), with their
+    // replies: the first opened, the second drawn over it.
     void compareSelected();
 
 signals:

@@ -73,7 +73,7 @@ void MainformImpl::createArchiveMembers()
                 const MeasurementKind *kind = EntryResults::measurement(over.kind);
                 if (!kind)
                     return;
-                if (kind->chart.shape == ChartSpec::Shape::EventMinutes) {
+                if (kind->chart.shape == ChartDescription::Shape::EventMinutes) {
                     if (const auto events = EntryResults::events(over))
                         resultChart->addComparison(name, events->minutes);
                     return;
@@ -262,16 +262,16 @@ void MainformImpl::openArchiveEntry(const ArchiveEntry &entry)
         // The chart from the same table, so it never shows an earlier measurement beside it.
         resultChart->setTesterSerial(QString());
         switch (kind->chart.shape) {
-        case ChartSpec::Shape::EventMinutes:
+        case ChartDescription::Shape::EventMinutes:
             if (const std::optional<EntryResults::Events> events = EntryResults::events(entry))
                 resultChart->showEventStatistics(events->startTime, events->minutes);
             else
                 resultChart->clearChart();
             break;
-        case ChartSpec::Shape::Values:
+        case ChartDescription::Shape::Values:
             resultChart->showValues(*kind, EntryResults::values(entry));
             break;
-        case ChartSpec::Shape::FrequencyCurve:
+        case ChartDescription::Shape::FrequencyCurve:
             resultChart->showCurve(*kind, EntryResults::pairs(entry));
             break;
         }

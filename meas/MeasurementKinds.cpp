@@ -81,7 +81,7 @@ QList<MeasurementKind> makeKinds()
     using Tone = ChartMask::Tone;
     using Stroke = ChartMask::Stroke;
     using Marker = ChartMask::Marker;
-    using Shape = ChartSpec::Shape;
+    using Shape = ChartDescription::Shape;
 
     const ChartMask g823{QT_TRANSLATE_NOOP("MeasurementChart", "G.823 lower limit"),
                          JitterLimits::g823Limit,

@@ -45,7 +45,7 @@ struct ChartMask
 
 // How the chart draws a kind: its own view for the event minutes, the values against their
 // number, or a curve over a logarithmic frequency axis with its masks.
-struct ChartSpec
+struct ChartDescription
 {
     enum class Shape { EventMinutes, Values, FrequencyCurve };
     Shape shape = Shape::Values;
@@ -87,7 +87,7 @@ struct MeasurementKind
     const char *compareChoice = nullptr;
     QStringList (*headers)();
     QStringList (*rows)(const MeasData &data);
-    ChartSpec chart;
+    ChartDescription chart;
 
     QString labelText() const;
     QString archiveLabelText() const;

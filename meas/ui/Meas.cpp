@@ -51,8 +51,8 @@ bool Meas::show(const MeasurementKind &kind, const MeasData &data)
 {
     const QStringList lines = kind.rows(data);
     fillTable(kind.headers(), lines);
-    const ChartSpec::Shape shape = kind.chart.shape;
-    if (shape == ChartSpec::Shape::EventMinutes) {
+    const ChartDescription::Shape shape = kind.chart.shape;
+    if (shape == ChartDescription::Shape::EventMinutes) {
         // The rows are in the table already; the popup still counts them, as a progress text.
         const QString copy = tr("Copy");
         const QString row = tr("row");
@@ -63,14 +63,14 @@ bool Meas::show(const MeasurementKind &kind, const MeasData &data)
     if (chart) {
         const QStringList tokens = Characteristic::tokens(data.text);
         switch (shape) {
-        case ChartSpec::Shape::EventMinutes:
+        case ChartDescription::Shape::EventMinutes:
             chart->showEventStatistics(data.events.startTime,
                                        EventStatistics::recordedMinutes(data.events.eventBlock));
             break;
-        case ChartSpec::Shape::Values:
+        case ChartDescription::Shape::Values:
             chart->showValues(kind, Characteristic::jitterValues(tokens));
             break;
-        case ChartSpec::Shape::FrequencyCurve:
+        case ChartDescription::Shape::FrequencyCurve:
             chart->showCurve(kind, Characteristic::pairs(tokens));
             break;
         }

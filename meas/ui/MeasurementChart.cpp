@@ -287,7 +287,7 @@ void MeasurementChart::setLogarithmicCounts(bool on)
 bool MeasurementChart::addComparison(const QString &name, const QList<Characteristic::Pair> &pairs)
 {
     QChart *current = chart();
-    if (!current || !shownKind || shownKind->chart.shape != ChartSpec::Shape::FrequencyCurve)
+    if (!current || !shownKind || shownKind->chart.shape != ChartDescription::Shape::FrequencyCurve)
         return false;
     const QList<QAbstractAxis *> xs = current->axes(Qt::Horizontal);
     const QList<QAbstractAxis *> ys = current->axes(Qt::Vertical);
@@ -485,8 +485,8 @@ void MeasurementChart::showEventStatistics(quint32 startTime, const QList<EventR
 void MeasurementChart::showValues(const MeasurementKind &kind,
                                   const QList<Characteristic::JitterValue> &values)
 {
-    const ChartSpec &spec = kind.chart;
-    QChart *chart = newChart(tr(spec.title));
+    const ChartDescription &drawing = kind.chart;
+    QChart *chart = newChart(tr(drawing.title));
     QList<QPointF> points;
     double top = 0;
     for (const Characteristic::JitterValue &v : values) {
@@ -497,21 +497,21 @@ void MeasurementChart::showValues(const MeasurementKind &kind,
         top = qMax(top, v.value);
     }
     auto *x = new QValueAxis;
-    x->setTitleText(tr(spec.xTitle));
+    x->setTitleText(tr(drawing.xTitle));
     x->setRange(1, qMax(2, int(values.size())));
     ChartTicks::keepExact(x, true);
     auto *y = new QValueAxis;
-    y->setTitleText(tr(spec.yTitle));
+    y->setTitleText(tr(drawing.yTitle));
     y->setRange(0, top > 0 ? top * 1.1 : 1);
     y->applyNiceNumbers();
     ChartTicks::keepExact(y, false);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    QLineSeries *line = lineSeries(tr(spec.curveName), MeasuredColor, points);
+    QLineSeries *line = lineSeries(tr(drawing.curveName), MeasuredColor, points);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
 
-    setSummary(spec.valuesSummary(values));
+    setSummary(drawing.valuesSummary(values));
     finishChart(&kind);
 }
 
@@ -527,19 +527,19 @@ QColor toneColour(ChartMask::Tone tone)
 void MeasurementChart::showCurve(const MeasurementKind &kind,
                                  const QList<Characteristic::Pair> &pairs)
 {
-    const ChartSpec &spec = kind.chart;
-    QChart *chart = newChart(tr(spec.title));
+    const ChartDescription &drawing = kind.chart;
+    QChart *chart = newChart(tr(drawing.title));
     double from = 0;
     double to = 0;
     frequencyRange(pairs, from, to);
 
     // Each violating point is marked once, by the last mask it violates.
     QList<QPointF> measured;
-    QList<QList<QPointF>> violating(spec.masks.size());
-    double top = spec.valueTop;
-    double bottom = spec.valueBottom;
+    QList<QList<QPointF>> violating(drawing.masks.size());
+    double top = drawing.valueTop;
+    double bottom = drawing.valueBottom;
     for (const Characteristic::Pair &p : pairs) {
-        const bool drawn = Characteristic::judgeable(p) && (!spec.logValues || p.value > 0);
+        const bool drawn = Characteristic::judgeable(p) && (!drawing.logValues || p.value > 0);
         rowPoints << (drawn ? QPointF(p.frequency, p.value) : QPointF(qQNaN(), qQNaN()));
         if (!Characteristic::judgeable(p))
             continue;
@@ -550,8 +550,8 @@ void MeasurementChart::showCurve(const MeasurementKind &kind,
         bottom = qMin(bottom, p.value);
         const QPointF point(p.frequency, p.value);
         measured << point;
-        for (qsizetype m = spec.masks.size() - 1; m >= 0; --m) {
-            if (spec.masks[m].violates(p)) {
+        for (qsizetype m = drawing.masks.size() - 1; m >= 0; --m) {
+            if (drawing.masks[m].violates(p)) {
                 violating[m] << point;
                 break;
             }
@@ -559,7 +559,7 @@ void MeasurementChart::showCurve(const MeasurementKind &kind,
     }
     QLogValueAxis *x = frequencyAxis(from, to);
     QAbstractAxis *y = nullptr;
-    if (spec.logValues) {
+    if (drawing.logValues) {
         auto *log = new QLogValueAxis;
         log->setBase(10);
         log->setLabelFormat(QStringLiteral("%g"));
@@ -572,12 +572,12 @@ void MeasurementChart::showCurve(const MeasurementKind &kind,
         ChartTicks::keepExact(linear, false);
         y = linear;
     }
-    y->setTitleText(tr(spec.yTitle));
+    y->setTitleText(tr(drawing.yTitle));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
     QList<QLineSeries *> maskLines;
-    for (const ChartMask &mask : spec.masks) {
+    for (const ChartMask &mask : drawing.masks) {
         const bool dashed = mask.stroke == ChartMask::Stroke::Dashed;
         QLineSeries *line = lineSeries(tr(mask.name), toneColour(mask.tone),
                                        maskPoints(from, to, mask.limit, mask.corners),
@@ -585,12 +585,12 @@ void MeasurementChart::showCurve(const MeasurementKind &kind,
         attach(chart, line, x, y);
         maskLines << line;
     }
-    QLineSeries *line = lineSeries(tr(spec.curveName), MeasuredColor, measured);
+    QLineSeries *line = lineSeries(tr(drawing.curveName), MeasuredColor, measured);
     line->setPointsVisible(true);
     attach(chart, line, x, y);
     QList<QScatterSeries *> marks;
-    for (qsizetype m = 0; m < spec.masks.size(); ++m) {
-        const ChartMask &mask = spec.masks[m];
+    for (qsizetype m = 0; m < drawing.masks.size(); ++m) {
+        const ChartMask &mask = drawing.masks[m];
         const bool square = mask.marker == ChartMask::Marker::Square;
         QScatterSeries *series = markSeries(
             tr(mask.marksName), toneColour(mask.marksTone), violating[m],
@@ -598,21 +598,21 @@ void MeasurementChart::showCurve(const MeasurementKind &kind,
         attach(chart, series, x, y);
         marks << series;
     }
-    for (qsizetype m = 0; m < spec.masks.size(); ++m) {
-        const ChartMask &mask = spec.masks[m];
+    for (qsizetype m = 0; m < drawing.masks.size(); ++m) {
+        const ChartMask &mask = drawing.masks[m];
         addLegend(tr(mask.name), toneColour(mask.tone),
                   mask.stroke == ChartMask::Stroke::Dashed ? Mark::Dashed : Mark::Dotted,
                   {maskLines[m]});
     }
-    addLegend(tr(spec.curveName), MeasuredColor, Mark::Line, {line});
-    for (qsizetype m = 0; m < spec.masks.size(); ++m) {
-        const ChartMask &mask = spec.masks[m];
+    addLegend(tr(drawing.curveName), MeasuredColor, Mark::Line, {line});
+    for (qsizetype m = 0; m < drawing.masks.size(); ++m) {
+        const ChartMask &mask = drawing.masks[m];
         addLegend(tr(mask.marksName), toneColour(mask.marksTone),
                   mask.marker == ChartMask::Marker::Square ? Mark::Square : Mark::Circle,
                   {marks[m]});
     }
 
-    setSummary(spec.pairsSummary(pairs));
+    setSummary(drawing.pairsSummary(pairs));
     finishChart(&kind);
 }
 

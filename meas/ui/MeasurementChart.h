@@ -19,14 +19,14 @@ class QPainter;
 class QPushButton;
 class QXYSeries;
 
-// The picture beside the result table for the view last loaded, drawn as its kind's ChartSpec
-// says (meas/MeasurementKinds): MTJ against the G.823 mask, JTF against both G.736 masks (log
-// frequency axis, violating points marked), the jitter values as a line, or the event statistics as
-// errors per minute with the alarm minutes shaded (counts from zero, on a linear or logarithmic
-// scale). A one-line summary sits above the plot, the legend (wrapped, never cut; a click on an
-// entry hides or shows its lines) below it. The wheel zooms the horizontal axis (with Shift the
-// vertical one), a drag moves, "Whole chart" or a double-click goes back; hovering names a point,
-// clicking it picks its table row. Tick labels show their values exactly. Saved charts are
+// The picture beside the result table for the view last loaded, drawn as its kind's
+// ChartDescription says (meas/MeasurementKinds): MTJ against the G.823 mask, JTF against both G.736
+// masks (log frequency axis, violating points marked), the jitter values as a line, or the event
+// statistics as errors per minute with the alarm minutes shaded (counts from zero, on a linear or
+// logarithmic scale). A one-line summary sits above the plot, the legend (wrapped, never cut; a
+// click on an entry hides or shows its lines) below it. The wheel zooms the horizontal axis (with
+// Shift the vertical one), a drag moves, "Whole chart" or a double-click goes back; hovering names
+// a point, clicking it picks its table row. Tick labels show their values exactly. Saved charts are
 // print-sized and carry a title line.
 class MeasurementChart : public QWidget
 {

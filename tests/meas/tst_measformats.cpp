@@ -369,18 +369,18 @@ void TestMeasFormats::everyKindIsWholeAndArchivedAsATable()
         const std::optional<EntryKind> stored = EntryKinds::fromKey(name);
         QVERIFY2(stored && EntryKinds::isTable(*stored), kind.name);
 
-        const ChartSpec &chart = kind.chart;
+        const ChartDescription &chart = kind.chart;
         QVERIFY2(chart.title && chart.yTitle, kind.name);
         QVERIFY2(kind.importName && (kind.compareChoice != nullptr) == chart.comparable(),
                  kind.name);
         switch (chart.shape) {
-        case ChartSpec::Shape::EventMinutes:
+        case ChartDescription::Shape::EventMinutes:
             QVERIFY2(chart.eventsSummary, kind.name);
             break;
-        case ChartSpec::Shape::Values:
+        case ChartDescription::Shape::Values:
             QVERIFY2(chart.valuesSummary && chart.xTitle && chart.curveName, kind.name);
             break;
-        case ChartSpec::Shape::FrequencyCurve:
+        case ChartDescription::Shape::FrequencyCurve:
             QVERIFY2(chart.pairsSummary && chart.curveName && !chart.masks.isEmpty(), kind.name);
             for (const ChartMask &mask : chart.masks)
                 QVERIFY2(mask.name && mask.limit && mask.violates && mask.marksName, kind.name);
