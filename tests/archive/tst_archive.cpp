@@ -5,6 +5,7 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveSchema.h"
 #include "support/FileSizeLimit.h"
+#include "support/SampleEntry.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,29 +25,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-ArchiveEntry sampleEntry(EntryKind kind, const QString &circuit = QStringLiteral("E1-0042"))
-{
-    ArchiveEntry entry;
-    entry.kind = kind;
-    entry.job = {circuit,
-                 QStringLiteral("Northern Grid"),
-                 QStringLiteral("Exchange 5"),
-                 QStringLiteral("Tower 12"),
-                 QStringLiteral("Anna"),
-                 QStringLiteral("notes")};
-    entry.testerSerial = 777;
-    entry.firmware = QStringLiteral("0.4.1");
-    entry.port = QStringLiteral("/dev/ttyUSB0");
-    entry.time = QDateTime(QDate(2026, 12, 1), QTime(10, 30, 5, 123), Qt::UTC);
-    // Bytes as the tester sends them: framing, NUL and high bytes included.
-    entry.reply = QByteArray("\x03"
-                             "atm2\r\n\0\xff\xfe OK\r\n",
-                             16);
-    entry.shown = "N;Time;\n1;01.12.26 10:30;\n";
-    entry.inputs = kind == EntryKind::SlaCheck ? QByteArray("norm=M.2100") : QByteArray();
-    return entry;
 }
 
 } // namespace

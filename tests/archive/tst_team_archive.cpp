@@ -6,6 +6,7 @@
 #include "archive/ArchiveSchema.h"
 #include "archive/ArchiveSharing.h"
 #include "support/PostgresCluster.h"
+#include "support/SampleEntry.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -14,27 +15,10 @@
 
 namespace {
 
-ArchiveEntry sampleEntry(EntryKind kind, const QString &circuit = QStringLiteral("E1-0042"))
+// A Russian customer: the server keeps the text as UTF-8.
+ArchiveEntry teamEntry(EntryKind kind, const QString &circuit = QStringLiteral("E1-0042"))
 {
-    ArchiveEntry entry;
-    entry.kind = kind;
-    entry.job = {circuit,
-                 QStringLiteral("Северные сети"),
-                 QStringLiteral("Exchange 5"),
-                 QStringLiteral("Tower 12"),
-                 QStringLiteral("Anna"),
-                 QStringLiteral("notes")};
-    entry.testerSerial = 777;
-    entry.firmware = QStringLiteral("0.4.1");
-    entry.port = QStringLiteral("/dev/ttyUSB0");
-    entry.time = QDateTime(QDate(2026, 12, 1), QTime(10, 30, 5, 123), Qt::UTC);
-    // Bytes as the tester sends them: framing, NUL and high bytes included.
-    entry.reply = QByteArray("\x03"
-                             "atm2\r\n\0\xff\xfe OK\r\n",
-                             16);
-    entry.shown = "N;Time;\n1;01.12.26 10:30;\n";
-    entry.inputs = kind == EntryKind::SlaCheck ? QByteArray("norm=M.2100") : QByteArray();
-    return entry;
+    return sampleEntry(kind, circuit, QStringLiteral("Северные сети"));
 }
 
 int count(Archive &archive)
@@ -103,7 +87,7 @@ void TestTeamArchive::entriesComeBackFromTheServerByteForByte()
     Archive archive(team());
     QList<ArchiveEntry> stored;
     for (const EntryKind kind : EntryKinds::all()) {
-        ArchiveEntry entry = sampleEntry(kind);
+        ArchiveEntry entry = teamEntry(kind);
         QVERIFY2(archive.store(entry).succeeded(), qPrintable(archive.store(entry).text));
         stored << entry;
     }
@@ -141,8 +125,8 @@ void TestTeamArchive::twoWritersAtOnceLoseAndDoubleNothing()
         writers << QThread::create([this, w, &failures] {
             Archive archive(team());
             for (int i = 0; i < PerWriter; ++i) {
-                ArchiveEntry entry = sampleEntry(EntryKind::EventStatistics,
-                                                 QStringLiteral("W%1-%2").arg(w).arg(i));
+                ArchiveEntry entry
+                    = teamEntry(EntryKind::EventStatistics, QStringLiteral("W%1-%2").arg(w).arg(i));
                 const Outcome stored = archive.store(entry);
                 if (!stored.succeeded()) {
                     failures[w] = stored.text;
@@ -178,7 +162,7 @@ void TestTeamArchive::serverStoppedDuringDownloadsGetsEachEntryOnce()
     Archive localArchive(local());
     Archive teamArchive(team());
     const auto download = [&](int n) {
-        ArchiveEntry entry = sampleEntry(EntryKind::Jitter, QStringLiteral("C%1").arg(n));
+        ArchiveEntry entry = teamEntry(EntryKind::Jitter, QStringLiteral("C%1").arg(n));
         QVERIFY(localArchive.storeToShare(entry).succeeded());
     };
     download(1);
@@ -222,7 +206,7 @@ void TestTeamArchive::deliveryRepeatedAfterALostMarkStoresOnce()
     // the next delivery finds it there by its key.
     Archive localArchive(local());
     Archive teamArchive(team());
-    ArchiveEntry entry = sampleEntry(EntryKind::Mtj);
+    ArchiveEntry entry = teamEntry(EntryKind::Mtj);
     QVERIFY(localArchive.storeToShare(entry).succeeded());
     ArchiveEntry copy;
     QVERIFY(localArchive.load(entry.id, copy).succeeded());
@@ -244,7 +228,7 @@ void TestTeamArchive::twoDeliveriesAtOnceStoreEachEntryOnce()
     {
         Archive localArchive(local());
         for (int i = 0; i < Waiting; ++i) {
-            ArchiveEntry entry = sampleEntry(EntryKind::Results, QStringLiteral("C%1").arg(i));
+            ArchiveEntry entry = teamEntry(EntryKind::Results, QStringLiteral("C%1").arg(i));
             QVERIFY(localArchive.storeToShare(entry).succeeded());
         }
     }
@@ -310,7 +294,7 @@ void TestTeamArchive::refusedPasswordOrAbsentServerIsToldAndLocalKeepsAll()
 
     Archive localArchive(local());
     Archive teamArchive(where);
-    ArchiveEntry entry = sampleEntry(EntryKind::Results);
+    ArchiveEntry entry = teamEntry(EntryKind::Results);
     QVERIFY(localArchive.storeToShare(entry).succeeded());
     const ArchiveSharing::Result result = ArchiveSharing::deliver(localArchive, teamArchive);
     QVERIFY(!result.outcome.succeeded());
