@@ -3,6 +3,7 @@
 #include "archive/Archive.h"
 #include "archive/EntryResults.h"
 #include "common/Captions.h"
+#include "common/FileProblem.h"
 #include "common/UserDialogs.h"
 #include "common/WholeFile.h"
 #include "meas/MeasurementKinds.h"
@@ -386,8 +387,12 @@ void ArchiveForm::exportSelected()
             QString(), filter);
         if (name.isEmpty())
             return;
-        if (!WholeFile::write(name, entry.shown)) {
-            dialogs::critical(this, Caption::programUpper(), QStringLiteral("Can't open file"));
+        // Told as a save from the result table is: the file and the system's reason.
+        QString error;
+        if (!WholeFile::write(name, entry.shown, &error)) {
+            dialogs::critical(this, Caption::programUpper(),
+                              FileProblem::message(QStringLiteral("Can't open file"), name,
+                                                   FileProblem::Access::Write, error));
             return;
         }
     }

@@ -32,7 +32,6 @@ public:
 
     // Starts a delivery of every waiting entry; one asked for while another runs follows it.
     void deliver();
-    bool isDelivering() const { return running; }
 
     // What the last delivery found.
     int waitingCount() const { return waiting; }

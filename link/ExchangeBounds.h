@@ -7,6 +7,7 @@
 // means the tester (or the line) has failed, and the exchange says so instead of passing off
 // what it has as a result.
 //
+// clang-format off
 // | exchange                 | a read          | begun, then silent | never begins   | size     |
 // |--------------------------|-----------------|--------------------|----------------|----------|
 // | opening: stale input     | until quiet     | 100 ms             | 100 ms         | 150000 B |
@@ -16,10 +17,10 @@
 // | results "atm0"           | 100 B, 100 ms   | 1 s (10 reads)     | 1 s            | 64 KiB   |
 // | event statistics "atm2"  | 10000 B, 150 ms | ReplyQuietMs       | ReplyStartMs   | 4 MiB    |
 // | "atm3", "atm4", "atm5"   | 10000 B, 1500 ms| ReplyQuietMs       | ReplyStartMs   | 64 KiB   |
-// | SLA figures "atm0"       | 2000 B, 200 ms  | 2 s (10 reads)     | 2 s            | 30 s, 64 KiB
-// | | remote view cycle        | fixed sizes     | 500 ms (frame)     | 1 s - 4 s      | the frame
-// buffer | | find tester: one port    | 200 B           | -                  | about 1.5 s    | 200
-// B    |
+// | SLA figures "atm0"       | 2000 B, 200 ms  | 2 s (10 reads)     | 2 s            | 30 s, 64 KiB |
+// | remote view cycle        | fixed sizes     | 500 ms (frame)     | 1 s - 4 s      | the frame buffer |
+// | find tester: one port    | 200 B           | -                  | about 1.5 s    | 200 B    |
+// clang-format on
 //
 // * at least the time the reply's bytes take at the port's line speed, plus LineMarginMs
 //   (forLine): at 1200 baud the 200 bytes of "ati" alone need 1.7 s.

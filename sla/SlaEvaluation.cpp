@@ -33,30 +33,43 @@ QString line(const QStringList &fields)
     return fields.join(u';') + u'\n';
 }
 
-// The words of a result, in the user's language.
+// The words of a result: shown in the user's language, recognised in it and in English.
+const char *const PassedWord = QT_TRANSLATE_NOOP("SLA", "Passed");
+const char *const NotPassedWord = QT_TRANSLATE_NOOP("SLA", "Not passed");
+const char *const ConditionalWord = QT_TRANSLATE_NOOP("SLA", "Passed conditionally");
+const char *const TestPassedWord = QT_TRANSLATE_NOOP("SLA", "Test passed");
+const char *const TestNotPassedWord = QT_TRANSLATE_NOOP("SLA", "Test not passed");
+const char *const TestConditionalWord = QT_TRANSLATE_NOOP("SLA", "Test passed conditionally");
+
+const std::pair<const char *, Verdict> VerdictWords[] = {
+    {PassedWord, Verdict::Passed},           {TestPassedWord, Verdict::Passed},
+    {ConditionalWord, Verdict::Conditional}, {TestConditionalWord, Verdict::Conditional},
+    {NotPassedWord, Verdict::NotPassed},     {TestNotPassedWord, Verdict::NotPassed},
+};
+
 QString passed()
 {
-    return localized(QT_TRANSLATE_NOOP("SLA", "Passed"));
+    return localized(PassedWord);
 }
 QString notPassed()
 {
-    return localized(QT_TRANSLATE_NOOP("SLA", "Not passed"));
+    return localized(NotPassedWord);
 }
 QString conditional()
 {
-    return localized(QT_TRANSLATE_NOOP("SLA", "Passed conditionally"));
+    return localized(ConditionalWord);
 }
 QString testPassed()
 {
-    return localized(QT_TRANSLATE_NOOP("SLA", "Test passed"));
+    return localized(TestPassedWord);
 }
 QString testNotPassed()
 {
-    return localized(QT_TRANSLATE_NOOP("SLA", "Test not passed"));
+    return localized(TestNotPassedWord);
 }
 QString testConditional()
 {
-    return localized(QT_TRANSLATE_NOOP("SLA", "Test passed conditionally"));
+    return localized(TestConditionalWord);
 }
 QString currentVals()
 {
@@ -240,24 +253,10 @@ Outcome evaluate(const Sla::Selections &selections, const QList<Sla::PartRow> &r
 
 Verdict verdictOf(const QString &word)
 {
-    if (word == passed() || word == testPassed())
-        return Verdict::Passed;
-    if (word == conditional() || word == testConditional())
-        return Verdict::Conditional;
-    if (word == notPassed() || word == testNotPassed())
-        return Verdict::NotPassed;
     // The program's own English words are known in every language, so a check stored in English
     // keeps its colours in a report made in Russian.
-    static const std::pair<const char *, Verdict> English[] = {
-        {"Passed", Verdict::Passed},
-        {"Test passed", Verdict::Passed},
-        {"Passed conditionally", Verdict::Conditional},
-        {"Test passed conditionally", Verdict::Conditional},
-        {"Not passed", Verdict::NotPassed},
-        {"Test not passed", Verdict::NotPassed},
-    };
-    for (const auto &[source, verdict] : English) {
-        if (word == QLatin1String(source))
+    for (const auto &[source, verdict] : VerdictWords) {
+        if (word == localized(source) || word == QLatin1String(source))
             return verdict;
     }
     return Verdict::None;
